@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tallowby {
+
+/// One player's folder, locked against a second game for as long as this lives.
+///
+/// Writes and removals between begin() and commit() reach the disk together or not at all. The
+/// frame loop wraps each frame in one such transaction, so a kill can never separate a reward from
+/// the key that guards it. Outside a transaction each write is atomic on its own.
+class DataFolder {
+public:
+    /// Throws, with a line fit to show the player, when the folder is unwritable or in use.
+    explicit DataFolder(std::string path);
+    ~DataFolder();
+
+    std::string pathOf(std::string_view name) const;
+    bool exists(std::string_view name) const;
+    /// Nothing when the file is missing; throws when it is there but cannot be read.
+    std::optional<std::string> read(std::string_view name) const;
+
+    /// Replaces the file. A failure is logged and leaves the old content.
+    void write(std::string_view name, std::string content);
+    void remove(std::string_view name);
+    /// Moves a damaged file out of the way, under a name not yet taken.
+    void setAside(std::string_view name);
+    /// Adds a line to a log-like file, outside any transaction.
+    void appendLine(std::string_view name, std::string_view line);
+
+    void begin();
+    void commit();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace tallowby

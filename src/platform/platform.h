@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/assets.h"
+#include "platform/clock.h"
+#include "platform/data_folder.h"
+#include "platform/device.h"
+#include "platform/http_client.h"
+#include "platform/log.h"
+#include "platform/network.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+
+namespace tallowby {
+
+struct PlatformOptions {
+    std::string dataDir;
+    Settings settings;
+    Log::Sink logSink = Log::standardError();
+    /// Replaces the desktop's URL opener, for runs without a desktop.
+    std::function<void(std::string_view)> urlOpener{};
+};
+
+/// Everything one game has of the machine it runs on. Two games in one process have one each.
+class Platform {
+public:
+    /// Throws, with a line fit to show the player, when the data folder cannot be used.
+    Platform(const Clock& clock, PlatformOptions options);
+    ~Platform();
+
+    const Clock& clock() const;
+    const Settings& settings() const;
+    const Assets& assets() const;
+    Log& log();
+    DataFolder& dataFolder();
+    Preferences& preferences();
+    Device& device();
+    Network& network();
+    HttpClient& http();
+    Pinger& pinger();
+
+private:
+    struct Members;
+    std::unique_ptr<Members> members_;
+};
+
+}  // namespace tallowby
