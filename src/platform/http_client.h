@@ -24,7 +24,9 @@ struct WebReply {
     bool transportFailed() const { return !transportError.empty(); }
     /// A reply came, and its status is no HTTP error.
     bool ok() const { return !transportFailed() && status < 400; }
-    std::string errorText() const { return transportFailed() ? transportError : "HTTP " + std::to_string(status); }
+    std::string errorText() const {
+        return transportFailed() ? transportError : "HTTP " + std::to_string(status);
+    }
 };
 
 /// Asynchronous HTTP and HTTPS. Replies are delivered while the frame loop polls the platform.

@@ -11,6 +11,7 @@ class Assets;
 
 /// What a build is told from outside: assets/settings.json with the player's file laid over it.
 /// A value is named by its dotted path, such as "addresses.backend". An unknown path throws.
+/// In a text, {server} stands for the setting "server" (HOST:PORT) and {host} for its host.
 class Settings {
 public:
     static Settings packaged(const Assets& assets);
