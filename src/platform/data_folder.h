@@ -31,8 +31,13 @@ public:
     /// Adds a line to a log-like file, outside any transaction.
     void appendLine(std::string_view name, std::string_view line);
 
+    /// Transactions nest; the outermost commit writes. It costs nothing when nothing changed. After
+    /// a failure, reads still give the new content and a later commit tries again.
     void begin();
     void commit();
+
+    /// From now on nothing reaches the disk, as if the process had been killed.
+    void freeze();
 
 private:
     struct State;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
 /// Reachability, and the one switch through which the driver takes the network away.
 class Network {
 public:
+    /// A game whose server is on this machine needs no connection to the outside.
+    explicit Network(bool loopbackSuffices = true) : loopbackSuffices_(loopbackSuffices) {}
+
     bool reachable() const;
 
     bool switchedOff() const { return switchedOff_; }
@@ -34,7 +38,10 @@ public:
     void settle(double patienceSeconds);
 
 private:
+    void forEachUser(const std::function<void(NetworkUser&)>& visit);
+
     std::vector<NetworkUser*> users_;
+    bool loopbackSuffices_;
     bool switchedOff_ = false;
 };
 

@@ -1,0 +1,60 @@
+#include "platform/atomic_commit.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/codecs.h"
+#include "platform/files.h"
+
+namespace tallowby {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kStaging = ".staging";
+constexpr const char* kJournal = ".journal";
+constexpr const char* kReplace = ".replace";
+constexpr const char* kRemove = ".remove";
+
+// Each content is synced before it is renamed, so a power cut cannot tear a file. The folder is
+// not: that would double the wait in a saving frame, only to keep the last moment before the cut.
+void stage(const fs::path& folder, const FileChanges& changes) {
+    fs::create_directory(folder / kStaging);
+    for (const auto& [name, content] : changes) {
+        // Whatever could stop a rename must show now, while the commit can still be dropped.
+        if (fs::is_directory(folder / name)) throw std::runtime_error(name + " is a folder");
+        if (content) fs::create_directories((folder / name).parent_path());
+        writeFile(folder / kStaging / (percentEncode(name) + (content ? kReplace : kRemove)),
+                  content.value_or(""));
+    }
+}
+
+void rollForward(const fs::path& folder) {
+    const std::vector<fs::path> entries(fs::directory_iterator(folder / kJournal), {});
+    for (const fs::path& entry : entries) {
+        const fs::path target = folder / percentDecode(entry.stem().string());
+        if (entry.extension() == kReplace) fs::rename(entry, target);
+        if (entry.extension() == kRemove) fs::remove(target);
+    }
+    fs::remove_all(folder / kJournal);
+}
+
+}  // namespace
+
+void commitAtomically(const std::string& folder, const FileChanges& changes) {
+    const fs::path root(folder);
+    recoverCommit(folder);
+    stage(root, changes);
+    fs::rename(root / kStaging, root / kJournal);
+    rollForward(root);
+}
+
+void recoverCommit(const std::string& folder) {
+    const fs::path root(folder);
+    if (fs::exists(root / kJournal)) rollForward(root);
+    fs::remove_all(root / kStaging);
+}
+
+}  // namespace tallowby

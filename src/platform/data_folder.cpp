@@ -1,0 +1,162 @@
+#include "platform/data_folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+
+#include "platform/atomic_commit.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/text.h"
+
+namespace tallowby {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// On a full disk, try about once a second instead of in every frame.
+constexpr int kCommitsBetweenRetries = 60;
+
+void requireInsideFolder(std::string_view name) {
+    const auto leaves = [](const std::string& step) { return step.empty() || step == "." || step == ".."; };
+    if (name.find('\0') != name.npos || std::ranges::any_of(split(name, '/'), leaves)) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a name inside the data folder", name));
+    }
+}
+
+std::runtime_error unwritable(const std::string& path, const std::error_code& reason) {
+    return std::runtime_error(fmt::format("cannot write to the data folder {}: {}", path, reason.message()));
+}
+
+/// The lock is on the folder itself, so it leaves no file behind and ends with the process.
+FileDescriptor lockFolder(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) throw unwritable(path, error);
+
+    FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder || ::access(path.c_str(), W_OK | X_OK) != 0) {
+        throw unwritable(path, {errno, std::generic_category()});
+    }
+    if (::flock(folder.number(), LOCK_EX | LOCK_NB) != 0) {
+        throw std::runtime_error(fmt::format("the data folder {} is in use by another game", path));
+    }
+    return folder;
+}
+
+}  // namespace
+
+struct DataFolder::State {
+    std::string path;
+    FileDescriptor lock;
+    FileChanges unsaved{};
+    /// Damaged files that would not move out of the way, and so must not be replaced.
+    std::set<std::string, std::less<>> stuck{};
+    int openTransactions = 0;
+    int commitsUntilRetry = 0;
+    bool failing = false;
+    bool frozen = false;
+
+    void change(std::string_view name, std::optional<std::string> content) {
+        requireInsideFolder(name);
+        if (stuck.contains(name)) return logError("Not replacing the damaged file {}", name);
+        unsaved.insert_or_assign(std::string(name), std::move(content));
+        commitsUntilRetry = 0;
+        if (openTransactions == 0) save();
+    }
+
+    void save() {
+        if (unsaved.empty() || frozen) return;
+        try {
+            commitAtomically(path, unsaved);
+            unsaved.clear();
+            failing = false;
+        } catch (const std::exception& error) {
+            if (!std::exchange(failing, true))
+                logError("Could not save, and will try again: {}", error.what());
+            commitsUntilRetry = kCommitsBetweenRetries;
+        }
+    }
+};
+
+DataFolder::DataFolder(std::string path) : state_(new State{path, lockFolder(path)}) {
+    try {
+        // An empty commit finishes what a killed game left, and proves that the folder takes writes.
+        commitAtomically(path, {});
+    } catch (const std::system_error& error) {
+        throw unwritable(path, error.code());
+    }
+}
+
+DataFolder::~DataFolder() {
+    if (state_->openTransactions == 0) state_->save();
+}
+
+std::string DataFolder::pathOf(std::string_view name) const {
+    requireInsideFolder(name);
+    return fmt::format("{}/{}", state_->path, name);
+}
+
+bool DataFolder::exists(std::string_view name) const {
+    const auto change = state_->unsaved.find(name);
+    return change != state_->unsaved.end() ? change->second.has_value() : fs::exists(pathOf(name));
+}
+
+std::optional<std::string> DataFolder::read(std::string_view name) const {
+    const auto change = state_->unsaved.find(name);
+    return change != state_->unsaved.end() ? change->second : readFile(pathOf(name));
+}
+
+void DataFolder::write(std::string_view name, std::string content) {
+    state_->change(name, std::move(content));
+}
+
+void DataFolder::remove(std::string_view name) {
+    state_->change(name, std::nullopt);
+}
+
+void DataFolder::setAside(std::string_view name) {
+    if (state_->frozen) return;
+    const std::string path = pathOf(name);
+    std::string aside = path + ".damaged";
+    std::error_code error;
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = fmt::format("{}.damaged-{}", path, number);
+
+    fs::rename(path, aside, error);
+    if (!error) return logError("{} cannot be read; it is kept as {}", name, aside);
+    if (error == std::errc::no_such_file_or_directory) return;
+    logError("{} can be neither read nor set aside: {}", name, error.message());
+    state_->stuck.emplace(name);
+}
+
+void DataFolder::appendLine(std::string_view name, std::string_view line) {
+    if (state_->frozen) return;
+    try {
+        appendToFile(pathOf(name), std::string(line) + '\n');
+    } catch (const std::system_error& error) {
+        logError("{}", error.what());
+    }
+}
+
+void DataFolder::begin() {
+    ++state_->openTransactions;
+}
+
+void DataFolder::commit() {
+    if (--state_->openTransactions > 0) return;
+    if (state_->commitsUntilRetry > 0 && --state_->commitsUntilRetry > 0) return;
+    state_->save();
+}
+
+void DataFolder::freeze() {
+    state_->frozen = true;
+}
+
+}  // namespace tallowby

@@ -1,0 +1,93 @@
+#include "platform/desktop_device.h"
+
+#include <spawn.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <system_error>
+#include <thread>
+
+#include "platform/codecs.h"
+#include "platform/data_folder.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/text.h"
+
+namespace tallowby {
+
+namespace {
+
+constexpr std::string_view kIdFile = "device-id";
+constexpr std::size_t kIdBytes = 16;
+constexpr std::int64_t kMegabyte = 1 << 20;
+
+std::string loadOrCreateId(DataFolder& folder) {
+    try {
+        const std::string stored = trim(folder.read(kIdFile).value_or(""));
+        if (!stored.empty() && isValidUtf8(stored)) return stored;
+    } catch (const std::system_error& error) {
+        logError("{}", error.what());
+    }
+    folder.setAside(kIdFile);
+    const std::string id = secureRandomHex(kIdBytes);
+    folder.write(kIdFile, id + '\n');
+    return id;
+}
+
+/// Empty where this machine does not tell.
+std::string systemFact(const std::string& path) {
+    try {
+        return trim(readFile(path).value_or(""));
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
+DeviceFacts gatherFacts(DataFolder& folder) {
+    utsname system{};
+    ::uname(&system);
+    const std::string product = systemFact("/sys/class/dmi/id/product_name");
+    const auto graphicsBytes = parseInt64(systemFact("/sys/class/drm/card0/device/mem_info_vram_total"));
+    return {
+        .uniqueId = loadOrCreateId(folder),
+        .model = product.empty() ? fmt::format("Desktop ({})", system.machine) : product,
+        .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
+        .systemMemoryMegabytes =
+            static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / kMegabyte),
+        .graphicsMemoryMegabytes = static_cast<int>(graphicsBytes.value_or(0) / kMegabyte),
+    };
+}
+
+/// Some addresses come from a server, and the desktop would as gladly open a file or run a program.
+bool isWebOrMailAddress(std::string_view url) {
+    const std::string lower = lowerCase(url);
+    const bool known =
+        lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");
+    return known && std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
+}
+
+void openOnDesktop(std::string_view url) {
+    std::string program = "xdg-open";
+    std::string address(url);
+    char* arguments[] = {program.data(), address.data(), nullptr};
+    pid_t child = 0;
+    if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
+        return logError("Could not start xdg-open: {}", std::generic_category().message(error));
+    }
+    // It may live as long as the browser does.
+    std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace
+
+DesktopDevice::DesktopDevice(DataFolder& folder, UrlOpener opener)
+    : facts_(gatherFacts(folder)), opener_(opener ? std::move(opener) : openOnDesktop) {}
+
+void DesktopDevice::openUrl(std::string_view url) {
+    if (!isWebOrMailAddress(url)) return logError("Not opening an address that is neither web nor mail");
+    opener_(url);
+}
+
+}  // namespace tallowby
