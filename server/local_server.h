@@ -30,6 +30,9 @@ public:
         Assets assets = Assets::packaged();
     };
 
+    /// In the user's XDG data folder: shared by the server program and the one inside the game.
+    static std::string defaultDataDir();
+
     /// Is listening on return. Throws, with a line fit to show the player, when it cannot start.
     explicit LocalServer(const Options& options);
     /// Drops every connection and stops.

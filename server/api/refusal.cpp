@@ -1,0 +1,24 @@
+#include "server/api/refusal.h"
+
+#include <nlohmann/json.hpp>
+
+#include "server/api/envelope.h"
+
+namespace tallowby::server {
+
+Refusal Refusal::socialIdTaken(UserId owner) {
+    Refusal refusal(Code::SocialIdTaken, "that social id belongs to another profile");
+    refusal.userIdFound_ = owner;
+    return refusal;
+}
+
+Response Refusal::response() const {
+    Json reply = refused(code_, what());
+    if (code_ == Code::SocialIdTaken) reply["User Id Found"] = userIdFound_;
+
+    Response response = jsonResponse(reply);
+    if (code_ >= Code::Malformed) response.status = static_cast<int>(code_);
+    return response;
+}
+
+}  // namespace tallowby::server

@@ -1,0 +1,97 @@
+#include "server/net/http_session.h"
+
+#include <array>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
+#include <memory>
+#include <optional>
+
+#include "server/api/refusal.h"
+#include "server/net/relay_session.h"
+
+namespace tallowby::server {
+namespace {
+
+namespace http = boost::beast::http;
+using boost::asio::ip::tcp;
+using boost::system::error_code;
+
+constexpr std::uint64_t kMaxBodyBytes = 256 * 1024;
+
+Request::Method methodOf(http::verb verb) {
+    if (verb == http::verb::get) return Request::Method::Get;
+    return verb == http::verb::post ? Request::Method::Post : Request::Method::Other;
+}
+
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+public:
+    HttpSession(tcp::socket socket, const RequestHandler& handler, Rooms& rooms)
+        : socket_(std::move(socket)), handler_(handler), rooms_(rooms) {}
+
+    void read() {
+        parser_.emplace().body_limit(kMaxBodyBytes);
+        http::async_read(socket_, buffer_, *parser_,
+                         [self = shared_from_this()](error_code error, std::size_t) { self->onRead(error); });
+    }
+
+private:
+    void onRead(error_code error) {
+        if (error == http::error::end_of_stream) return;
+        if (error == http::error::body_limit || error == http::error::header_limit) {
+            return write(Refusal(Code::TooLarge, "the request is too large").response(), false);
+        }
+        if (error) return write(Refusal(Code::Malformed, "the request is not HTTP").response(), false);
+
+        auto message = parser_->release();
+        if (boost::beast::websocket::is_upgrade(message))
+            return serveRelay(std::move(socket_), message, rooms_);
+
+        const Request request{methodOf(message.method()), std::string(message.target()),
+                              std::move(message.body())};
+        const bool keepAlive = message.keep_alive() && request.method != Request::Method::Other;
+        handler_(request, [self = shared_from_this(), keepAlive](Response response) {
+            self->write(std::move(response), keepAlive);
+        });
+    }
+
+    void write(Response response, bool keepAlive) {
+        response_ = {};
+        response_.result(static_cast<unsigned>(response.status));
+        response_.set(http::field::content_type, response.contentType);
+        response_.keep_alive(keepAlive);
+        response_.body() = std::move(response.body);
+        response_.prepare_payload();
+        http::async_write(socket_, response_,
+                          [self = shared_from_this(), keepAlive](error_code error, std::size_t) {
+                              if (error) return;
+                              if (keepAlive) return self->read();
+                              self->socket_.shutdown(tcp::socket::shutdown_send, error);
+                              self->discardTheRest();
+                          });
+    }
+
+    /// Closing with bytes unread resets the connection, and the client may never see its refusal.
+    void discardTheRest() {
+        socket_.async_read_some(boost::asio::buffer(discarded_),
+                                [self = shared_from_this()](error_code error, std::size_t) {
+                                    if (!error) self->discardTheRest();
+                                });
+    }
+
+    tcp::socket socket_;
+    const RequestHandler& handler_;
+    Rooms& rooms_;
+    boost::beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    http::response<http::string_body> response_;
+    std::array<char, 4096> discarded_{};
+};
+
+}  // namespace
+
+void serveHttp(tcp::socket socket, const RequestHandler& handler, Rooms& rooms) {
+    std::make_shared<HttpSession>(std::move(socket), handler, rooms)->read();
+}
+
+}  // namespace tallowby::server

@@ -1,0 +1,110 @@
+#include "server/net/listener.h"
+
+#include <fcntl.h>
+#include <netinet/tcp.h>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/log.h"
+#include "server/net/http_session.h"
+
+namespace tallowby::server {
+namespace {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
+
+/// Accepting fails at once while the process is out of descriptors; retrying at once would spin.
+constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
+
+constexpr int kKeepAliveIdleSeconds = 5;
+constexpr int kKeepAliveIntervalSeconds = 2;
+constexpr int kKeepAliveProbes = 3;
+
+/// A browser opened by the game that hosts this server must not inherit its sockets.
+void closeOnExec(int descriptor) {
+    ::fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+}
+
+/// The peer's kernel answers keep-alive probes, so they find a device that has vanished without
+/// ever dropping a game that is merely paused or slow.
+void tune(tcp::socket& socket) {
+    const auto set = [&](int level, int option, int value) {
+        ::setsockopt(socket.native_handle(), level, option, &value, sizeof value);
+    };
+    set(IPPROTO_TCP, TCP_NODELAY, 1);
+    set(SOL_SOCKET, SO_KEEPALIVE, 1);
+    set(IPPROTO_TCP, TCP_KEEPIDLE, kKeepAliveIdleSeconds);
+    set(IPPROTO_TCP, TCP_KEEPINTVL, kKeepAliveIntervalSeconds);
+    set(IPPROTO_TCP, TCP_KEEPCNT, kKeepAliveProbes);
+    closeOnExec(socket.native_handle());
+}
+
+}  // namespace
+
+struct Listener::State {
+    RequestHandler handler;
+    Rooms& rooms;
+    asio::io_context io{1};
+    tcp::acceptor acceptor{io};
+    asio::steady_timer retry{io};
+    std::uint16_t port = 0;
+    std::thread thread{};
+
+    void accept() {
+        acceptor.async_accept([this](error_code error, tcp::socket socket) {
+            if (error) return acceptLater(error);
+            accept();
+            tune(socket);
+            serveHttp(std::move(socket), handler, rooms);
+        });
+    }
+
+    void acceptLater(error_code error) {
+        logError("server: cannot accept a connection: {}", error.message());
+        retry.expires_after(kAcceptRetryDelay);
+        retry.async_wait([this](error_code) { accept(); });
+    }
+
+    void run() {
+        while (!io.stopped()) {
+            try {
+                io.run();
+            } catch (const std::exception& error) {
+                logError("server: {}", error.what());
+            }
+        }
+    }
+};
+
+Listener::Listener(const std::string& host, std::uint16_t port, RequestHandler handler, Rooms& rooms)
+    : state_(std::make_unique<State>(std::move(handler), rooms)) {
+    try {
+        const auto found =
+            tcp::resolver(state_->io).resolve(host, std::to_string(port), tcp::resolver::passive);
+        state_->acceptor = tcp::acceptor(state_->io, found.begin()->endpoint());
+        state_->port = state_->acceptor.local_endpoint().port();
+        closeOnExec(state_->acceptor.native_handle());
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(
+            fmt::format("cannot listen on {}:{}: {}", host, port, error.code().message()));
+    }
+    state_->accept();
+    state_->thread = std::thread(&State::run, state_.get());
+}
+
+Listener::~Listener() {
+    state_->io.stop();
+    state_->thread.join();
+}
+
+std::uint16_t Listener::port() const {
+    return state_->port;
+}
+
+}  // namespace tallowby::server

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/user_id.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace tallowby::server {
+
+/// One of the four boards, on one day.
+struct Board {
+    int id = 0;
+    /// A daily board is sent each game's result; an all-time board is sent the career total.
+    bool daily = false;
+    /// Days since 1970 in UTC; 0 for an all-time board.
+    std::int64_t day = 0;
+
+    static std::optional<Board> find(int id, std::int64_t utcMillis);
+};
+
+struct Standing {
+    int rank = 0;
+    UserId userId = 0;
+    std::string name;
+    int value = 0;
+};
+
+/// Best first; of two equal values, the one reached first.
+class Leaderboards {
+public:
+    explicit Leaderboards(SQLite::Database& database) : database_(database) {}
+
+    /// Books a value and returns where that leaves the player.
+    Standing report(const Board& board, UserId user, const std::string& name, int value);
+    std::vector<Standing> top(const Board& board, int count) const;
+
+private:
+    std::optional<int> valueOf(const Board& board, UserId user) const;
+    int rankOf(const Board& board, UserId user) const;
+
+    SQLite::Database& database_;
+};
+
+}  // namespace tallowby::server
