@@ -1,0 +1,141 @@
+#include "server/wire.h"
+
+#include <fmt/core.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace tallowby::wire {
+namespace {
+
+/// Turns a server that hangs into a failed test.
+constexpr timeval kPatience{60, 0};
+
+std::string bigEndian(std::uint64_t value, int bytes) {
+    std::string text;
+    while (bytes-- > 0) text += static_cast<char>(value >> (8 * bytes));
+    return text;
+}
+
+std::size_t fromBigEndian(std::string_view bytes) {
+    std::size_t value = 0;
+    for (const unsigned char byte : bytes) value = value << 8 | byte;
+    return value;
+}
+
+}  // namespace
+
+Socket::Socket(std::uint16_t port) : descriptor_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const int on = 1;
+    ::setsockopt(descriptor_.number(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    ::setsockopt(descriptor_.number(), SOL_SOCKET, SO_RCVTIMEO, &kPatience, sizeof kPatience);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+    if (::connect(descriptor_.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        throw std::runtime_error("cannot connect");
+    }
+}
+
+bool Socket::send(std::string_view bytes) {
+    return ::send(descriptor_.number(), bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+}
+
+std::string Socket::take(std::size_t count) {
+    while (received_.size() < count) {
+        if (!receive()) throw std::runtime_error("the connection ended");
+    }
+    std::string taken = received_.substr(0, count);
+    received_.erase(0, count);
+    return taken;
+}
+
+std::string Socket::takeThrough(std::string_view end) {
+    while (received_.find(end) == std::string::npos) {
+        if (!receive()) throw std::runtime_error("the connection ended");
+    }
+    return take(received_.find(end) + end.size());
+}
+
+std::string Socket::finish() {
+    ::shutdown(descriptor_.number(), SHUT_WR);
+    while (receive()) continue;
+    return take(received_.size());
+}
+
+bool Socket::receive() {
+    std::array<char, 16 * 1024> block;
+    const auto count = ::recv(descriptor_.number(), block.data(), block.size(), 0);
+    if (count < 0 && errno == EAGAIN) throw std::runtime_error("the server is silent");
+    if (count > 0) received_.append(block.data(), static_cast<std::size_t>(count));
+    return count > 0;
+}
+
+std::string requestText(std::string_view method, std::string_view target, std::string_view body) {
+    return fmt::format("{} {} HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\n\r\n{}", method, target,
+                       body.size(), body);
+}
+
+Reply readReply(Socket& socket) {
+    constexpr std::string_view kLength = "Content-Length: ";
+    const std::string head = socket.takeThrough("\r\n\r\n");
+    const std::size_t length = std::stoul(head.substr(head.find(kLength) + kLength.size()));
+    return {std::stoi(head.substr(head.find(' '))), socket.take(length)};
+}
+
+std::string frameBytes(Opcode opcode, std::string_view payload) {
+    constexpr int kFinal = 0x80;
+    constexpr int kMasked = 0x80;
+    const std::size_t size = payload.size();
+    const std::string length = size < 126       ? bigEndian(kMasked | size, 1)
+                               : size < 0x10000 ? bigEndian(kMasked | 126, 1) + bigEndian(size, 2)
+                                                : bigEndian(kMasked | 127, 1) + bigEndian(size, 8);
+    const std::string maskThatChangesNothing(4, '\0');
+    return bigEndian(kFinal | static_cast<int>(opcode), 1) + length + maskThatChangesNothing +
+           std::string(payload);
+}
+
+WebSocket::WebSocket(std::uint16_t port) : socket_(port) {
+    socket_.send(
+        "GET / HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    socket_.takeThrough("\r\n\r\n");
+    const std::string notice = next();
+    if (!notice.starts_with("clientId ")) throw std::runtime_error("the first frame was " + notice);
+    clientId_ = std::stoll(notice.substr(notice.find(' ')));
+}
+
+bool WebSocket::send(std::string_view payload, Opcode opcode) {
+    return socket_.send(frameBytes(opcode, payload));
+}
+
+std::string WebSocket::next() {
+    for (;;) {
+        auto [opcode, payload] = readFrame();
+        if (opcode == Opcode::Text) return payload;
+    }
+}
+
+std::vector<std::string> WebSocket::drain() {
+    send("", Opcode::Ping);
+    std::vector<std::string> frames;
+    for (;;) {
+        auto [opcode, payload] = readFrame();
+        if (opcode == Opcode::Pong) return frames;
+        frames.push_back(std::move(payload));
+    }
+}
+
+void WebSocket::awaitPing() {
+    while (readFrame().first != Opcode::Ping) continue;
+}
+
+std::pair<Opcode, std::string> WebSocket::readFrame() {
+    const auto opcode = static_cast<Opcode>(fromBigEndian(socket_.take(1)) & 0x0f);
+    std::size_t size = fromBigEndian(socket_.take(1));
+    if (size >= 126) size = fromBigEndian(socket_.take(size == 126 ? 2 : 8));
+    return {opcode, socket_.take(size)};
+}
+
+}  // namespace tallowby::wire

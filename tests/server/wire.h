@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+
+/// Blocking clients written straight on a socket, so that a test can also send what no library would.
+namespace tallowby::wire {
+
+class Socket {
+public:
+    explicit Socket(std::uint16_t port);
+
+    /// False once the server has dropped the connection.
+    bool send(std::string_view bytes);
+    /// Both throw when the connection ends first.
+    std::string take(std::size_t count);
+    std::string takeThrough(std::string_view end);
+    /// Says that no more will be sent, and reads until the server closes.
+    std::string finish();
+    void close() { descriptor_ = FileDescriptor(); }
+
+private:
+    bool receive();
+
+    FileDescriptor descriptor_;
+    std::string received_;
+};
+
+struct Reply {
+    int status = 0;
+    std::string body;
+};
+
+std::string requestText(std::string_view method, std::string_view target, std::string_view body = "");
+Reply readReply(Socket& socket);
+
+enum class Opcode { Text = 1, Binary = 2, Close = 8, Ping = 9, Pong = 10 };
+
+std::string frameBytes(Opcode opcode, std::string_view payload);
+
+class WebSocket {
+public:
+    /// Connects and reads the "clientId" notice.
+    explicit WebSocket(std::uint16_t port);
+
+    std::int64_t clientId() const { return clientId_; }
+    Socket& socket() { return socket_; }
+
+    bool send(std::string_view payload, Opcode opcode = Opcode::Text);
+    /// Waits for the next text frame.
+    std::string next();
+    /// Every text frame sent before the answer to a ping: how a test sees that nothing came.
+    std::vector<std::string> drain();
+    /// Waits for the server's ping and leaves it unanswered.
+    void awaitPing();
+    /// Closes, and returns once the server has noticed.
+    void drop() { socket_.finish(); }
+
+private:
+    std::pair<Opcode, std::string> readFrame();
+
+    Socket socket_;
+    std::int64_t clientId_ = 0;
+};
+
+}  // namespace tallowby::wire
