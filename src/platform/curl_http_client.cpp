@@ -13,6 +13,8 @@ namespace tallowby {
 namespace {
 
 constexpr long kMaxRedirects = 5;
+/// Open the socket, see it connected, write the request.
+constexpr int kStepsToSend = 3;
 constexpr const char* kProtocols = "http,https";
 constexpr const char* kUnreachable = "The network is unreachable";
 
@@ -138,8 +140,8 @@ Pending<WebReply> CurlHttpClient::send(const WebRequest& request) {
         transfer.fail(kUnreachable);
     } else {
         transfer.start(request, clock_.steadySeconds());
-        // On loopback this connects and sends, so the server has the requests in the order made.
-        moveBytes();
+        // Loopback never makes a step wait, so a local server has the requests in the order made.
+        for (int step = 0; step < kStepsToSend; ++step) moveBytes();
     }
     return reply;
 }

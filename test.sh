@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every check and test. Flags go to ctest.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")"
+
+tools/install_packages.sh --for-tests
+tools/build.sh release
+tools/checks/format.sh
+tools/checks/include_direction.sh
+ctest --preset release --parallel "$(nproc)" --no-tests=error "$@"
