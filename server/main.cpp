@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "platform/endpoint.h"
-#include "platform/files.h"
 #include "platform/system_clock.h"
 #include "server/local_server.h"
 
@@ -22,10 +21,7 @@ struct Flags {
 
 Settings loadSettings(const std::string& file) {
     Settings settings = Settings::packaged(Assets::packaged());
-    if (file.empty()) return settings;
-    const auto text = readFile(file);
-    if (!text) throw std::runtime_error("there is no settings file " + file);
-    settings.overlay(*text);
+    settings.overlayFile(file);
     return settings;
 }
 

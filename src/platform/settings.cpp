@@ -8,6 +8,7 @@
 
 #include "platform/assets.h"
 #include "platform/endpoint.h"
+#include "platform/files.h"
 #include "platform/json.h"
 #include "platform/text.h"
 
@@ -79,6 +80,17 @@ void Settings::overlay(std::string_view jsonText) {
     layOver(changed->values, changed->packaged, changes, "");
     changed->server();  // A malformed one is refused now, not at the first request.
     document_ = std::move(changed);
+}
+
+void Settings::overlayFile(const std::string& path) {
+    if (path.empty()) return;
+    const auto content = readFile(path);
+    if (!content) throw std::runtime_error("there is no settings file " + path);
+    try {
+        overlay(*content);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
+    }
 }
 
 void Settings::pointAt(std::string_view server) {

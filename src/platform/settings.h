@@ -18,6 +18,8 @@ public:
 
     /// Throws, with a line fit to show the player, on malformed JSON, an unknown key or a wrong type.
     void overlay(std::string_view jsonText);
+    /// The same for a file's content. An empty path changes nothing.
+    void overlayFile(const std::string& path);
     /// Points every outside address at one local server, given as HOST:PORT.
     void pointAt(std::string_view server);
 
