@@ -15,6 +15,8 @@ add_compile_options(-ffp-contract=off)
 set(TALLOWBY_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize=")
 if(TALLOWBY_SANITIZE)
     add_compile_options(-fsanitize=${TALLOWBY_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # Asio uses fences, which ThreadSanitizer warns that it cannot follow.
+    add_compile_options(-Wno-tsan)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TALLOWBY_SANITIZE})
 endif()
