@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/draw/picture.h"
+#include "engine/draw/styles.h"
+
+struct SDL_Renderer;
+
+namespace tallowby {
+
+class App;
+class Node;
+
+struct DrawState {
+    /// From the space of the node being drawn.
+    Affine toPixels{};
+    float opacity = 1;
+    bool greyed = false;
+    /// In pixels.
+    Rect clip{};
+};
+
+/// Draws an app's nodes. Everything is rasterised once at the size it has on screen, and blitted.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+
+    void drawFrame(App& app);
+
+    /// For Node::draw. Rectangles are in the node's own space.
+    void picture(const Picture& picture, Rect rect, Fit fit, const Finish& finish = {});
+    void box(const BoxStyle& style, Rect rect, const Finish& finish = {});
+    void text(std::string_view text, const TextStyle& style, Rect rect, const Finish& finish = {});
+    /// A plain upright rectangle.
+    void fill(Rect rect, Color color);
+    float textWidth(std::string_view line, const TextStyle& style);
+
+    const DrawState& state() const { return state_; }
+    void setState(const DrawState& state) { state_ = state; }
+
+private:
+    void drawNode(const Node& node, DrawState state);
+
+    template <class Rasterise>
+    void drawRaster(std::uint64_t key, Rect rect, const Finish& finish, Rasterise rasterise);
+
+    struct Tools;
+    std::unique_ptr<Tools> tools_;
+    DrawState state_;
+    float scale_ = 1;
+};
+
+}  // namespace tallowby

@@ -1,0 +1,86 @@
+#include "engine/draw/text_layout.h"
+
+#include <utility>
+
+#include "platform/text.h"
+
+namespace tallowby {
+namespace {
+
+constexpr float kLineSpacing = 1.2f;
+constexpr float kSmallestShare = 0.55f;
+constexpr float kShrinkStep = 0.94f;
+constexpr std::string_view kEllipsis = "…";
+
+std::vector<std::string> wrap(Fonts& fonts, Fonts::Face face, const std::vector<std::string>& paragraphs,
+                              int width) {
+    std::vector<std::string> lines;
+    for (const std::string& paragraph : paragraphs) {
+        std::string line;
+        for (const std::string& word : split(paragraph, ' ')) {
+            std::string longer = line.empty() ? word : line + ' ' + word;
+            if (line.empty() || fonts.width(face, longer) <= width) {
+                line = std::move(longer);
+            } else {
+                lines.push_back(std::exchange(line, word));
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::size_t linesThatFit(const TextLayout& layout, int height) {
+    return height > 0 ? std::max(1, height / layout.lineHeight()) : layout.lines.size();
+}
+
+bool fits(Fonts& fonts, const TextLayout& layout, int width, int height) {
+    return layout.lines.size() <= linesThatFit(layout, height) &&
+           std::all_of(layout.lines.begin(), layout.lines.end(),
+                       [&](const std::string& line) { return fonts.width(layout.face, line) <= width; });
+}
+
+void shorten(Fonts& fonts, Fonts::Face face, std::string& line, int width) {
+    const auto continuesCharacter = [](char byte) { return (byte & 0xc0) == 0x80; };
+    while (!line.empty() && fonts.width(face, line + std::string(kEllipsis)) > width) {
+        while (continuesCharacter(line.back())) line.pop_back();
+        line.pop_back();
+    }
+    line += kEllipsis;
+}
+
+void cutToFit(Fonts& fonts, TextLayout& layout, int width, int height) {
+    const bool linesDropped = layout.lines.size() > linesThatFit(layout, height);
+    if (linesDropped) layout.lines.resize(linesThatFit(layout, height));
+    for (std::string& line : layout.lines) {
+        const bool endsEarly = linesDropped && &line == &layout.lines.back();
+        if (endsEarly || fonts.width(layout.face, line) > width) shorten(fonts, layout.face, line, width);
+    }
+}
+
+}  // namespace
+
+int TextLayout::lineHeight() const {
+    return static_cast<int>(std::lround(face.pixels * kLineSpacing));
+}
+
+TextLayout layOutText(Fonts& fonts, std::string_view text, const TextStyle& style, int width, int height,
+                      float scale) {
+    const std::vector<std::string> paragraphs = split(fonts.drawable(text), '\n');
+    const int fullSize = std::max(1, static_cast<int>(std::lround(style.size * scale)));
+    const int smallest = std::max(1, static_cast<int>(fullSize * kSmallestShare));
+    TextLayout layout{{style.weight, fullSize}, paragraphs};
+    if (width <= 0) return layout;
+
+    const int room = std::max(1, width - static_cast<int>(2 * style.outline * scale));
+    while (true) {
+        if (style.wrap) layout.lines = wrap(fonts, layout.face, paragraphs, room);
+        if (fits(fonts, layout, room, height)) return layout;
+        if (layout.face.pixels <= smallest) break;
+        layout.face.pixels = std::max(smallest, static_cast<int>(layout.face.pixels * kShrinkStep));
+    }
+    cutToFit(fonts, layout, room, height);
+    return layout;
+}
+
+}  // namespace tallowby

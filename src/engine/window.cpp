@@ -1,0 +1,136 @@
+#include "engine/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/app.h"
+#include "engine/draw/painter.h"
+#include "engine/draw/picture_raster.h"
+
+namespace tallowby {
+namespace {
+
+constexpr int kIconSide = 128;
+
+/// With no display SDL falls back on drivers that show nothing, and the game would run unseen.
+bool fellBackOnInvisibleDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+}
+
+void setIcon(SDL_Window* window, const Assets& assets) {
+    Bitmap icon = rasterisePicture(assets, Picture::art("ui/app_icon"), kIconSide, kIconSide, Fit::Contain);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void pasteClipboard(Input& input) {
+    char* text = SDL_GetClipboardText();
+    input.feedText(text);
+    SDL_free(text);
+}
+
+void handleKey(Input& input, const SDL_KeyboardEvent& key) {
+    const bool control = key.keysym.mod & KMOD_CTRL;
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE: return key.repeat ? void() : input.feedBack();
+        case SDLK_BACKSPACE: return input.feedKey(EditKey::Backspace);
+        case SDLK_DELETE: return input.feedKey(EditKey::Delete);
+        case SDLK_LEFT: return input.feedKey(EditKey::Left);
+        case SDLK_RIGHT: return input.feedKey(EditKey::Right);
+        case SDLK_HOME: return input.feedKey(EditKey::Home);
+        case SDLK_END: return input.feedKey(EditKey::End);
+        case SDLK_KP_ENTER:
+        case SDLK_RETURN: return input.feedKey(EditKey::Enter);
+        case SDLK_a: return control ? input.feedKey(EditKey::SelectAll) : void();
+        case SDLK_v: return control ? pasteClipboard(input) : void();
+        default: return;
+    }
+}
+
+void handleWindowChange(App& app, Uint8 change) {
+    switch (change) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return app.pause();
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: return app.resume();
+        default: return;
+    }
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, const Assets& assets) {
+    // Two players share one desktop: the click that focuses a window is also a tap in it.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || fellBackOnInvisibleDriver()) {
+        throw std::runtime_error("there is no display to open the window on");
+    }
+    const int width = static_cast<int>(Canvas::kReference.x), height = static_cast<int>(Canvas::kReference.y);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_, width / 2, height / 2);
+    setIcon(window_, assets);
+    painter_ = std::make_unique<Painter>(renderer_);
+}
+
+Window::~Window() {
+    painter_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Window::pixels() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Vec2 Window::toPixels(int x, int y) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window_, &width, &height);
+    return Vec2{static_cast<float>(x) / width, static_cast<float>(y) / height} * pixels();
+}
+
+void Window::pumpEvents(App& app, double waitSeconds) {
+    SDL_Event event;
+    if (waitSeconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(waitSeconds * 1000));
+    while (SDL_PollEvent(&event)) handle(app, event);
+    if (pixels() != app.canvas().pixels()) app.resize(pixels());
+    if (app.keepsScreenAwake() && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
+}
+
+void Window::handle(App& app, const SDL_Event& event) {
+    Input& input = app.input();
+    switch (event.type) {
+        case SDL_QUIT: return app.requestQuit();
+        case SDL_WINDOWEVENT: return handleWindowChange(app, event.window.event);
+        case SDL_KEYDOWN: return handleKey(input, event.key);
+        case SDL_TEXTINPUT: return input.feedText(event.text.text);
+        case SDL_MOUSEWHEEL: return input.feedWheel(event.wheel.preciseY);
+        case SDL_MOUSEMOTION: return input.feedMove(toPixels(event.motion.x, event.motion.y));
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            const Vec2 pixel = toPixels(event.button.x, event.button.y);
+            return event.type == SDL_MOUSEBUTTONDOWN ? input.feedPress(pixel) : input.feedRelease(pixel);
+        }
+        default: return;
+    }
+}
+
+void Window::present(App& app) {
+    painter_->drawFrame(app);
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace tallowby

@@ -1,0 +1,113 @@
+#include "ui/input_field.h"
+
+#include "engine/app.h"
+#include "engine/draw/painter.h"
+#include "platform/text.h"
+
+namespace tallowby {
+namespace {
+
+constexpr float kPadding = 18;
+constexpr float kCaretWidth = 3;
+constexpr double kBlinkSeconds = 1.0;
+/// More characters than the widest field can show.
+constexpr std::size_t kWindow = 64;
+constexpr TextStyle kTyped{.size = 28, .color = theme::kInk, .align = Align::Left};
+constexpr TextStyle kHint{.size = 26, .color = rgb(0x7c8bb8), .weight = Weight::Bold, .align = Align::Left};
+
+}  // namespace
+
+InputField::InputField(const Place& place, std::string placeholder)
+    : Panel(place, theme::kField), placeholder_(std::move(placeholder)) {
+    setBlocksPointer(true);
+}
+
+std::string InputField::text() const {
+    return encodeUtf8(characters_);
+}
+
+void InputField::setText(std::string_view text) {
+    characters_ = decodeUtf8(text);
+    moveCaret(characters_.size());
+}
+
+void InputField::setInteractable(bool interactable) {
+    interactable_ = interactable;
+    setGreyed(!interactable);
+    if (!interactable && focused_) app().input().clearFocus();
+}
+
+void InputField::focus() {
+    if (!interactable_) return;
+    app().input().focus(*this, *this);
+    moveCaret(characters_.size());
+    allSelected_ = !std::exchange(focused_, true);
+}
+
+void InputField::onFocusLost() {
+    focused_ = allSelected_ = false;
+    if (isShown()) editEnded.raise();
+}
+
+void InputField::onHide() {
+    if (focused_) app().input().clearFocus();
+}
+
+void InputField::onText(std::string_view text) {
+    std::u32string typed = decodeUtf8(text);
+    std::erase_if(typed, [](char32_t character) { return character < U' '; });
+    eraseSelection();
+    characters_.insert(caret_, typed);
+    caret_ += typed.size();
+}
+
+void InputField::onKey(EditKey key) {
+    switch (key) {
+        case EditKey::Backspace:
+            if (!eraseSelection() && caret_ > 0) characters_.erase(--caret_, 1);
+            return;
+        case EditKey::Delete:
+            if (!eraseSelection()) characters_.erase(caret_, 1);
+            return;
+        case EditKey::Left: return moveCaret(caret_ > 0 ? caret_ - 1 : 0);
+        case EditKey::Right: return moveCaret(caret_ + 1);
+        case EditKey::Home: return moveCaret(0);
+        case EditKey::End: return moveCaret(characters_.size());
+        case EditKey::SelectAll: allSelected_ = true; return;
+        case EditKey::Enter: return app().input().clearFocus();
+    }
+}
+
+bool InputField::eraseSelection() {
+    if (!allSelected_) return false;
+    setText({});
+    return true;
+}
+
+void InputField::moveCaret(std::size_t to) {
+    caret_ = std::min(to, characters_.size());
+    allSelected_ = false;
+}
+
+void InputField::draw(Painter& painter) const {
+    Panel::draw(painter);
+    const Rect inner{localRect().origin + Vec2{kPadding, 10}, size() - Vec2{2 * kPadding, 20}};
+    if (characters_.empty()) painter.text(placeholder_, kHint, inner);
+    if (!focused_) return painter.text(text(), kTyped, inner);
+
+    // While editing, the line slides to keep the caret in sight instead of shrinking.
+    const std::size_t first = caret_ > kWindow ? caret_ - kWindow : 0;
+    const std::string line = encodeUtf8(characters_.substr(first, 2 * kWindow));
+    const float caretX = painter.textWidth(encodeUtf8(characters_.substr(first, caret_ - first)), kTyped);
+    const Vec2 start = inner.origin - Vec2{std::max(0.f, caretX + kCaretWidth - inner.size.x), 0};
+    DrawState clipped = painter.state();
+    clipped.clip = clipped.clip.intersection(clipped.toPixels.bounds(inner));
+    painter.setState(clipped);
+    if (allSelected_) painter.fill({start, {painter.textWidth(line, kTyped), inner.size.y}}, theme::kSky);
+    painter.text(line, kTyped, {start, {0, inner.size.y}});
+    if (std::fmod(frameTime().real, kBlinkSeconds) < kBlinkSeconds * 0.6) {
+        painter.fill({start + Vec2{caretX, 0}, {kCaretWidth, inner.size.y}}, theme::kInk);
+    }
+}
+
+}  // namespace tallowby

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/input.h"
+#include "ui/graphics.h"
+
+namespace tallowby {
+
+/// One line of UTF-8 text. Focusing it selects everything, so that typing replaces the old text.
+class InputField : public Panel, private PointerTarget, private TextTarget {
+public:
+    InputField(const Place& place, std::string placeholder = {});
+
+    std::string text() const;
+    /// Raises nothing.
+    void setText(std::string_view text);
+    void setInteractable(bool interactable);
+    void focus();
+
+    void draw(Painter& painter) const override;
+    PointerTarget* pointerTarget() override { return this; }
+    std::string caption() const override { return text(); }
+    bool isEnabled() const override { return interactable_; }
+
+    /// Enter was pressed, or the focus went elsewhere.
+    Event<> editEnded;
+
+private:
+    void onPress(Vec2) override { focus(); }
+    void onText(std::string_view text) override;
+    void onKey(EditKey key) override;
+    void onFocusLost() override;
+    void onHide() override;
+
+    bool eraseSelection();
+    void moveCaret(std::size_t to);
+
+    std::u32string characters_;
+    std::string placeholder_;
+    std::size_t caret_ = 0;
+    bool allSelected_ = false;
+    bool focused_ = false;
+    bool interactable_ = true;
+};
+
+}  // namespace tallowby
