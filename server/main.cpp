@@ -2,10 +2,10 @@
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
-#include <csignal>
 #include <cstdio>
 
 #include "platform/endpoint.h"
+#include "platform/stop_signals.h"
 #include "platform/system_clock.h"
 #include "server/local_server.h"
 
@@ -33,19 +33,9 @@ void allowManyConnections() {
     ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-/// Done before the server's thread starts, so that it inherits the mask.
-sigset_t blockStopSignals() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    return signals;
-}
-
 void serveUntilStopped(const Flags& flags) {
     const Endpoint endpoint = Endpoint::parse(flags.listen);
-    const sigset_t stopSignals = blockStopSignals();
+    const StopSignals stopSignals;
     allowManyConnections();
 
     const SystemClock clock;
@@ -58,8 +48,7 @@ void serveUntilStopped(const Flags& flags) {
     fmt::print("listening on {}\n", server.address());
     std::fflush(stdout);
 
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    stopSignals.wait();
 }
 
 }  // namespace

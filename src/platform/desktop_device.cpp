@@ -1,5 +1,6 @@
 #include "platform/desktop_device.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -72,10 +73,19 @@ void openOnDesktop(std::string_view url) {
     std::string program = "xdg-open";
     std::string address(url);
     char* arguments[] = {program.data(), address.data(), nullptr};
+
+    // The browser must not inherit the signals that the game holds back.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t noSignals;
+    sigemptyset(&noSignals);
+    posix_spawnattr_setsigmask(&attributes, &noSignals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+
     pid_t child = 0;
-    if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
-        return logError("Could not start xdg-open: {}", std::generic_category().message(error));
-    }
+    const int error = posix_spawnp(&child, program.c_str(), nullptr, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error) return logError("Could not start xdg-open: {}", std::generic_category().message(error));
     // It may live as long as the browser does.
     std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
 }
