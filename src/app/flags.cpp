@@ -16,9 +16,12 @@ std::optional<GameFlags> parseFlags(const Program& program, int argc, const char
     bool version = false;
 
     CLI::App parser(program.description, program.name);
-    parser.add_option("--data-dir", flags.dataDir, "Where the player's data lives (default: the XDG data folder)")
+    parser
+        .add_option("--data-dir", flags.dataDir,
+                    "Where the player's data lives (default: the XDG data folder)")
         ->type_name("DIR");
-    parser.add_option("--server", server, "Point every outside address at this local server")->type_name("HOST:PORT");
+    parser.add_option("--server", server, "Point every outside address at this local server")
+        ->type_name("HOST:PORT");
     parser.add_option("--settings", settingsFile, "JSON laid over the packaged settings")->type_name("FILE");
     parser.add_flag("--dev", flags.dev, "Show the debug buttons, tuning panels and test screens");
     for (const ExtraFlag& extra : program.extraFlags) {

@@ -18,7 +18,8 @@ bool somethingListens(const Endpoint& endpoint) {
     addrinfo wanted{};
     wanted.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (getaddrinfo(endpoint.host.c_str(), std::to_string(endpoint.port).c_str(), &wanted, &found) != 0) return false;
+    if (getaddrinfo(endpoint.host.c_str(), std::to_string(endpoint.port).c_str(), &wanted, &found) != 0)
+        return false;
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owned(found, freeaddrinfo);
     const FileDescriptor socket(::socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0));
     return ::connect(socket.number(), found->ai_addr, found->ai_addrlen) == 0;
@@ -28,8 +29,10 @@ bool somethingListens(const Endpoint& endpoint) {
 
 std::unique_ptr<LocalServer> startOwnServer(GameFlags& flags, const Clock& clock) {
     const Endpoint endpoint = Endpoint::parse(flags.settings.text("server"));
-    const bool backendIsThere = flags.settings.text("addresses.backend").starts_with("http://" + endpoint.text());
-    if (flags.serverGiven || !backendIsThere || !isLoopbackHost(endpoint.host) || somethingListens(endpoint)) {
+    const bool backendIsThere =
+        flags.settings.text("addresses.backend").starts_with("http://" + endpoint.text());
+    if (flags.serverGiven || !backendIsThere || !isLoopbackHost(endpoint.host) ||
+        somethingListens(endpoint)) {
         return nullptr;
     }
 

@@ -52,7 +52,8 @@ TEST_F(BadInput, TheGameNeedsADisplay) {
 }
 
 TEST_F(BadInput, TheDriverChecksItsOwnFlags) {
-    for (const auto& [flag, value] : {std::pair{"--size", "1280"}, {"--size", "0x720"}, {"--fps", "0"}, {"--seed", "x"}}) {
+    for (const auto& [flag, value] :
+         {std::pair{"--size", "1280"}, {"--size", "0x720"}, {"--fps", "0"}, {"--seed", "x"}}) {
         expectRefusal(start("tallowby-drive", onFreePort({flag, value})), flag);
     }
 }

@@ -31,7 +31,8 @@ std::vector<std::string> namesSeen(ChildProcess& driver) {
 }
 
 TEST_F(Driver, GoesFromLogoToSplashToMenuAndWritesAScreenshot) {
-    ChildProcess driver = start("tallowby-drive", onFreePort({"--size", "1024x768", "--fps", "30", "--seed", "7"}));
+    ChildProcess driver =
+        start("tallowby-drive", onFreePort({"--size", "1024x768", "--fps", "30", "--seed", "7"}));
     EXPECT_THAT(namesSeen(driver), Contains("logoScreen"));
     tell(driver, "wait 1.5");
     EXPECT_THAT(namesSeen(driver), AllOf(Contains("splashScreen"), Not(Contains("logoScreen"))));
@@ -45,7 +46,8 @@ TEST_F(Driver, GoesFromLogoToSplashToMenuAndWritesAScreenshot) {
     EXPECT_EQ(ask(driver, "look")["scene"].text(), "MainMenu");
 
     tell(driver, "shot " + files.pathOf("a menu.png"));
-    EXPECT_THAT(files.read("a menu.png"), AllOf(StartsWith("\x89PNG"), HasSubstr({"IHDR\0\0\4\0\0\0\3\0", 12})));
+    EXPECT_THAT(files.read("a menu.png"),
+                AllOf(StartsWith("\x89PNG"), HasSubstr({"IHDR\0\0\4\0\0\0\3\0", 12})));
     tell(driver, "quit");
     EXPECT_EQ(driver.exitCode(), 0) << driver.errors();
     EXPECT_THAT(driver.errors(), Not(HasSubstr("Step dropped")));
@@ -54,14 +56,15 @@ TEST_F(Driver, GoesFromLogoToSplashToMenuAndWritesAScreenshot) {
 
 TEST_F(Driver, AnswersEveryBadLineAndCarriesOn) {
     ChildProcess driver = start("tallowby-drive", {"--server", "127.0.0.1:1"});
-    for (const char* line : {"", "dance", "\xFF\"", "wait", "wait -1", "wait nan", "wait 1e300", "wait 1 2", "tap",
-                             "tap Nothing", "tap 5000 5", "drag 1 2 3", "type unfocused", "net maybe", "shot",
-                             "shot /proc/no/frame.png", "shot /dev/full", "quit now"}) {
+    for (const char* line : {"", "dance", "\xFF\"", "wait", "wait -1", "wait nan", "wait 1e300", "wait 1 2",
+                             "tap", "tap Nothing", "tap 5000 5", "drag 1 2 3", "type unfocused", "net maybe",
+                             "shot", "shot /proc/no/frame.png", "shot /dev/full", "quit now"}) {
         const JsonReader answer = ask(driver, line);
         EXPECT_FALSE(answer["ok"].flag()) << line;
         EXPECT_TRUE(answer.has("error")) << line;
     }
-    for (const char* line : {" wait  0.1 \r", "tap 5 5", "tap logoScreen", "drag 1 2 300 4", "back", "net off", "net on"}) {
+    for (const char* line :
+         {" wait  0.1 \r", "tap 5 5", "tap logoScreen", "drag 1 2 300 4", "back", "net off", "net on"}) {
         tell(driver, line);
     }
     driver.closeInput();
@@ -70,7 +73,8 @@ TEST_F(Driver, AnswersEveryBadLineAndCarriesOn) {
 }
 
 TEST_F(Driver, RunsNoServerOfItsOwnWhereOneListens) {
-    ChildProcess server = start("tallowby-server", {"--listen", "127.0.0.1:0", "--data-dir", files.pathOf("server")});
+    ChildProcess server =
+        start("tallowby-server", {"--listen", "127.0.0.1:0", "--data-dir", files.pathOf("server")});
     const std::string ready = server.readLine();
     files.write("there.json", R"({"server": ")" + ready.substr(ready.rfind(' ') + 1) + "\"}");
     ChildProcess driver = start("tallowby-drive", {"--settings", files.pathOf("there.json")});

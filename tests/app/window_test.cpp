@@ -28,11 +28,13 @@ protected:
 
     ChildProcess startGame() const {
         // A software GL driver is slow here, and leaks in a way that the sanitizer would report.
-        return start("tallowby", onFreePort(), {display, "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
+        return start("tallowby", onFreePort(),
+                     {display, "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
     }
 
     ::Window gameWindow() const {
-        ChildProcess search({"xdotool", "search", "--sync", "--onlyvisible", "--name", "Tallowby Cricket"}, {display});
+        ChildProcess search({"xdotool", "search", "--sync", "--onlyvisible", "--name", "Tallowby Cricket"},
+                            {display});
         return std::stoul(search.readLine());
     }
 
@@ -57,8 +59,8 @@ protected:
         desktop.exitCode();
     }
 
-    ChildProcess desktop{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x450x24", "-noreset", "-nolisten", "tcp",
-                          "-fbdir", files.path()}};
+    ChildProcess desktop{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x450x24", "-noreset", "-nolisten",
+                          "tcp", "-fbdir", files.path()}};
     std::string displayName = ':' + desktop.readLine();
     std::string display = "DISPLAY=" + displayName;
 };
@@ -80,7 +82,8 @@ TEST_F(RealWindow, ASignalIsAnOrderlyQuitEvenWhileMinimised) {
     for (const int signal : {SIGTERM, SIGINT}) {
         ChildProcess game = startGame();
         const std::string window = std::to_string(gameWindow());
-        if (signal == SIGTERM) ChildProcess({"xdotool", "windowunmap", "--sync", window}, {display}).exitCode();
+        if (signal == SIGTERM)
+            ChildProcess({"xdotool", "windowunmap", "--sync", window}, {display}).exitCode();
         game.signal(signal);
         EXPECT_EQ(game.exitCode(), 0) << game.errors();
     }

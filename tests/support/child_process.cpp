@@ -42,7 +42,8 @@ std::string ChildProcess::built(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
-ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
+ChildProcess::ChildProcess(const std::vector<std::string>& command,
+                           const std::vector<std::string>& environment) {
     // A socket instead of two pipes: writing to a program that has died then raises no signal.
     int ends[2] = {-1, -1};
     ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends);
@@ -53,10 +54,11 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::v
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, childEnd.number(), STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, childEnd.number(), STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, files_.pathOf("stderr").c_str(), O_WRONLY | O_CREAT,
-                                     S_IRUSR | S_IWUSR);
-    const int error = posix_spawnp(&id_, command.front().c_str(), &actions, nullptr, pointersTo(command).data(),
-                                   pointersTo(changedEnvironment(environment)).data());
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, files_.pathOf("stderr").c_str(),
+                                     O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
+    const int error =
+        posix_spawnp(&id_, command.front().c_str(), &actions, nullptr, pointersTo(command).data(),
+                     pointersTo(changedEnvironment(environment)).data());
     posix_spawn_file_actions_destroy(&actions);
     if (error) throw std::runtime_error("cannot start " + command.front());
 }
@@ -80,8 +82,10 @@ std::string ChildProcess::readLine() {
     while (unread_.find('\n') == unread_.npos) {
         pollfd watched{channel_.number(), POLLIN, 0};
         char chunk[4096];
-        const ssize_t count = ::poll(&watched, 1, kGiveUpMillis) == 1 ? ::read(watched.fd, chunk, sizeof chunk) : 0;
-        if (count <= 0) throw std::runtime_error("the program wrote no further line; its errors:\n" + errors());
+        const ssize_t count =
+            ::poll(&watched, 1, kGiveUpMillis) == 1 ? ::read(watched.fd, chunk, sizeof chunk) : 0;
+        if (count <= 0)
+            throw std::runtime_error("the program wrote no further line; its errors:\n" + errors());
         unread_.append(chunk, count);
     }
     const std::string line = unread_.substr(0, unread_.find('\n'));

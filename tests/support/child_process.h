@@ -17,7 +17,8 @@ public:
     static std::string built(const std::string& name);
 
     /// The environment is this process's, changed by each "NAME=value" and without each "NAME".
-    explicit ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& environment = {});
+    explicit ChildProcess(const std::vector<std::string>& command,
+                          const std::vector<std::string>& environment = {});
     ~ChildProcess();
 
     pid_t id() const { return id_; }

@@ -33,7 +33,8 @@ void expectNoSecretLogged(HeadlessGame& game) {
 void printEndOfLog(HeadlessGame& game) {
     const std::vector<std::string>& log = game.log();
     std::cout << "The end of a game's log:\n";
-    for (std::size_t line = log.size() - std::min(log.size(), kLogLinesOnFailure); line < log.size(); ++line) {
+    for (std::size_t line = log.size() - std::min(log.size(), kLogLinesOnFailure); line < log.size();
+         ++line) {
         std::cout << "    " << log[line].substr(0, kLogLineWidth) << '\n';
     }
 }

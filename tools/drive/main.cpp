@@ -22,22 +22,28 @@ struct DriverFlags {
     std::optional<std::string> fps;
 };
 
-std::int64_t numberFor(std::string_view flag, std::string_view text, std::int64_t lowest, std::int64_t highest) {
+std::int64_t numberFor(std::string_view flag, std::string_view text, std::int64_t lowest,
+                       std::int64_t highest) {
     const auto number = parseInt64(text);
     if (number && *number >= lowest && *number <= highest) return *number;
-    throw std::runtime_error(fmt::format("{}: \"{}\" is not a number from {} to {}", flag, text, lowest, highest));
+    throw std::runtime_error(
+        fmt::format("{}: \"{}\" is not a number from {} to {}", flag, text, lowest, highest));
 }
 
 Vec2 sizeFrom(const std::string& text) {
     const std::vector<std::string> sides = split(text, 'x');
     if (sides.size() != 2) throw std::runtime_error(fmt::format("--size: \"{}\" is not WxH", text));
-    const auto side = [&](int index) { return static_cast<float>(numberFor("--size", sides[index], 1, kLargestSide)); };
+    const auto side = [&](int index) {
+        return static_cast<float>(numberFor("--size", sides[index], 1, kLargestSide));
+    };
     return {side(0), side(1)};
 }
 
 HeadlessOptions optionsFrom(const GameFlags& flags, const DriverFlags& own) {
-    HeadlessOptions options{
-        .dataDir = flags.dataDir, .settings = flags.settings, .dev = flags.dev, .logSink = Log::standardError()};
+    HeadlessOptions options{.dataDir = flags.dataDir,
+                            .settings = flags.settings,
+                            .dev = flags.dev,
+                            .logSink = Log::standardError()};
     if (own.seed) options.seed = numberFor("--seed", *own.seed, 0, INT64_MAX);
     if (own.size) options.pixels = sizeFrom(*own.size);
     if (own.fps) options.fps = static_cast<int>(numberFor("--fps", *own.fps, kLowestFps, kHighestFps));

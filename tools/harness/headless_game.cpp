@@ -3,7 +3,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/lifecycle.h"
 #include "app/scenes.h"
 
 namespace tallowby {
@@ -15,8 +14,10 @@ constexpr std::string_view kOwnFirstScene = "FirstScene";
 struct HeadlessGame::Running {
     Running(const Clock& clock, PlatformOptions machine, const HeadlessOptions& options)
         : platform(clock, std::move(machine)),
-          app(platform,
-              {.seed = options.seed, .pixels = options.pixels, .frameRate = options.fps, .dev = options.dev}) {}
+          app(platform, {.seed = options.seed,
+                         .pixels = options.pixels,
+                         .frameRate = options.fps,
+                         .dev = options.dev}) {}
 
     Platform platform;
     App app;
@@ -68,7 +69,8 @@ void HeadlessGame::start() {
 }
 
 void HeadlessGame::quit() {
-    quitGame(app());
+    app().quit();
+    settleNetwork();
     stop();
 }
 
@@ -89,7 +91,8 @@ void HeadlessGame::stop() {
 }
 
 void HeadlessGame::pause() {
-    pauseGame(app());
+    app().pause();
+    settleNetwork();
 }
 
 void HeadlessGame::resume() {
@@ -120,7 +123,8 @@ double HeadlessGame::nextFrameAt() const {
 }
 
 void HeadlessGame::frame() {
-    if (isRunning() && !app().isPaused()) wait(std::max(0.0, nextFrameAt() - simulation_.clock().steadySeconds()));
+    if (isRunning() && !app().isPaused())
+        wait(std::max(0.0, nextFrameAt() - simulation_.clock().steadySeconds()));
 }
 
 void HeadlessGame::runFrame() {

@@ -58,7 +58,8 @@ public:
     /// Up to and including this game's next frame.
     void frame();
     /// The condition is asked after every frame, with this app current.
-    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, double limitSeconds = kDefaultLimitSeconds);
+    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
+                                 double limitSeconds = kDefaultLimitSeconds);
     /// These three throw, saying what is on screen instead, when the limit passes.
     void waitFor(std::string_view name, double limitSeconds = kDefaultLimitSeconds);
     void waitWhile(std::string_view name, double limitSeconds = kDefaultLimitSeconds);

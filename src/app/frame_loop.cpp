@@ -1,14 +1,10 @@
-#include "app/window/frame_loop.h"
-
-#include <SDL.h>
+#include "app/frame_loop.h"
 
 #include <chrono>
 #include <thread>
 
-#include "app/lifecycle.h"
-#include "app/window/desktop_input.h"
-#include "app/window/window.h"
 #include "engine/app.h"
+#include "engine/window.h"
 #include "platform/stop_signals.h"
 
 namespace tallowby {
@@ -16,7 +12,14 @@ namespace tallowby {
 namespace {
 
 /// A minimised game wakes for events, and otherwise only this often, to look for a signal.
-constexpr int kMinimisedNapMillis = 200;
+constexpr double kMinimisedNapSeconds = 0.2;
+constexpr double kPartingSeconds = 0.5;
+
+/// No frame follows a pause or a quit, so what the game has just sent gets a moment to leave.
+void letTrafficLeave(App& app) {
+    const App::Scope scope(app);
+    app.attempt([&] { app.platform().network().settle(kPartingSeconds); });
+}
 
 class FramePacer {
 public:
@@ -45,22 +48,20 @@ private:
 
 void runFrames(App& app, Window& window, const StopSignals& stopSignals) {
     FramePacer pacer(app.platform().clock());
-    for (;;) {
-        feedDesktopEvents(app, window);
-        if (app.quitRequested() || stopSignals.arrived()) return;
-
-        if (window.isMinimised()) {
-            if (!app.isPaused()) pauseGame(app);
-            SDL_WaitEventTimeout(nullptr, kMinimisedNapMillis);
-            pacer.lap();
+    while (!app.quitRequested() && !stopSignals.arrived()) {
+        const bool wasPaused = app.isPaused();
+        window.pumpEvents(app, wasPaused ? kMinimisedNapSeconds : 0);
+        const double elapsed = pacer.lap();
+        if (app.isPaused()) {
+            if (!wasPaused) letTrafficLeave(app);
             continue;
         }
-        app.resume();
-        if (window.pixels() != app.canvas().pixels()) app.resize(window.pixels());
-        app.frame(pacer.lap());
-        window.show(app);
+        app.frame(wasPaused ? 0 : elapsed);
+        window.present(app);
         pacer.sleepUntilNextFrame(app.frameRate());
     }
+    app.quit();
+    letTrafficLeave(app);
 }
 
 }  // namespace tallowby
