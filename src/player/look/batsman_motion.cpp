@@ -32,7 +32,8 @@ void BatsmanMotion::begin(bool swinging) {
 
 void BatsmanMotion::meetBallIn(float seconds) {
     if (!swinging_) return;
-    speedToContact_ = std::max(1.f, (kSwingContactSeconds - time_) / std::max(seconds, kQuickestContactSeconds));
+    speedToContact_ =
+        std::max(1.f, (kSwingContactSeconds - time_) / std::max(seconds, kQuickestContactSeconds));
 }
 
 void BatsmanMotion::advance(float seconds) {

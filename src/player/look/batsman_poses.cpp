@@ -28,8 +28,14 @@ constexpr PoseKey kIdle[] = {
 };
 
 constexpr PoseKey kSwing[] = {
-    {0, kStance},        {0.1f, kBacklift},   {0.17f, kStride}, {0.235f, kDownswing},
-    {kSwingContactSeconds, kContact}, {0.33f, kExtension}, {0.4f, kHighHands}, {0.5f, kFinish},
+    {0, kStance},
+    {0.1f, kBacklift},
+    {0.17f, kStride},
+    {0.235f, kDownswing},
+    {kSwingContactSeconds, kContact},
+    {0.33f, kExtension},
+    {0.4f, kHighHands},
+    {0.5f, kFinish},
     {0.85f, kAdmire},
 };
 

@@ -1,0 +1,79 @@
+#include "player/look/batsman_puppet.h"
+
+#include <array>
+
+#include "engine/draw/painter.h"
+
+namespace tallowby {
+namespace {
+
+// The colours that the pictures are drawn in, to be replaced.
+constexpr Color kPrimaryKey = rgb(0xff00ff);
+constexpr Color kSecondaryKey = rgb(0x00ffff);
+constexpr Color kSkinKey = rgb(0xffff00);
+
+constexpr std::array skinSprites{rgb(0xdb9d68), rgb(0xffcfa8), rgb(0x9a6240)};
+
+constexpr int kBatCount = 16;
+constexpr float kBatScale = 0.42f;
+constexpr Vec2 kBatSize{60, 300};
+constexpr Vec2 kBatGrip{30, 45};
+
+}  // namespace
+
+void BatsmanPuppet::setLook(const BatsmanLook& look) {
+    const bool known = look.skinGroup >= 0 && look.skinGroup < std::ssize(skinSprites);
+    const Color skin = known ? skinSprites[static_cast<std::size_t>(look.skinGroup)] : skinSprites.back();
+    const auto piece = [&](const std::string& name, Vec2 size, Vec2 joint) {
+        return Piece{
+            Picture::art("batsman/" + name,
+                         {{kPrimaryKey, look.primary}, {kSecondaryKey, look.secondary}, {kSkinKey, skin}}),
+            {-joint, size}};
+    };
+    head_ = piece("head", {88, 88}, {37, 79});
+    torso_ = piece("torso", {64, 98}, {32, 80});
+    upperArm_ = piece("upper_arm", {26, 60}, {13, 13});
+    forearm_ = piece("forearm", {22, 46}, {11, 8});
+    gloves_ = piece("gloves", {28, 36}, {14, 18});
+    thigh_ = piece("thigh", {30, 74}, {15, 14});
+    shin_ = piece("shin", {38, 72}, {18, 23});
+    shoe_ = piece("shoe", {44, 22}, {15, 7});
+}
+
+void BatsmanPuppet::setBat(int batId) {
+    const int shown = batId >= 0 && batId < kBatCount ? batId : 0;
+    bat_ = {Picture::art("bats/" + std::to_string(shown)), {-kBatGrip * kBatScale, kBatSize * kBatScale}};
+}
+
+void BatsmanPuppet::draw(Painter& painter) const {
+    const DrawState figure = painter.state();
+    // The unit goes into each rectangle and not into the transform, so that a large figure is sharp.
+    const auto put = [&](const Piece& piece, Bone bone) {
+        bone.joint = bone.joint * unit_;
+        DrawState state = figure;
+        state.toPixels = figure.toPixels * bone.transform();
+        painter.setState(state);
+        painter.picture(piece.picture, {piece.rect.origin * unit_, piece.rect.size * unit_}, Fit::Contain);
+    };
+    const auto putLeg = [&](const Limb& leg, const Bone& foot) {
+        put(shoe_, foot);
+        put(thigh_, leg.upper);
+        put(shin_, leg.lower);
+    };
+    const auto putArm = [&](const Limb& arm) {
+        put(upperArm_, arm.upper);
+        put(forearm_, arm.lower);
+    };
+
+    putLeg(skeleton_.backLeg, skeleton_.backFoot);
+    putLeg(skeleton_.frontLeg, skeleton_.frontFoot);
+    put(torso_, skeleton_.torso);
+    putArm(skeleton_.frontArm);
+    put(head_, skeleton_.head);
+    putArm(skeleton_.backArm);
+    put(bat_, skeleton_.bat);
+    put(gloves_, skeleton_.bat);
+    painter.setState(figure);
+}
+
+}  // namespace tallowby
