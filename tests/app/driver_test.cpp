@@ -4,6 +4,7 @@
 namespace tallowby {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -47,7 +48,7 @@ TEST_F(Driver, GoesFromLogoToSplashToMenuAndWritesAScreenshot) {
 
     tell(driver, "shot " + files.pathOf("a menu.png"));
     EXPECT_THAT(files.read("a menu.png"),
-                AllOf(StartsWith("\x89PNG"), HasSubstr({"IHDR\0\0\4\0\0\0\3\0", 12})));
+                AllOf(StartsWith("\x89PNG"), HasSubstr(std::string("IHDR\0\0\4\0\0\0\3\0", 12))));
     tell(driver, "quit");
     EXPECT_EQ(driver.exitCode(), 0) << driver.errors();
     EXPECT_THAT(driver.errors(), Not(HasSubstr("Step dropped")));
