@@ -13,10 +13,18 @@ namespace {
 
 constexpr int kIconSide = 128;
 
-/// With no display SDL falls back on drivers that show nothing, and the game would run unseen.
-bool fellBackOnInvisibleDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+bool isSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+/// Left to choose, SDL tries drivers that complain aloud, and then falls back on one that shows
+/// nothing: the game would run unseen. SDL_VIDEODRIVER still overrides this choice.
+bool connectToDesktop() {
+    const char* drivers = isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers,
+                            isSet("SDL_VIDEODRIVER") ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 void setIcon(SDL_Window* window, const Assets& assets) {
@@ -69,7 +77,7 @@ Window::Window(const std::string& title, const Assets& assets) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || fellBackOnInvisibleDriver()) {
+    if (!connectToDesktop()) {
         throw std::runtime_error("there is no display to open the window on");
     }
     const int width = static_cast<int>(Canvas::kReference.x), height = static_cast<int>(Canvas::kReference.y);

@@ -48,7 +48,7 @@ TEST_F(BadInput, BothProgramsRefuseInOneLineAndLeaveTheDiskAlone) {
 
 TEST_F(BadInput, TheGameNeedsADisplay) {
     expectRefusal(start("tallowby", onFreePort()), "no display");
-    expectRefusal(start("tallowby", onFreePort(), {"DISPLAY=unix:9999"}), "cannot open the display");
+    expectRefusal(start("tallowby", onFreePort(), {"DISPLAY=unix:9999"}), "no display");
 }
 
 TEST_F(BadInput, TheDriverChecksItsOwnFlags) {
