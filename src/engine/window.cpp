@@ -27,6 +27,28 @@ bool connectToDesktop() {
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+/// Whether OpenGL is only being imitated on the processor, as in a virtual machine.
+bool isEmulated(SDL_Renderer* renderer) {
+    constexpr unsigned kGlRenderer = 0x1F01;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+        return false;
+    const auto glGetString =
+        reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = glGetString ? glGetString(kGlRenderer) : nullptr;
+    return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
+}
+
+/// SDL's own software renderer costs a fraction of an emulated OpenGL, but only X11 can show it directly.
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    const bool onX11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    if (!renderer || !onX11 || isSet("SDL_RENDER_DRIVER") || !isEmulated(renderer)) return renderer;
+    SDL_DestroyRenderer(renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 void setIcon(SDL_Window* window, const Assets& assets) {
     Bitmap icon = rasterisePicture(assets, Picture::art("ui/app_icon"), kIconSide, kIconSide, Fit::Contain);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
@@ -83,7 +105,7 @@ Window::Window(const std::string& title, const Assets& assets) {
     const int width = static_cast<int>(Canvas::kReference.x), height = static_cast<int>(Canvas::kReference.y);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (window_) renderer_ = createRenderer(window_);
     if (!renderer_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, width / 2, height / 2);
     setIcon(window_, assets);
