@@ -7,8 +7,8 @@ namespace {
 
 // In rig units.
 constexpr float kBodyWidth = 110;
-constexpr Rect kShadow{{-76, -17}, {160, 32}};
-constexpr Rect kRing{{-79, -22}, {170, 44}};
+constexpr Rect kShadow{{-70, -16}, {148, 30}};
+constexpr Rect kRing{{-70, -21}, {155, 40}};
 
 constexpr BatsmanLook kWhites{rgb(0xfaf6ea), rgb(0x2a74ee)};
 constexpr BatsmanLook kOpponentKit{rgb(0xd81e3c), rgb(0xffffff)};
@@ -56,19 +56,18 @@ void BatsmanFigure::onFrame() {
 }
 
 void BatsmanFigure::onParameter(std::string_view name, int value) {
-    if (name == batsman::kHitBall) {
-        if (value != 0) motion_.swing();
-    } else if (name == batsman::kNormal) {
-        if (value != 0) motion_.rest();
-    } else {
-        if (name == batsman::kSelectTeam || name == batsman::kSelectStateTeam) {
-            const int city = animator_.getInteger(batsman::kSelectStateTeam);
-            const int country = animator_.getInteger(batsman::kSelectTeam);
-            const bool isCountry = country != batsman::kNoCountry;
-            ownLook_ = inTeamKit(ownLook_, isCountry, isCountry ? country : city);
-        }
-        dress();
-    }
+    if (name == batsman::kHitBall && value != 0) motion_.swing();
+    if (name == batsman::kNormal && value != 0) motion_.rest();
+    if (name == batsman::kSelectTeam || name == batsman::kSelectStateTeam) wearSelectedTeam();
+    if (name == batsman::kWhiteKit || name == batsman::kRedKit) dress();
+}
+
+void BatsmanFigure::wearSelectedTeam() {
+    const int country = animator_.getInteger(batsman::kSelectTeam);
+    const int city = animator_.getInteger(batsman::kSelectStateTeam);
+    const bool isCountry = country != batsman::kNoCountry;
+    ownLook_ = inTeamKit(ownLook_, isCountry, isCountry ? country : city);
+    dress();
 }
 
 void BatsmanFigure::dress() {

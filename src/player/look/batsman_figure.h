@@ -40,6 +40,7 @@ protected:
 
 private:
     void onParameter(std::string_view name, int value);
+    void wearSelectedTeam();
     void dress();
 
     Image& fullRun_;
