@@ -1,0 +1,102 @@
+#include "backend/leaderboard/board_row_view.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "platform/codecs.h"
+#include "platform/text.h"
+
+namespace tallowby {
+namespace {
+
+constexpr Color kOwnText = rgb(0xffeb04);
+constexpr float kFigureShare = 0.3f;
+constexpr BoxStyle kRow{.top = rgb(0x2f58d0),
+                        .bottom = rgb(0x2342a8),
+                        .radius = 14,
+                        .border = 2,
+                        .borderColor = theme::kInk,
+                        .lip = 4,
+                        .lipColor = rgb(0x182f80)};
+constexpr BoxStyle kHighlight{.top = rgb(0x1fa355),
+                              .bottom = rgb(0x11743c),
+                              .radius = 14,
+                              .border = 3,
+                              .borderColor = theme::kGold,
+                              .gloss = 0.12f};
+constexpr BoxStyle kRankDisc{.top = theme::kInk.withAlpha(0.55f), .radius = 60};
+constexpr std::array kPortraitColors{theme::kSky,   theme::kPurple, theme::kRed,
+                                     theme::kAmber, rgb(0x2cc7b4),  rgb(0xff7ab8)};
+
+std::string initialOf(const std::string& name) {
+    const std::u32string letters = decodeUtf8(trim(name));
+    if (letters.empty()) return "?";
+    const char32_t first = letters.front();
+    return encodeUtf8(std::u32string(1, first >= 'a' && first <= 'z' ? first - 'a' + 'A' : first));
+}
+
+}  // namespace
+
+BoardRowView::BoardRowView(const Place& place, const BoardRow& row, BoardMode mode, int position)
+    : Panel(place, kRow) {
+    const auto named = [position](std::string_view member) { return fmt::format("{}:{}", member, position); };
+    const float unit = place.size.y;
+    const TextStyle style = theme::kLabel.sized(unit * 0.43f).colored(row.isMine ? kOwnText : kWhite);
+    if (row.isMine) add<Panel>(wholeParent(named("highlightImage")), kHighlight);
+
+    Node& badge = add({.at = {unit * 0.6f, -1}, .size = Vec2{unit, unit} * 0.72f, .anchor = anchor::kLeft});
+    if (const std::string medal = medalArt(row.rank); medal.empty()) {
+        badge.add<Panel>(wholeParent(), kRankDisc);
+    } else {
+        badge.add<Image>({.at = {0, -unit * 0.1f}, .size = {unit, unit}}, medal);
+    }
+    badge.add<Text>(wholeParent(named("playerRank")), std::to_string(row.rank), style.sized(unit * 0.37f));
+
+    addPortrait(*this, {.at = {unit * 1.5f, -1}, .size = Vec2{unit, unit} * 0.72f, .anchor = anchor::kLeft},
+                row);
+
+    const float nameLeft = unit * 2.02f;
+    const float figureWidth = place.size.x * kFigureShare;
+    const float margin = unit * 0.28f;
+    add<Text>({.name = named("playerName"),
+               .at = {nameLeft, -1},
+               .size = {place.size.x - nameLeft - figureWidth - margin - 6, unit},
+               .anchor = anchor::kLeft,
+               .pivot = anchor::kLeft},
+              row.name, style.aligned(Align::Left));
+    add<Text>({.name = named("playerRuns"),
+               .at = {-margin, -1},
+               .size = {figureWidth, unit},
+               .anchor = anchor::kRight,
+               .pivot = anchor::kRight},
+              figureText(row, mode), style.aligned(Align::Right));
+}
+
+Node& addPortrait(Node& parent, const Place& place, const BoardRow& row) {
+    const Color color = kPortraitColors[crc32Of(row.name) % kPortraitColors.size()];
+    const float side = place.size.y;
+    auto& frame = parent.add<Panel>(place, BoxStyle{.top = color,
+                                                    .bottom = blend(color, theme::kInk, 0.35f),
+                                                    .radius = side * 0.24f,
+                                                    .border = side * 0.05f,
+                                                    .borderColor = theme::kInk,
+                                                    .gloss = 0.15f});
+    frame.add<Text>(wholeParent(), initialOf(row.name), theme::kLabel.sized(side * 0.56f));
+    return frame;
+}
+
+std::string figureText(const BoardRow& row, BoardMode mode) {
+    return fmt::format("{} : {}", mode == BoardMode::Challenge ? "Runs" : "Wins", row.runs);
+}
+
+std::string medalArt(int rank) {
+    switch (rank) {
+        case 1: return "icons/medal_gold";
+        case 2: return "icons/medal_silver";
+        case 3: return "icons/medal_bronze";
+        default: return {};
+    }
+}
+
+}  // namespace tallowby

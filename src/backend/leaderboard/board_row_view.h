@@ -1,0 +1,23 @@
+#pragma once
+
+#include "backend/leaderboard/boards.h"
+#include "ui/graphics.h"
+
+namespace tallowby {
+
+/// One row of a board: its rank on a medal or a disc, a portrait, the name and the figure.
+class BoardRowView : public Panel {
+public:
+    /// `position` numbers the names of the row's nodes.
+    BoardRowView(const Place& place, const BoardRow& row, BoardMode mode, int position);
+};
+
+/// The player's own picture, or for anyone else their initial on a colour of their own: a board
+/// tells nothing of the others but their names.
+Node& addPortrait(Node& parent, const Place& place, const BoardRow& row);
+/// "Runs : 57" or "Wins : 3".
+std::string figureText(const BoardRow& row, BoardMode mode);
+/// The art of the first three ranks; empty for the others.
+std::string medalArt(int rank);
+
+}  // namespace tallowby
