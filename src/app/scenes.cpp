@@ -1,14 +1,33 @@
 #include "app/scenes.h"
 
+#include "app/managers.h"
+#include "contracts/scenes.h"
 #include "engine/app.h"
-#include "ui/graphics.h"
+#include "frame/offline_mode.h"
+#include "frame/splash.h"
+#include "frame/toast.h"
 
 namespace tallowby {
+namespace {
+
+void buildSplash(Node& root) {
+    root.attach<CheckRatioOnSplash>();
+    root.attach<SplashLoader>();
+}
+
+void buildMainMenu(Node& root) {
+    createManagers();
+    root.attach<ToastMessageHandler>();
+    root.attach<OffineScenarioSystem>();
+}
+
+}  // namespace
 
 void startGame(App& app) {
-    const App::Scope scope(app);
-    app.scenes().define("MainMenu", [](Node& root) { addBackdrop(root); });
-    app.scenes().load("MainMenu");
+    SceneTree& scenes = app.scenes();
+    scenes.define(scene::kSplash, buildSplash);
+    scenes.define(scene::kMainMenu, buildMainMenu);
+    scenes.load(scene::kSplash);
 }
 
 }  // namespace tallowby

@@ -4,7 +4,7 @@ namespace tallowby {
 
 class App;
 
-/// Defines every scene of the game, and asks for the first.
+/// Defines the game's scenes on a new app, and asks for the splash.
 void startGame(App& app);
 
 }  // namespace tallowby

@@ -29,6 +29,7 @@ struct Platform::Members {
     Network network;
     CurlHttpClient http;
     SocketPinger pinger;
+    AnalyticsFile analytics{dataFolder};
 };
 
 Platform::Platform(const Clock& clock, PlatformOptions options) {
@@ -78,6 +79,10 @@ HttpClient& Platform::http() {
 
 Pinger& Platform::pinger() {
     return members_->pinger;
+}
+
+AnalyticsService& Platform::analytics() {
+    return members_->analytics;
 }
 
 }  // namespace tallowby

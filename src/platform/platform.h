@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/analytics_service.h"
 #include "platform/assets.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
@@ -40,6 +41,7 @@ public:
     Network& network();
     HttpClient& http();
     Pinger& pinger();
+    AnalyticsService& analytics();
 
 private:
     struct Members;
