@@ -6,6 +6,7 @@
 #include "frame/offline_mode.h"
 #include "frame/splash.h"
 #include "frame/toast.h"
+#include "menu/game_manager.h"
 
 namespace tallowby {
 namespace {
@@ -19,6 +20,7 @@ void buildMainMenu(Node& root) {
     createManagers();
     root.attach<ToastMessageHandler>();
     root.attach<OffineScenarioSystem>();
+    root.attach<GameManager>();
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ struct MenuRequests {
     Event<> DeActive_LoadingPanel;
     Event<> Close_LoadingBar;
     Event<> Active_moreGamesPanel;
+    Event<> Button_OpenEnergyFillPopup;
+    /// Shows the notice that a name held a bad word.
+    Event<> badWordPopuppanel;
     /// Shows or hides the wait overlay.
     Event<bool> AdLoadingpanel;
     Event<> ClearLoacalData;

@@ -1,0 +1,43 @@
+#include "menu/game_manager.h"
+
+#include "contracts/match_setup.h"
+#include "engine/app.h"
+#include "menu/home/main_panel.h"
+#include "menu/launch/mode_launch.h"
+#include "menu/launch/pre_game_panel.h"
+#include "menu/popups/menu_notices.h"
+#include "menu/popups/quit_prompt.h"
+#include "menu/shell/back_key.h"
+#include "menu/shell/navigation.h"
+#include "menu/shell/top_bar.h"
+#include "menu/start/loading_gate.h"
+#include "menu/start/menu_start.h"
+
+namespace tallowby {
+namespace {
+
+constexpr int kMenuFrameRate = 60;
+
+}  // namespace
+
+GameManager::GameManager(Node& root)
+    : Behaviour(root),
+      stage_(root),
+      backKey_(add<BackKey>()),
+      navigation_(add<MenuNavigation>()),
+      topBar_(add<TopBar>()),
+      mainPanel_(add<MainPanel>()),
+      preGame_(add<PreGamePanel>()),
+      launch_(add<ModeLaunch>()) {
+    app().keepScreenAwake();
+    app().setTargetFrameRate(kMenuFrameRate);
+    matchSetup() = {};
+
+    // Components that no other needs to reach.
+    add<MenuNotices>();
+    add<QuitPrompt>();
+    add<LoadingGate>();
+    add<MenuStart>();
+}
+
+}  // namespace tallowby

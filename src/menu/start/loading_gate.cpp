@@ -1,0 +1,43 @@
+#include "menu/start/loading_gate.h"
+
+#include "contracts/pref_keys.h"
+#include "engine/app.h"
+#include "menu/shell/navigation.h"
+#include "menu/start/loading_view.h"
+
+namespace tallowby {
+namespace {
+
+constexpr double kCloseDelaySeconds = 1;
+constexpr double kUpdateCheckDelaySeconds = 1;
+
+}  // namespace
+
+LoadingGate::LoadingGate(Node& root, GameManager& menu) : MenuComponent(root, menu) {
+    addLoadingScreen(menu.stage().panel(MenuPanel::Loading));
+    listen(menuRequests().Active_LoadingPanel, [this] { Active_LoadingPanel(); });
+    listen(menuRequests().DeActive_LoadingPanel, [this] { DeActive_LoadingPanel(); });
+    listen(menuRequests().Close_LoadingBar, [this] { Close_LoadingBar(); });
+}
+
+void LoadingGate::Active_LoadingPanel() {
+    menu_.navigation().open(MenuPanel::Loading, MenuState::Loading);
+}
+
+void LoadingGate::DeActive_LoadingPanel() {
+    after(kCloseDelaySeconds, [this] { Close_LoadingBar(); });
+}
+
+void LoadingGate::Close_LoadingBar() {
+    // After an offline start the first ad can load when the player is long past the gate, even in
+    // the middle of a search.
+    if (menu_.gameState() == MenuState::Loading) menu_.navigation().open(MenuPanel::Main, MenuState::Main);
+    after(kUpdateCheckDelaySeconds, [this] { CheckForUpdate(); });
+}
+
+void LoadingGate::CheckForUpdate() {
+    if (prefs().getInt(pref::kFirstLogin) == 0 || prefs().getInt(pref::kFtueFinish) == 0) return;
+    // UPDATE
+}
+
+}  // namespace tallowby

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "menu/game_manager.h"
+
+namespace tallowby {
+
+/// What happens at the start of every visit, in order.
+class MenuStart : public MenuComponent {
+public:
+    using MenuComponent::MenuComponent;
+
+private:
+    void onStart() override;
+};
+
+}  // namespace tallowby

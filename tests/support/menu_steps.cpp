@@ -1,0 +1,36 @@
+#include "support/menu_steps.h"
+
+#include <stdexcept>
+
+#include "contracts/pref_keys.h"
+#include "contracts/scenes.h"
+
+namespace tallowby {
+namespace {
+
+/// Long enough for whatever has just appeared to ease into its place.
+constexpr double kSettleSeconds = 0.5;
+
+}  // namespace
+
+GameSetup returningPlayer(GameSetup setup) {
+    setup.preferences.emplace(pref::kFirstLogin, 1);
+    setup.preferences.emplace(pref::kFtueFinish, 1);
+    return setup;
+}
+
+HeadlessGame& reachMainPanel(HeadlessGame& game) {
+    game.waitForScene(scene::kMainMenu);
+    if (!game.waitUntil([&] { return game.sees("allPanel:0") || game.sees("noNetworkPopup"); })) {
+        throw std::runtime_error("the loading panel never gave way");
+    }
+    game.wait(kSettleSeconds);
+    if (game.sees("noNetworkPopup")) game.tap("Button_Offline");
+    return game;
+}
+
+MenuState menuStateOf(HeadlessGame& game) {
+    return game.run([] { return MenuStatus::instance().gameState; });
+}
+
+}  // namespace tallowby
