@@ -9,6 +9,8 @@ constexpr float kPressedScale = 0.93f;
 constexpr float kIconShare = 0.62f;
 constexpr float kLabelShare = 0.42f;
 constexpr float kPadding = 14;
+constexpr float kIconDrop = 2.5f;
+constexpr Color kIconShadow = theme::kInk.withAlpha(0.6f);
 
 float liftOf(const ButtonLook& look) {
     return look.box ? look.box->lip / 2 : 0;
@@ -19,6 +21,7 @@ Text& addContent(Node& face, Vec2 size, const ButtonLook& look) {
     const float lift = liftOf(look);
     if (!look.icon.empty()) {
         const float x = look.label.empty() ? 0 : (side - size.x) / 2 + kPadding;
+        face.add<Image>({.at = {x, kIconDrop - lift}, .size = {side, side}}, look.icon).setTint(kIconShadow);
         face.add<Image>({.at = {x, -lift}, .size = {side, side}}, look.icon);
     }
     const float labelSize = look.labelSize > 0 ? look.labelSize : std::max(1.f, size.y * kLabelShare);

@@ -19,6 +19,11 @@ std::string_view fileOf(Weight weight) {
     return weight == Weight::Black ? "Lato-Black.ttf" : "Lato-BlackItalic.ttf";
 }
 
+/// The heavy weights are drawn outlined, which would close their narrow spaces.
+std::string spaced(Weight weight, const std::string& line) {
+    return weight == Weight::Bold ? line : replaceAll(line, " ", "\u2005");
+}
+
 }  // namespace
 
 Fonts::Fonts() {
@@ -63,13 +68,18 @@ std::string Fonts::drawable(std::string_view text) {
 
 int Fonts::width(Face face, const std::string& line) {
     int measured = 0;
-    if (!line.empty()) TTF_SizeUTF8(open(face), line.c_str(), &measured, nullptr);
+    if (!line.empty()) TTF_SizeUTF8(open(face), spaced(face.weight, line).c_str(), &measured, nullptr);
     return measured;
+}
+
+int Fonts::ascent(Face face) {
+    return TTF_FontAscent(open(face));
 }
 
 Bitmap Fonts::render(Face face, const std::string& line) {
     if (line.empty()) return {};
-    return Bitmap::take(TTF_RenderUTF8_Blended(open(face), line.c_str(), {255, 255, 255, 255}));
+    return Bitmap::take(
+        TTF_RenderUTF8_Blended(open(face), spaced(face.weight, line).c_str(), {255, 255, 255, 255}));
 }
 
 }  // namespace tallowby

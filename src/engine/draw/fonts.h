@@ -31,6 +31,8 @@ public:
     /// lacks, since there is no other font to fall back on.
     std::string drawable(std::string_view text);
     int width(Face face, const std::string& line);
+    /// From the top of a rendered line to its baseline.
+    int ascent(Face face);
     /// The line in white; empty for a line of no width.
     Bitmap render(Face face, const std::string& line);
 

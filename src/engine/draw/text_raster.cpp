@@ -5,9 +5,9 @@
 namespace tallowby {
 namespace {
 
-/// Where Lato's capitals begin and end within a line, as shares of the font size.
-constexpr float kCapitalTop = 0.27f;
-constexpr float kBaseline = 0.99f;
+/// As shares of the font size. This baseline puts capitals and digits in the middle of their line.
+constexpr float kCapitalHeight = 0.72f;
+constexpr float kBaseline = 0.95f;
 
 int alignedOffset(Align align, int room) {
     return align == Align::Left ? 0 : align == Align::Right ? room : room / 2;
@@ -45,13 +45,13 @@ Bitmap rasteriseText(Fonts& fonts, std::string_view text, const TextStyle& style
     bitmap.left = alignedOffset(style.align, width - blockWidth - 2 * outline) + outline - margin;
     bitmap.top = (height - blockHeight - drop) / 2 - margin;
 
+    const int ascent = fonts.ascent(layout.face);
     const auto outlineColor = [&](int) { return style.outlineColor; };
     const auto fillColor = [&](int row) {
-        const float share =
-            (static_cast<float>(row) / layout.face.pixels - kCapitalTop) / (kBaseline - kCapitalTop);
+        const float share = 1 - static_cast<float>(ascent - row) / (kCapitalHeight * layout.face.pixels);
         return style.fade == kClear ? style.color : blend(style.color, style.fade, share);
     };
-    int top = margin;
+    int top = margin + static_cast<int>(std::lround(kBaseline * layout.face.pixels)) - ascent;
     for (const std::string& line : layout.lines) {
         const int left = margin + alignedOffset(style.align, blockWidth - fonts.width(layout.face, line));
         const Bitmap fill = fonts.render(layout.face, line);
