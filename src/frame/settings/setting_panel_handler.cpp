@@ -1,7 +1,7 @@
 #include "frame/settings/setting_panel_handler.h"
 
 #include "contracts/menu.h"
-#include "frame/persistent_objects.h"
+#include "engine/app.h"
 #include "frame/settings/settings_requests.h"
 #include "frame/toast.h"
 
@@ -9,7 +9,6 @@ namespace tallowby {
 namespace {
 
 constexpr const char* appPackageId = "com.google.android.gm";
-constexpr double kRestartDelay = 0.2;
 
 }  // namespace
 
@@ -78,11 +77,6 @@ void SettingPanelHandler::FB_Logout() {
     menuRequests().Active_LoadingPanel.raise();
     settingsRequests().CallFBLogout.raise();
     settingsRequests().wipeLocalData.raise();
-    after(kRestartDelay, [this] { LoadMainMenuScence(); });
-}
-
-void SettingPanelHandler::LoadMainMenuScence() {
-    fullRestart();
 }
 
 }  // namespace tallowby

@@ -16,7 +16,6 @@ public:
     void Button_Share();
     void FBLogin();
     void FB_Logout();
-    void LoadMainMenuScence();
     /// Writes the support mail's subject and body.
     void SetData();
 

@@ -15,7 +15,7 @@ struct SettingsRequests {
     Event<const std::string&, const std::string&> ShareText;
     Event<> FBLogin;
     Event<> CallFBLogout;
-    /// Delete every preference and the save file.
+    /// Delete every preference and the save file, and restart the game.
     Event<> wipeLocalData;
     /// The listener sets the flag while the social login is live.
     Event<bool&> askLoggedIn;

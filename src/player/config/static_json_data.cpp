@@ -1,0 +1,115 @@
+#include "player/config/static_json_data.h"
+
+#include <stdexcept>
+
+#include "contracts/game_properties.h"
+#include "platform/json_object.h"
+#include "platform/json_reader.h"
+#include "platform/text.h"
+
+namespace tallowby {
+namespace {
+
+// Each record names its fields once, for reading and writing alike.
+
+void forEachField(INTERSTITIALCONTROL& section, auto visit) {
+    visit("showInterstitialAfterGamePlay", section.showInterstitialAfterGamePlay);
+}
+
+void forEachField(UPDATEPOPUP& section, auto visit) {
+    visit("currentVersionCode", section.currentVersionCode);
+    visit("softUpdate", section.softUpdate);
+    visit("forceUpdate", section.forceUpdate);
+    visit("message", section.message);
+    visit("url", section.url);
+}
+
+void forEachField(HITTINGAREA& area, auto visit) {
+    visit("startXmax", area.startXmax);
+    visit("startXmin", area.startXmin);
+    visit("runAreaPercent", area.runAreaPercent);
+}
+
+void forEachField(MULTIPLAYERCONTROL& section, auto visit) {
+    visit("nMultiplayerUnlockLevel", section.nMultiplayerUnlockLevel);
+    visit("nMultiplayerRestrictionOn", section.nMultiplayerRestrictionOn);
+}
+
+void forEachField(StaticJsonData& data, auto visit) {
+    visit("INTERSTITIAL_CONTROL", data.INTERSTITIAL_CONTROL);
+    visit("UPDATE_POPUP", data.UPDATE_POPUP);
+    visit("HITTING_AREAS", data.HITTING_AREAS);
+    visit("MULTIPLAYER_CONTROL", data.MULTIPLAYER_CONTROL);
+    visit("server_timestamp", data.server_timestamp);
+    visit("conf_ver", data.conf_ver);
+    visit("lang_ver", data.lang_ver);
+}
+
+template <class T>
+concept Scalar = std::convertible_to<T, JsonValue>;
+
+template <class T>
+concept List = !Scalar<T> && requires(T list) {
+    list.emplace_back();
+};
+
+void read(const JsonReader& json, int& value) {
+    value = json.integer();
+}
+void read(const JsonReader& json, std::int64_t& value) {
+    value = json.int64();
+}
+void read(const JsonReader& json, float& value) {
+    value = static_cast<float>(json.number());
+}
+void read(const JsonReader& json, std::string& value) {
+    value = json.text();
+}
+
+template <class T>
+void read(const JsonReader& json, T& value) {
+    if constexpr (List<T>) {
+        value.clear();
+        for (const JsonReader& item : json.items()) read(item, value.emplace_back());
+    } else {
+        if (!json.isObject()) throw std::runtime_error("a section is not an object");
+        forEachField(value, [&](std::string_view key, auto& field) {
+            if (const auto found = json.find(key)) read(*found, field);
+        });
+    }
+}
+
+template <class T>
+JsonValue written(T value) {
+    if constexpr (Scalar<T>) {
+        return value;
+    } else if constexpr (List<T>) {
+        JsonArray array;
+        for (const auto& item : value) array.add(written(item));
+        return array;
+    } else {
+        JsonObject object;
+        forEachField(value,
+                     [&](std::string_view key, const auto& field) { object.add(key, written(field)); });
+        return object;
+    }
+}
+
+}  // namespace
+
+void StaticJsonData::overlay(std::string_view document) {
+    if (trim(document).empty()) return;
+    StaticJsonData merged = *this;
+    read(JsonReader::parse(document), merged);
+    *this = std::move(merged);
+}
+
+std::string StaticJsonData::json() const {
+    return written(*this).text();
+}
+
+void StaticJsonData::UpdateData() const {
+    GameProperties::setSTATIC_JSON_DATA(json());
+}
+
+}  // namespace tallowby

@@ -1,0 +1,108 @@
+#include "player/profile/player_profile_manager.h"
+
+#include "contracts/game_events.h"
+#include "contracts/pref_keys.h"
+#include "engine/app.h"
+#include "frame/offline_mode.h"
+#include "frame/settings/settings_requests.h"
+#include "player/profile/ip_tracker.h"
+#include "player/record/local_wipe.h"
+#include "player/wallet/economy_manager.h"
+
+namespace tallowby {
+namespace {
+
+constexpr std::string_view kDefaultCountrySet = "DefIPCountrySet";
+
+bool hasLoggedInBefore() {
+    return prefs().getInt(pref::kFirstLogin) == 1;
+}
+
+}  // namespace
+
+PlayerProfileManager::PlayerProfileManager(Node& node) : Behaviour(node) {
+    listen(settingsRequests().wipeLocalData, wipeLocalDataAndRestart);
+    if (!hasLoggedInBefore()) return;
+    country_ = record_.PlayerSelectedCountry();
+    city_ = record_.PlayerSelectedCity();
+    SetPlayerImage();
+}
+
+void PlayerProfileManager::onStart() {
+    if (!hasLoggedInBefore() || LoginType() != kSocialLogin) return;
+    bool loggedIn = false;
+    settingsRequests().askLoggedIn.raise(loggedIn);
+    if (loggedIn && !std::exchange(EconomyManager::instance().isFirstTime, true)) {
+        const OffineScenarioSystem* frame = OffineScenarioSystem::find();
+        if (frame && frame->isInternetAvailable) getProfilePicture.raise();
+    }
+    if (PlayerImageValue() == kSocialAvatar) PlayerProfileLoad.raise();
+}
+
+void PlayerProfileManager::setLoginType(std::string_view type) {
+    record_.setLoginType(std::string(type));
+    detailsChanged.raise();
+}
+
+void PlayerProfileManager::setPlayerName(std::string name) {
+    record_.setPlayerName(std::move(name));
+    changePlayerName.raise(PlayerName());
+}
+
+void PlayerProfileManager::setPlayerImage(Picture picture) {
+    playerImage_ = std::move(picture);
+    changePlayerImage.raise(playerImage_);
+}
+
+void PlayerProfileManager::SetPlayerImage() {
+    const bool social = !isGuest() && PlayerImageValue() == kSocialAvatar && socialPicture_;
+    setPlayerImage(social ? socialPicture_ : playerDefaultImage(PlayerImageValue()));
+}
+
+void PlayerProfileManager::setFBPlayerImage(Picture picture) {
+    socialPicture_ = std::move(picture);
+    SetPlayerImage();
+}
+
+void PlayerProfileManager::setPlayerSelectedCountry(int country) {
+    country_ = country;
+    record_.setPlayerSelectedCountry(country);
+    detailsChanged.raise();
+}
+
+void PlayerProfileManager::setPlayerSelectedCity(int city) {
+    city_ = city;
+    record_.setPlayerSelectedCity(city);
+    detailsChanged.raise();
+}
+
+bool PlayerProfileManager::SetIPBasedCountry() {
+    if (prefs().getInt(kDefaultCountrySet) == 1) return false;
+    setPlayerSelectedCountry(GetCountryCodeId(CIPTracker::instance().GetCountryCode()));
+    prefs().setInt(kDefaultCountrySet, 1);
+    GameEvents::CountrySelected();
+    return true;
+}
+
+CareerTotals PlayerProfileManager::career() const {
+    const GameFields& fields = record_.fields();
+    return {.matchesPlayed = fields.playerTotalMultiplayerMatchesPlayed.value(),
+            .matchesWon = fields.playerTotalMultiplayerMatchesWins.value(),
+            .challengesCleared = fields.playerTotalChallengesClearedWins.value(),
+            .challengeRuns = fields.challengeTotalRuns.value(),
+            .multiplayerRuns = fields.multiplayerTotalRuns.value()};
+}
+
+void PlayerProfileManager::addToCareer(const CareerTotals& more) {
+    const auto sum = [&more, now = career()](int CareerTotals::*total) {
+        return Encrypt_DecryptData::setEncryptValue(saturatingAdd(now.*total, more.*total));
+    };
+    setPlayerTotalMultiplayerMatchesPlayed(sum(&CareerTotals::matchesPlayed));
+    setPlayerTotalMultiplayerMatchesWins(sum(&CareerTotals::matchesWon));
+    setPlayerTotalChallengesClearedWins(sum(&CareerTotals::challengesCleared));
+    setPlayerChallengeTotalRuns(sum(&CareerTotals::challengeRuns));
+    setPlayerMultiplayerTotalRuns(sum(&CareerTotals::multiplayerRuns));
+    detailsChanged.raise();
+}
+
+}  // namespace tallowby
