@@ -3,12 +3,23 @@
 #include "frame/aspect_ratio.h"
 #include "frame/audio_manager.h"
 #include "frame/persistent_objects.h"
+#include "player/clocks/timer_rewards_engine.h"
+#include "player/config/json_data_handler.h"
+#include "player/profile/ip_tracker.h"
+#include "player/profile/player_profile_manager.h"
+#include "player/wallet/economy_manager.h"
 
 namespace tallowby {
 
 void createManagers() {
+    SaveLoad::Load();
     ensurePersistent<CheckAspectRatio>().ChangeAspectRatio();
     ensurePersistent<AudioManager>();
+    ensureForProcess<JsonDataHandler>();
+    ensurePersistent<TimerRewardsEngine>();
+    ensurePersistent<EconomyManager>();
+    ensurePersistent<PlayerProfileManager>();
+    ensurePersistent<CIPTracker>().refresh();
 }
 
 }  // namespace tallowby
