@@ -27,7 +27,7 @@ protected:
     }
 
     ChildProcess startGame() const {
-        // A software GL driver is slow here, and leaks in a way that the sanitizer would report.
+        // Merely loading an OpenGL driver leaks in a way that the sanitizer would report.
         return start("tallowby", onFreePort(),
                      {display, "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"});
     }
