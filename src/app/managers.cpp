@@ -8,6 +8,8 @@
 #include "player/profile/ip_tracker.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
+#include "services/ads/all_ads_controller.h"
+#include "services/social/facebook_login_script.h"
 
 namespace tallowby {
 
@@ -20,6 +22,8 @@ void createManagers() {
     ensurePersistent<EconomyManager>();
     ensurePersistent<PlayerProfileManager>();
     ensurePersistent<CIPTracker>().refresh();
+    ensurePersistent<AllAdsController>();
+    ensurePersistent<FacebookLoginScript>();
 }
 
 }  // namespace tallowby

@@ -5,16 +5,9 @@
 #include <string_view>
 
 #include "contracts/analytics_names.h"
+#include "platform/outside/ad_networks.h"
 
 namespace tallowby {
-
-/// What an ad network says an impression earned.
-struct AdValue {
-    std::int64_t micros = 0;
-    std::string currencyCode;
-    /// "Unknown", "Estimated", "PublisherProvided" or "Precise".
-    std::string precision;
-};
 
 /// Every analytics event of the game goes through here, fire and forget.
 struct FirebaseEventManager {

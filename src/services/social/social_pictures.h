@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/draw/picture.h"
+#include "engine/task.h"
+
+namespace tallowby {
+
+/// The id may come from a peer: nothing in it can change the rest of the address.
+std::string pictureAddress(std::string_view userId);
+
+/// Calls back with an empty picture when the download failed or is no picture of a sensible size.
+Task downloadPicture(std::string address, std::function<void(const Picture&)> done);
+
+/// The cache of the player's own picture. Loading gives an empty picture when it is missing or damaged.
+void saveImage(const Picture& picture);
+Picture loadImage();
+
+}  // namespace tallowby
