@@ -1,10 +1,9 @@
 #include "player/look/batsman_look.h"
 
 #include <array>
-#include <nlohmann/json.hpp>
 
-#include "engine/app.h"
-#include "platform/json.h"
+#include "engine/registry.h"
+#include "player/profile/teams.h"
 
 namespace tallowby {
 
@@ -17,14 +16,10 @@ int skinGroupOf(int country) {
 }
 
 BatsmanLook inTeamKit(BatsmanLook look, bool isCountry, int team) {
-    const Json teams =
-        parseJson(platform().assets().read("data/teams.json")).at(isCountry ? "countries" : "cities");
-    if (team < 0 || team >= std::ssize(teams)) return {.skinGroup = look.skinGroup};
-    const auto color = [&](const char* key) {
-        const std::string text = teams.at(static_cast<std::size_t>(team)).at("kit").at(key);
-        return rgb(static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16)));
-    };
-    return {color("primary"), color("secondary"), look.skinGroup};
+    const std::vector<TeamName>& list = isCountry ? teams().countries : teams().cities;
+    if (team < 0 || team >= std::ssize(list)) return {.skinGroup = look.skinGroup};
+    const TeamName& side = list[static_cast<std::size_t>(team)];
+    return {side.kitPrimary, side.kitSecondary, look.skinGroup};
 }
 
 BatsmanLook& profileLook() {

@@ -12,12 +12,18 @@ namespace {
 constexpr std::array<std::string_view, 11> wiCountries{"JM", "LC", "TT", "GY", "AG", "BB",
                                                        "DM", "GD", "VC", "VG", "VI"};
 
+/// From "#rrggbb".
+Color colorOf(const JsonReader& hex) {
+    return rgb(static_cast<std::uint32_t>(std::stoul(hex.text().substr(1), nullptr, 16)));
+}
+
 std::vector<TeamName> readTeams(const JsonReader& entries, std::string_view kind) {
     std::vector<TeamName> list;
     for (const JsonReader& entry : entries.items()) {
         const int id = entry["id"].integer();
         list.push_back({id, entry["FullName"].text(), entry["HalfName"].text(),
-                        Picture::art(fmt::format("flags/{}_{}", kind, id))});
+                        Picture::art(fmt::format("flags/{}_{}", kind, id)), colorOf(entry["kit"]["primary"]),
+                        colorOf(entry["kit"]["secondary"])});
     }
     return list;
 }

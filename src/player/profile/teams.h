@@ -14,6 +14,8 @@ struct TeamName {
     std::string FullName;
     std::string HalfName;
     Picture flag;
+    Color kitPrimary;
+    Color kitSecondary;
 };
 using CountryTeamName = TeamName;
 using CityTeamName = TeamName;

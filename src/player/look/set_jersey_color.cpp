@@ -1,0 +1,33 @@
+#include "player/look/set_jersey_color.h"
+
+#include "contracts/game_events.h"
+#include "contracts/game_properties.h"
+#include "player/profile/player_profile_manager.h"
+
+namespace tallowby {
+
+SetJerseyColor::SetJerseyColor(Node& node, BatsmanFigure& figure) : Behaviour(node), figure_(figure) {
+    listenWhileShown(GameEvents::instance().OnCountrySelected, [this] { OnCountrySelected(); });
+}
+
+void SetJerseyColor::OnCountrySelected() {
+    start(applyNextFrame());
+}
+
+Task SetJerseyColor::applyNextFrame() {
+    co_await nextFrame();
+    SetData();
+}
+
+void SetJerseyColor::SetData() {
+    const int country = PlayerProfileManager::instance().PlayerSelectedCountry();
+    // With no country there is no code to store, and the looked-up one is the better guess.
+    if (country >= 0 && country < std::ssize(countryCodes))
+        GameProperties::setSCountryCode(countryCodeOf(country));
+
+    const BatsmanLook look = inTeamKit({.skinGroup = skinGroupOf(country)}, true, country);
+    profileLook() = look;
+    figure_.setKit(look.primary, look.secondary, look.skinGroup);
+}
+
+}  // namespace tallowby
