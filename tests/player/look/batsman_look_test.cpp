@@ -1,4 +1,8 @@
+#include "contracts/game_events.h"
+#include "contracts/game_properties.h"
 #include "player/look/change_the_color.h"
+#include "player/look/set_jersey_color.h"
+#include "player/profile/player_profile_manager.h"
 #include "support/game_test.h"
 
 namespace tallowby {
@@ -75,6 +79,53 @@ TEST_F(BatsmanLookTest, FreezesASecondAfterDressingAndSwingsOnceReleased) {
 
     // Drawing is what loads the pictures, and a missing one fails the test as a dropped step.
     game.shot(folderOf(game).path() + "/batsman.png");
+}
+
+TEST_F(BatsmanLookTest, FollowsTheProfileCountryAFrameLaterAndOnlyWhileShown) {
+    HeadlessGame& game = launchGround();
+    game.run([&] {
+        if (!PlayerProfileManager::find()) figure->parent()->attach<PlayerProfileManager>();
+        figure->attach<SetJerseyColor>(*figure);
+    });
+    game.wait(0.1);
+    EXPECT_EQ(figure->look().secondary, rgb(0xff9933));
+    const auto choose = [&](int country) {
+        const BatsmanLook before = figure->look();
+        game.run([&] {
+            PlayerProfileManager::instance().setPlayerSelectedCountry(country);
+            GameEvents::CountrySelected();
+        });
+        EXPECT_EQ(figure->look(), before);
+        game.wait(0.1);
+    };
+
+    const struct {
+        int country;
+        const char* code;
+        Color primary;
+        int skinGroup;
+    } cases[] = {
+        {4, "NZ", rgb(0x2a2e3a), 1},          {9, "AF", rgb(0x2f8df0), 0},
+        {6, "ZA", rgb(0x1fa64d), 2},          {-1, "ZA", BatsmanLook{}.primary, 2},
+        {10, "ZA", BatsmanLook{}.primary, 2},
+    };
+    for (const auto& side : cases) {
+        SCOPED_TRACE(side.country);
+        choose(side.country);
+        EXPECT_EQ(game.run(GameProperties::sCountryCode), side.code);
+        EXPECT_EQ(figure->look().primary, side.primary);
+        EXPECT_EQ(figure->look().skinGroup, side.skinGroup);
+    }
+
+    game.run([&] { figure->hide(); });
+    choose(2);
+    EXPECT_EQ(figure->look().skinGroup, 2);
+    game.run([&] { figure->show(); });
+    game.wait(0.1);
+    EXPECT_EQ(figure->look().skinGroup, 1);
+
+    const BatsmanLook elsewhere = game.run([&] { return figure->parent()->add<BatsmanFigure>({}).look(); });
+    EXPECT_EQ(elsewhere, figure->look()) << "every later batsman starts in the same look";
 }
 
 }  // namespace
