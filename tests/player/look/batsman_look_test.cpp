@@ -83,10 +83,7 @@ TEST_F(BatsmanLookTest, FreezesASecondAfterDressingAndSwingsOnceReleased) {
 
 TEST_F(BatsmanLookTest, FollowsTheProfileCountryAFrameLaterAndOnlyWhileShown) {
     HeadlessGame& game = launchGround();
-    game.run([&] {
-        if (!PlayerProfileManager::find()) figure->parent()->attach<PlayerProfileManager>();
-        figure->attach<SetJerseyColor>(*figure);
-    });
+    game.run([&] { figure->attach<SetJerseyColor>(*figure); });
     game.wait(0.1);
     EXPECT_EQ(figure->look().secondary, rgb(0xff9933));
     const auto choose = [&](int country) {
