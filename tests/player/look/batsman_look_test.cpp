@@ -12,6 +12,7 @@ class BatsmanLookTest : public GameTest {
 protected:
     HeadlessGame& launchGround() {
         return launch({.firstScene = [this](Node& root) {
+            root.attach<PlayerProfileManager>();
             figure = &root.add<BatsmanFigure>({});
             figure->attach<ChangeTheColor>(*figure);
         }});
