@@ -72,6 +72,8 @@ TEST_F(RealWindow, GoesThroughTheSplashToTheMenuAndClosesCleanly) {
     ASSERT_TRUE(eventually([&] { return game.errors().find("Splash Screen Over") != std::string::npos; }))
         << game.errors();
     EXPECT_TRUE(screen() != emptyDesktop) << "nothing was drawn";
+    // The menu's managers are the first to write the save file.
+    EXPECT_TRUE(eventually([&] { return !home.read("tallowby/Tallowby.pq").empty(); }));
 
     close(window);
     EXPECT_EQ(game.exitCode(), 0) << game.errors();
