@@ -21,8 +21,8 @@ struct BagContainCards {
 /// By bag kind. With both currencies allowed, a bag of one bat card holds both and any other one.
 inline constexpr std::array<BagContainCards, kBagKinds> bagContainCards{{
     {.coins = true, .diamonds = true, .batCardsvalue = 1},
-    {.coins = true, .diamonds = true, .batCardsvalue = 2},
     {.coins = true, .diamonds = true, .batCardsvalue = 3},
+    {.coins = true, .diamonds = true, .batCardsvalue = 4},
 }};
 
 /// One bat card of a bag. Everything else about its bat is read from the catalogue when needed.
