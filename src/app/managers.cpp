@@ -1,5 +1,8 @@
 #include "app/managers.h"
 
+#include "collection/bags/bag_reward_system.h"
+#include "collection/bags/bag_slot_manager.h"
+#include "collection/bats/catalogue.h"
 #include "frame/aspect_ratio.h"
 #include "frame/audio_manager.h"
 #include "frame/persistent_objects.h"
@@ -22,6 +25,9 @@ void createManagers() {
     ensurePersistent<EconomyManager>();
     ensurePersistent<PlayerProfileManager>();
     ensurePersistent<CIPTracker>().refresh();
+    ensurePersistent<BatNGlovesUpgradeManager>();
+    ensurePersistent<BagRewardSystem>();
+    ensurePersistent<BagSlotManager>();
     ensurePersistent<AllAdsController>();
     ensurePersistent<FacebookLoginScript>();
 }

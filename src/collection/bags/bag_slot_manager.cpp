@@ -1,0 +1,171 @@
+#include "collection/bags/bag_slot_manager.h"
+
+#include <algorithm>
+
+#include "collection/bags/bag_reward_system.h"
+#include "collection/bags/saved_draw.h"
+#include "contracts/request_entry.h"
+#include "engine/app.h"
+#include "platform/codecs.h"
+#include "platform/json_reader.h"
+#include "player/wallet/economy_manager.h"
+
+namespace tallowby {
+namespace {
+
+constexpr double kMinutesSkippedByVideo = 60;
+
+struct SlotKeys {
+    explicit SlotKeys(int slotId)
+        : state("BAG_STATE" + std::to_string(slotId)),
+          kind("BAG_ID" + std::to_string(slotId)),
+          lobby("BAG_LobbyNumber" + std::to_string(slotId)),
+          start("START_TIME" + std::to_string(slotId)) {}
+
+    std::string state, kind, lobby, start;
+};
+
+void store(const BagSlot& slot) {
+    const SlotKeys keys(slot.soltId);
+    prefs().setInt(keys.state, static_cast<int>(slot.bagState));
+    prefs().setInt(keys.kind, slot.bagId);
+    prefs().setInt(keys.lobby, slot.lobbyNumber);
+    if (slot.bagState == BagState::Unlocking) prefs().setString(keys.start, slot.startTime.text());
+}
+
+BagSlot storedSlot(int slotId) {
+    const SlotKeys keys(slotId);
+    BagSlot slot{.soltId = slotId,
+                 .bagId = prefs().getInt(keys.kind),
+                 .lobbyNumber = prefs().getInt(keys.lobby),
+                 .bagState = static_cast<BagState>(prefs().getInt(keys.state))};
+    if (slot.bagState != BagState::Unlocking) return slot;
+
+    if (const auto start = DateTime::parse(prefs().getString(keys.start))) {
+        slot.startTime = *start;
+    } else {
+        logError("The start time of bag slot {} is damaged; its bag is locked again", slotId);
+        slot.bagState = BagState::Locked;
+    }
+    return slot;
+}
+
+}  // namespace
+
+BagSlotManager::BagSlotManager(Node& node) : Behaviour(node) {
+    LoadTheBags();
+}
+
+bool BagSlotManager::CheckAnySlotEmpty() const {
+    return !std::ranges::all_of(slots_, &BagSlot::holdsBag);
+}
+
+const BagKindConfig* BagSlotManager::configOf(int slotId) const {
+    const BagRewardSystem* system = BagRewardSystem::find();
+    const BagSlot& slot = slots_.at(slotId);
+    return system && system->config && slot.holdsBag() ? &system->config->kinds[slot.bagId] : nullptr;
+}
+
+void BagSlotManager::LoadTheBags() {
+    for (int slotId = 0; slotId < kSlotCount; ++slotId) LoadChest(storedSlot(slotId));
+    changed.raise();
+}
+
+void BagSlotManager::AssignChestToInventory(int bagType, int lobbyNumber) {
+    const auto free = std::ranges::find(slots_, BagState::Empty, &BagSlot::bagState);
+    if (free != slots_.end() && isBagKind(bagType)) {
+        // A restore from the backend may have emptied the slot in the middle of a reveal.
+        SavedDraw(prefs(), free->soltId).remove();
+        free->bagId = bagType;
+        free->lobbyNumber = lobbyNumber;
+        free->bagState = BagState::Locked;
+        SaveChest(*free);
+    }
+    EconomyManager& wallet = EconomyManager::instance();
+    wallet.getBagID = wallet.getLobbyId = -1;
+}
+
+void BagSlotManager::LoadBagOnSlot() {
+    const EconomyManager& wallet = EconomyManager::instance();
+    if (wallet.getBagID != -1 && wallet.getLobbyId != -1)
+        AssignChestToInventory(wallet.getBagID, wallet.getLobbyId);
+}
+
+void BagSlotManager::startUnlocking(int slotId) {
+    BagSlot& slot = slots_.at(slotId);
+    if (slot.bagState != BagState::Locked) return;
+    slot.bagState = BagState::Unlocking;
+    slot.startTime = serverCorrectedNow();
+    measureTimeLeft(slotId);
+    SaveChest(slot);
+}
+
+void BagSlotManager::measureTimeLeft(int slotId) {
+    BagSlot& slot = slots_.at(slotId);
+    const BagKindConfig* kind = configOf(slotId);
+    if (slot.bagState != BagState::Unlocking || !kind || !isServerTimeReady()) return;
+    slot.bagDifferenceTime = slot.endTime(*kind).secondsSince(serverCorrectedNow()) * 1000;
+}
+
+void BagSlotManager::GetVideoRewardToReduceTime(int slotId) {
+    BagSlot& slot = slots_.at(slotId);
+    if (slot.bagState != BagState::Unlocking) return;
+    slot.startTime = slot.startTime.plusMinutes(-kMinutesSkippedByVideo);
+    measureTimeLeft(slotId);
+    SaveChest(slot);
+}
+
+void BagSlotManager::makeReady(int slotId) {
+    BagSlot& slot = slots_.at(slotId);
+    if (!slot.isWaiting()) return;
+    slot.bagState = BagState::Ready;
+    slot.bagDifferenceTime.reset();
+    SaveChest(slot);
+}
+
+void BagSlotManager::BagCompletelyOpen(int slotId) {
+    BagSlot& slot = slots_.at(slotId);
+    SavedDraw(prefs(), slotId).remove();
+    slot = {.soltId = slotId, .startTime = slot.startTime};
+    SaveChest(slot);
+}
+
+std::string BagSlotManager::allSlotDataSaveString() const {
+    return encodeBase64(zipText(slotJson(slots_)));
+}
+
+void BagSlotManager::SaveStringFromServer() const {
+    logDebug("Bag slots: {}", slotJson(slots_));
+    addHttpRequest(HTTP_STATE::UPDATE_PROFILE_SAVE_BAG_DATA);
+}
+
+void BagSlotManager::AssignSlotDataFromServer(std::string_view slotDataString) {
+    try {
+        for (const JsonReader& member : JsonReader::parse(unzipText(decodeBase64(slotDataString))).items()) {
+            const BagSlot slot = readSlot(member);
+            store(slot);
+            LoadChest(slot);
+        }
+    } catch (const std::runtime_error& error) {
+        logError("\"SlotData\" is damaged: {}", error.what());
+    }
+    changed.raise();
+}
+
+void BagSlotManager::LoadChest(BagSlot slot) {
+    BagSlot& present = slots_.at(slot.soltId);
+    // The last measurement keeps the price where it was while the server's time is unknown.
+    if (slot.bagState == BagState::Unlocking && slot.startTime.text() == present.startTime.text()) {
+        slot.bagDifferenceTime = present.bagDifferenceTime;
+    }
+    present = slot.holdsBag() ? slot : BagSlot{.soltId = slot.soltId};
+    measureTimeLeft(slot.soltId);
+}
+
+void BagSlotManager::SaveChest(const BagSlot& slot) {
+    store(slot);
+    SaveStringFromServer();
+    changed.raise();
+}
+
+}  // namespace tallowby
