@@ -6,6 +6,7 @@
 
 #include "platform/codecs.h"
 #include "platform/text.h"
+#include "player/profile/player_profile_manager.h"
 
 namespace tallowby {
 namespace {
@@ -82,7 +83,14 @@ Node& addPortrait(Node& parent, const Place& place, const BoardRow& row) {
                                                     .border = side * 0.05f,
                                                     .borderColor = theme::kInk,
                                                     .gloss = 0.15f});
-    frame.add<Text>(wholeParent(), initialOf(row.name), theme::kLabel.sized(side * 0.56f));
+    const PlayerProfileManager* own = row.isMine ? PlayerProfileManager::find() : nullptr;
+    if (own) {
+        frame.add<Image>({.size = place.size * 0.9f}, own->PlayerImage(), Fit::Cover);
+        frame.add<Image>({.at = place.size * 0.4f, .size = Vec2{0.54f, 0.36f} * side},
+                         countryFlag(own->PlayerSelectedCountry()));
+    } else {
+        frame.add<Text>(wholeParent(), initialOf(row.name), theme::kLabel.sized(side * 0.56f));
+    }
     return frame;
 }
 

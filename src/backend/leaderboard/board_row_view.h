@@ -12,7 +12,7 @@ public:
     BoardRowView(const Place& place, const BoardRow& row, BoardMode mode, int position);
 };
 
-/// The player's own picture, or for anyone else their initial on a colour of their own: a board
+/// The player's own picture and flag, or for anyone else their initial on a colour of their own: a board
 /// tells nothing of the others but their names.
 Node& addPortrait(Node& parent, const Place& place, const BoardRow& row);
 /// "Runs : 57" or "Wins : 3".

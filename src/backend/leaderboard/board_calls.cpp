@@ -1,0 +1,99 @@
+#include "backend/leaderboard/board_calls.h"
+
+#include <algorithm>
+
+#include "backend/leaderboard/boards.h"
+#include "backend/replies/reply.h"
+#include "backend/vexmoor_constants.h"
+#include "platform/log.h"
+#include "player/profile/player_profile_manager.h"
+#include "player/wallet/economy_manager.h"
+
+namespace tallowby {
+namespace {
+
+using namespace VexmoorConstants;
+
+struct BoardCall {
+    HTTP_STATE state;
+    Board board;
+    int id;
+};
+
+constexpr std::array kCalls{
+    BoardCall{HTTP_STATE::UPDATE_CHALLENGE_GLOBAL_LEADERBOARD,
+              {BoardMode::Challenge, BoardPeriod::Global},
+              VALUE_CHALLENGE_GLOBAL_LEADERBOARD_ID},
+    BoardCall{HTTP_STATE::UPDATE_CHALLENGE_TODAY_LEADERBOARD,
+              {BoardMode::Challenge, BoardPeriod::Today},
+              VALUE_CHALLENGE_TODAY_LEADERBOARD_ID},
+    BoardCall{HTTP_STATE::UPDATE_MULTIPLAYER_GLOBAL_LEADERBOARD,
+              {BoardMode::Multiplayer, BoardPeriod::Global},
+              VALUE_MULTIPLAYER_GLOBAL_LEADERBOARD_ID},
+    BoardCall{HTTP_STATE::UPDATE_MULTIPLAYER_TODAY_LEADERBOARD,
+              {BoardMode::Multiplayer, BoardPeriod::Today},
+              VALUE_MULTIPLAYER_TODAY_LEADERBOARD_ID},
+};
+
+const BoardCall& callOf(HTTP_STATE state) {
+    return *std::ranges::find(kCalls, state, &BoardCall::state);
+}
+
+int takeFigure(Board board) {
+    const bool challenge = board.mode == BoardMode::Challenge;
+    if (board.period == BoardPeriod::Today) {
+        EconomyManager& wallet = EconomyManager::instance();
+        return std::exchange(challenge ? wallet.challengeGamePlayScore : wallet.multiplayerGamePlayScore, 0);
+    }
+    const CareerTotals career = PlayerProfileManager::instance().career();
+    return challenge ? career.challengeRuns : career.matchesWon;
+}
+
+BoardRow rowOf(const JsonReader& entry, bool isMine) {
+    return {entry["rank"].integer(), entry[ATTRIBUTE_PLAYERNAME].text(),
+            entry[ATTRIBUTE_CHALLENGE_SCORE].integer(), isMine};
+}
+
+/// A player ranked below the top takes the place of its last row.
+void refill(BoardRows& rows, const JsonReader& reply, int ownUserId) {
+    const JsonReader mine = reply["mine"];
+    const bool belowTop = mine["rank"].integer() > VALUE_TOP_PLAYER;
+    rows.clear();
+
+    std::vector<JsonReader> top = reply[ATTRIBUTE_TOP_PLAYER].items();
+    if (belowTop && !top.empty()) top.pop_back();
+    for (const JsonReader& entry : top) {
+        rows.push_back(rowOf(entry, !belowTop && entry[ATTRIBUTE_USERID].integer() == ownUserId));
+    }
+    if (belowTop) rows.push_back(rowOf(mine, true));
+}
+
+}  // namespace
+
+JsonObject withBoardReport(JsonObject body, HTTP_STATE state) {
+    const BoardCall& call = callOf(state);
+    const PlayerProfileManager& profile = PlayerProfileManager::instance();
+    return body.add(ATTRIBUTE_LEADERBOARD_ID, call.id)
+        .add(ATTRIBUTE_USERID, profile.PlayerUser_Id())
+        .add(ATTRIBUTE_CHALLENGE_SCORE, takeFigure(call.board))
+        .add(ATTRIBUTE_SAVE_ORDERING, VALUE_SAVEODERING)
+        .add(ATTRIBUTE_ORDERING, VALUE_ORDERING)
+        .add(ATTRIBUTE_TOP_PLAYER, VALUE_TOP_PLAYER)
+        .add(ATTRIBUTE_HIGHER_PLAYER, VALUE_HIGHER_PLAYER)
+        .add(ATTRIBUTE_LOWER_PLAYER, VALUE_LOWER_PLAYER)
+        .add(ATTRIBUTE_PLAYERNAME, profile.PlayerName());
+}
+
+void applyBoardReply(HTTP_STATE state, const Reply& reply) {
+    if (!reply.accepted()) return reportBoardFailure(state);
+    const Board board = callOf(state).board;
+    refill(leaderboards().rows(board), reply.root, PlayerProfileManager::instance().PlayerUser_Id());
+    leaderboards().refilled.raise(board);
+}
+
+void reportBoardFailure(HTTP_STATE state) {
+    logDebug("{} Error False", nameOf(state));
+    leaderboards().failed.raise(callOf(state).board);
+}
+
+}  // namespace tallowby

@@ -1,0 +1,55 @@
+#include "backend/replies/dispatch.h"
+
+#include "backend/cloud_storage.h"
+#include "backend/leaderboard/board_calls.h"
+#include "backend/replies/account_merge.h"
+#include "backend/replies/reply.h"
+#include "backend/replies/welcome_sync.h"
+#include "backend/rooms/room_chain.h"
+#include "contracts/menu.h"
+#include "platform/log.h"
+
+namespace tallowby {
+namespace {
+
+void finishDeletingData(const Reply& reply) {
+    if (reply.accepted()) return menuRequests().ClearLoacalData.raise();
+    logDebug("##### NEW ####  DeActive_LoadingPanel JSon not get HttpRequest ");
+    menuRequests().DeActive_LoadingPanel.raise();
+}
+
+}  // namespace
+
+void dispatchReply(HTTP_STATE state, const JsonReader& root, Owner& owner) {
+    using enum HTTP_STATE;
+    const Reply reply(root);
+
+    // These also act on a refusal.
+    switch (state) {
+        case UPDATE_PROFILE_FBID: return finishProfileUpdate(reply);
+        case DELETE_PROFILE_API_DEBUG: return finishDeletingData(reply);
+        case UPDATE_CHALLENGE_GLOBAL_LEADERBOARD:
+        case UPDATE_CHALLENGE_TODAY_LEADERBOARD:
+        case UPDATE_MULTIPLAYER_GLOBAL_LEADERBOARD:
+        case UPDATE_MULTIPLAYER_TODAY_LEADERBOARD: return applyBoardReply(state, reply);
+        case FETCH_ROOM_DETAILS_FROMID:
+        case FETCH_ROOM_DETAILS_FROMUSERID:
+        case FETCH_ROOM_DETAILS_FORJOINCREATE_FROMUSERID:
+        case UPDATE_ROOM_FORJOINCREATE_DETAILS:
+        case TIME_API_JOIN_AND_CREATE_ROOM:
+        case GET_PROFILE_FORJOINCREATE_API: return continueRoomChain(state, reply, owner);
+        default: break;
+    }
+
+    if (!reply.accepted()) return;
+    switch (state) {
+        case WELCOME_API: return syncWithWelcome(reply);
+        case GET_PROFILE_API: return mergeWithFoundProfile(reply.data());
+        case DELETE_PROFILE_API: return claimFreedSocialId();
+        case STORE_DATA_API: return countStoredVersion();
+        case FETCH_DATA_API: return mergeFetchedCatalogue(reply.data());
+        default: return;
+    }
+}
+
+}  // namespace tallowby

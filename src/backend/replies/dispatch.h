@@ -1,0 +1,14 @@
+#pragma once
+
+#include "contracts/http_state.h"
+
+namespace tallowby {
+
+class JsonReader;
+class Owner;
+
+/// Opens a reply's envelope and runs its operation's case. Throws at the first value that is missing
+/// or malformed. `owner` holds whatever the case delays.
+void dispatchReply(HTTP_STATE state, const JsonReader& root, Owner& owner);
+
+}  // namespace tallowby

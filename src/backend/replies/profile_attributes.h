@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+/// Takes attributes of a server profile over: the steps that a welcome and an account merge share.
+/// Each throws at a value that is missing or malformed, and never stores it.
+namespace tallowby {
+
+class JsonReader;
+
+/// The value of a coded number.
+int decodedAt(const JsonReader& profile, std::string_view key);
+/// Whether the profile names this device.
+bool isOnThisDevice(const JsonReader& profile);
+
+/// Coins, diamonds and the energy capacity.
+void adoptBalances(const JsonReader& profile);
+void adoptXp(const JsonReader& profile);
+void adoptCareer(const JsonReader& profile);
+void adoptFlags(const JsonReader& profile);
+/// The user id and the social id.
+void adoptIds(const JsonReader& profile);
+/// Leaves the clock alone when the profile has no start for it.
+void adoptFreeCoinsClock(const JsonReader& profile, std::string_view emptyClaim);
+/// These two are optional: 0, and the empty code, when missing.
+void adoptGameCount(const JsonReader& profile, std::string_view logPrefix);
+void adoptCountryCode(const JsonReader& profile);
+
+void restartFreeCoinsClock();
+
+}  // namespace tallowby

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/json_reader.h"
+
+namespace tallowby {
+
+/// The reasons of a refusal that the game acts on.
+namespace refusal {
+inline constexpr int kSocialIdTaken = 208;
+inline constexpr int kProfileDeleted = 209;
+inline constexpr int kNoRoom = 210;
+}  // namespace refusal
+
+/// The envelope of every reply but the server's time. Reading what is missing or malformed throws,
+/// which ends the handling of the reply.
+struct Reply {
+    explicit Reply(JsonReader object) : root(std::move(object)), result(root["Result"].text()) {}
+
+    bool accepted() const { return result == "OK"; }
+    int code() const { return root["Code"].integer(); }
+    JsonReader data() const { return root["Data"]; }
+
+    JsonReader root;
+    std::string result;
+};
+
+}  // namespace tallowby

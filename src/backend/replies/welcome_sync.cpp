@@ -1,0 +1,86 @@
+#include "backend/replies/welcome_sync.h"
+
+#include "backend/cloud_storage.h"
+#include "backend/replies/account_merge.h"
+#include "backend/replies/profile_attributes.h"
+#include "backend/replies/reply.h"
+#include "backend/replies/server_configuration.h"
+#include "backend/vexmoor_constants.h"
+#include "contracts/analytics.h"
+#include "contracts/request_entry.h"
+#include "platform/log.h"
+#include "player/profile/player_profile_manager.h"
+#include "player/record/local_wipe.h"
+#include "player/wallet/economy_manager.h"
+
+namespace tallowby {
+namespace {
+
+using namespace VexmoorConstants;
+
+JsonReader configurationOf(const Reply& reply) {
+    return reply.data()["Config"]["Data"];
+}
+
+/// The energy stays this device's own.
+void adoptServerProfile(const JsonReader& profile) {
+    PlayerProfileManager& own = PlayerProfileManager::instance();
+    adoptBalances(profile);
+    own.setPlayerImageValue(profile[ATTRIBUTE_PLAYER_IMAGE_VALUE].integer());
+    own.SetPlayerImage();
+    adoptXp(profile);
+    adoptCareer(profile);
+    adoptFlags(profile);
+    own.setPlayerName(profile[ATTRIBUTE_PLAYERNAME].text());
+    adoptIds(profile);
+    adoptFreeCoinsClock(profile, "false");
+}
+
+void welcomeBack(const JsonReader& profile, int storageVersion) {
+    if (decodedAt(profile, ATTRIBUTE_XPLEVEL) > EconomyManager::instance().level())
+        adoptServerProfile(profile);
+    restartFreeCoinsClock();
+    syncCatalogue(storageVersion);
+}
+
+void welcomeNewPlayer(const JsonReader& profile, const JsonReader& config) {
+    const auto coded = [&config](std::string_view key) { return CodedNumber(config[key].integer()).text(); };
+    EconomyManager& wallet = EconomyManager::instance();
+    wallet.setMasterCoins(coded(ATTRIBUTE_COINS));
+    wallet.setMasterDiamonds(coded(ATTRIBUTE_DIAMONDS));
+    wallet.setMaxEnergy(coded(ATTRIBUTE_MAX_ENERGY));
+    wallet.setMasterEnergy(wallet.MaxEnergy());
+    logDebug("Server Master Energy Fresh User {}", wallet.energy());
+
+    applyStartingBats(config);
+    PlayerProfileManager::instance().setPlayerUser_Id(profile[ATTRIBUTE_USERID].integer());
+    addHttpRequest(HTTP_STATE::STORE_DATA_API);
+
+    FirebaseEventManager::LogEventEarnCurrency(CurrencyType::coins, wallet.coins(),
+                                               CurrencyPlacement::game_login, CurrencySource::Others);
+    FirebaseEventManager::LogEventEarnDiamondCurrency(CurrencyType::gems, wallet.diamonds(),
+                                                      CurrencyPlacement::game_login, CurrencySource::Others);
+    restartFreeCoinsClock();
+}
+
+}  // namespace
+
+void syncWithWelcome(const Reply& reply) {
+    const Reply answer(reply.data()["Profile"]);
+    if (answer.result == "Error" && answer.code() == refusal::kProfileDeleted)
+        return wipeLocalDataAndRestart();
+    if (!answer.accepted()) return;
+
+    const JsonReader profile = answer.data();
+    if (!isOnThisDevice(profile) && profile[ATTRIBUTE_DEVICE_CHANGE].flag()) return yieldToOtherDevice();
+
+    const int storageVersion = reply.root["GlobalVersion"].integer();
+    if (PlayerProfileManager::instance().isUserPresent()) {
+        welcomeBack(profile, storageVersion);
+    } else {
+        welcomeNewPlayer(profile, configurationOf(reply));
+    }
+    applyServerConfiguration(configurationOf(reply), profile);
+}
+
+}  // namespace tallowby

@@ -1,0 +1,116 @@
+#include "backend/requests/request_bodies.h"
+
+#include "backend/cloud_storage.h"
+#include "backend/http_request_handler.h"
+#include "backend/leaderboard/board_calls.h"
+#include "backend/requests/profile_fields.h"
+#include "backend/rooms/room_contracts.h"
+#include "backend/vexmoor_constants.h"
+#include "engine/app.h"
+#include "player/profile/player_profile_manager.h"
+#include "player/wallet/economy_manager.h"
+
+namespace tallowby {
+namespace {
+
+using enum HTTP_STATE;
+using namespace VexmoorConstants;
+
+JsonObject head() {
+    return JsonObject()
+        .add(ATTRIBUTE_APP_ID, settings().integer("backend.appId"))
+        .add(ATTRIBUTE_SECRET_KEY, settings().text("backend.secretKey"));
+}
+
+int ownUserId() {
+    return PlayerProfileManager::instance().PlayerUser_Id();
+}
+
+JsonObject aboutUser(int userId) {
+    return head().add(ATTRIBUTE_USERID, userId);
+}
+
+JsonObject aboutProfile(int userId) {
+    return head()
+        .add(ATTRIBUTE_MODE, PlayerProfileManager::instance().LoginType())
+        .add(ATTRIBUTE_USERID, userId);
+}
+
+JsonObject aboutConnection() {
+    return head().add(ATTRIBUTE_CLIENT_ID, roomState().REAL_TIME_CLIENT_ID);
+}
+
+JsonObject aboutSeat() {
+    const EconomyManager& wallet = EconomyManager::instance();
+    return aboutConnection()
+        .add(ATTRIBUTE_SCORE, wallet.level())
+        .add(ATTRIBUTE_CATAGORY, wallet.selectLobbyData.catagoryID);
+}
+
+JsonObject welcome() {
+    JsonObject body = aboutProfile(ownUserId());
+    if (!PlayerProfileManager::instance().isUserPresent()) body.add(data_ATTRIBUTE, beginNewProfile());
+    return body;
+}
+
+JsonObject opponentForfeitFlag() {
+    const RoomState& room = roomState();
+    if (!room.opponentPlayerId) throw std::runtime_error("the opponent is not known");
+    return aboutProfile(*room.opponentPlayerId).add(ATTRIBUTE_WHO_WINNER, room.whoWinner);
+}
+
+JsonObject bodyOf(HTTP_STATE state) {
+    const RoomState& room = roomState();
+    switch (state) {
+        case GET_TIME: return {};
+
+        case TIME_API_JOIN_CLOSEST:
+            return aboutSeat().add(ATTRIBUTE_AUTO, true).add(ATTRIBUTE_USERID, ownUserId());
+        case TIME_API_JOIN_AND_CREATE_ROOM:
+            return aboutSeat().add(ATTRIBUTE_ROOMNAME, room.roomName).add(ATTRIBUTE_USERID, ownUserId());
+        case FETCH_ROOM_DETAILS_FROMID:
+        case LEAVE_GAME: return aboutConnection();
+        case LEAVE_ROOM: return aboutConnection().add(ATTRIBUTE_ROOMNAME, room.roomName);
+        case FETCH_ROOM_DETAILS_FROMUSERID:
+        case FETCH_ROOM_DETAILS_FORJOINCREATE_FROMUSERID: return aboutUser(ownUserId());
+        case UPDATE_ROOM_DETAILS:
+        case UPDATE_ROOM_FORJOINCREATE_DETAILS:
+            return head()
+                .add(ATTRIBUTE_AUTO, false)
+                .add(ATTRIBUTE_CLOSED, false)
+                .add(ATTRIBUTE_ROOMNAME, room.roomName);
+        case UPDATE_OPPONENT_PROFILE_WINNER: return opponentForfeitFlag();
+
+        case WELCOME_API: return welcome();
+        case GET_PROFILE_FORJOINCREATE_API: return aboutProfile(ownUserId());
+        case GET_PROFILE_API: return aboutProfile(HttpRequestHandler::instance().FoundUserid);
+        case DELETE_PROFILE_API: return aboutUser(HttpRequestHandler::instance().FoundUserid);
+        case DELETE_PROFILE_API_DEBUG: return aboutUser(ownUserId());
+
+        case STORE_DATA_API:
+            return aboutUser(ownUserId()).add(data_ATTRIBUTE, JsonArray().add(catalogueItem()));
+        case FETCH_DATA_API: return aboutUser(ownUserId()).add("keys", JsonArray().add(SAVE_STORAGE_KEY));
+
+        case UPDATE_CHALLENGE_GLOBAL_LEADERBOARD:
+        case UPDATE_CHALLENGE_TODAY_LEADERBOARD:
+        case UPDATE_MULTIPLAYER_GLOBAL_LEADERBOARD:
+        case UPDATE_MULTIPLAYER_TODAY_LEADERBOARD: return withBoardReport(head(), state);
+
+        default: return withProfileUpdate(aboutProfile(ownUserId()), state);
+    }
+}
+
+}  // namespace
+
+JsonObject buildRequestBody(HTTP_STATE state) {
+    JsonObject body = bodyOf(state);
+    if (state == GET_PROFILE_API) logDebug("GET_PROFILE_API  is Called      {}", withoutSecret(body));
+    return body;
+}
+
+std::string withoutSecret(JsonObject body) {
+    if (!body.empty()) body.add(ATTRIBUTE_SECRET_KEY, "");
+    return body.text();
+}
+
+}  // namespace tallowby

@@ -1,0 +1,118 @@
+#include "backend/rooms/room_chain.h"
+
+#include "backend/replies/reply.h"
+#include "backend/rooms/room_contracts.h"
+#include "backend/vexmoor_constants.h"
+#include "contracts/request_entry.h"
+#include "contracts/scenes.h"
+#include "engine/app.h"
+
+namespace tallowby {
+namespace {
+
+using enum HTTP_STATE;
+using namespace VexmoorConstants;
+
+constexpr double kRoomCheckDelaySeconds = 2;
+constexpr int kOpponentWaitSeconds = 20;
+/// Whoever comes back later than this to a room that the opponent has left has lost.
+constexpr double kLongestAbsenceSeconds = 10;
+
+void waitForOpponentInMatch(RoomMatch& match) {
+    if (match.isOver()) return;
+    const double away = frameTime().game - roomState().startTime;
+    if (away < 0 || away > kLongestAbsenceSeconds) return match.OpenGamePanelUserLoseGame();
+
+    match.hideReConnectingpopup();
+    logDebug(" Start Waiting Corutinue  FETCH_ROOM_DETAILS_FROMID  Httprequest  347");
+    roomState().restartWaittingForOpponent.raise(kOpponentWaitSeconds);
+}
+
+void waitForOpponentInMenu() {
+    roomState().isWaitOnMainMenu = true;
+    logDebug(" Start Waiting Corutinue  FETCH_ROOM_DETAILS_FROMID  Httprequest  355");
+    roomState().restartWaittingForOpponent.raise(kOpponentWaitSeconds);
+}
+
+void obeyForfeitFlag(int flag, RoomMatch* match) {
+    if (flag == forfeit::kOwnerWon) {
+        logDebug("YOU WIN THE GAME");
+        if (match) match->PlayerLeftGameOver();
+    } else if (flag == forfeit::kOwnerLost) {
+        logDebug("YOU LOSE THE GAME");
+        if (match) match->OpenGamePanelUserLoseGame();
+    }
+}
+
+void settleAbsentOpponent() {
+    RoomState& room = roomState();
+    RoomMatch* match = RoomMatch::find();
+    if (room.winnerDeclar != forfeit::kNone) return obeyForfeitFlag(room.winnerDeclar, match);
+
+    if (room.opponentisWinner) {
+        if (match) return match->OpenGamePanelUserLoseGame();
+        room.isGameLostDuetoIntrrept = true;
+        return;
+    }
+
+    room.isPlayerLeft = true;
+    if (match) return waitForOpponentInMatch(*match);
+    if (app().scenes().isActive(scene::kMainMenu)) waitForOpponentInMenu();
+}
+
+void checkRoom(const JsonReader& details) {
+    roomState().roomName = details[ATTRIBUTE_ROOMNAME].text();
+    logDebug("Room Name {}", roomState().roomName);
+    if (details["users"].size() < 2) return settleAbsentOpponent();
+    logDebug(
+        "check the left player if it's left in 2-3 second than you lose the game and stop waiting state");
+}
+
+void DebugApiCall() {
+    logDebug("Enter the Condition");
+    addHttpRequest(FETCH_ROOM_DETAILS_FROMID);
+}
+
+void followAcceptance(HTTP_STATE state, const Reply& reply, Owner& owner) {
+    switch (state) {
+        case FETCH_ROOM_DETAILS_FROMUSERID:
+            roomState().roomName = reply.data()[ATTRIBUTE_ROOMNAME].text();
+            return addHttpRequest(TIME_API_JOIN_AND_CREATE_ROOM);
+        case FETCH_ROOM_DETAILS_FORJOINCREATE_FROMUSERID:
+            return addHttpRequest(reply.data()[ATTRIBUTE_CLOSED].flag() ? UPDATE_ROOM_FORJOINCREATE_DETAILS
+                                                                        : TIME_API_JOIN_AND_CREATE_ROOM);
+        case UPDATE_ROOM_FORJOINCREATE_DETAILS: return addHttpRequest(TIME_API_JOIN_AND_CREATE_ROOM);
+        case TIME_API_JOIN_AND_CREATE_ROOM: owner.after(kRoomCheckDelaySeconds, DebugApiCall); return;
+        case FETCH_ROOM_DETAILS_FROMID: return checkRoom(reply.data());
+        case GET_PROFILE_FORJOINCREATE_API:
+            roomState().winnerDeclar = reply.data()[ATTRIBUTE_WHO_WINNER].integer();
+            return;
+        default: return;
+    }
+}
+
+void followRefusal(HTTP_STATE state, const Reply& reply) {
+    const auto matchLacksRoom = [&] { return reply.code() == refusal::kNoRoom && roomState().isGameStart; };
+    switch (state) {
+        case FETCH_ROOM_DETAILS_FROMUSERID:
+            if (reply.code() == refusal::kNoRoom) logDebug("Error get from Room Details####################");
+            return;
+        case FETCH_ROOM_DETAILS_FORJOINCREATE_FROMUSERID:
+        case UPDATE_ROOM_FORJOINCREATE_DETAILS:
+            if (matchLacksRoom()) addHttpRequest(TIME_API_JOIN_AND_CREATE_ROOM);
+            return;
+        case FETCH_ROOM_DETAILS_FROMID:
+            if (matchLacksRoom()) addHttpRequest(FETCH_ROOM_DETAILS_FROMID);
+            return;
+        default: return;
+    }
+}
+
+}  // namespace
+
+void continueRoomChain(HTTP_STATE state, const Reply& reply, Owner& owner) {
+    if (reply.accepted()) return followAcceptance(state, reply, owner);
+    followRefusal(state, reply);
+}
+
+}  // namespace tallowby
