@@ -1,5 +1,6 @@
 #include "app/managers.h"
 
+#include "backend/http_request_handler.h"
 #include "collection/bags/bag_reward_system.h"
 #include "collection/bags/bag_slot_manager.h"
 #include "collection/bats/catalogue.h"
@@ -29,6 +30,7 @@ void createManagers() {
     ensurePersistent<BagRewardSystem>();
     ensurePersistent<BagSlotManager>();
     ensurePersistent<AllAdsController>();
+    ensurePersistent<HttpRequestHandler>();
     ensurePersistent<FacebookLoginScript>();
 }
 
