@@ -1,5 +1,6 @@
 #include "menu/game_manager.h"
 
+#include "backend/leaderboard/leader_board_manager.h"
 #include "contracts/match_setup.h"
 #include "engine/app.h"
 #include "menu/home/main_panel.h"
@@ -32,6 +33,9 @@ GameManager::GameManager(Node& root)
     app().keepScreenAwake();
     app().setTargetFrameRate(kMenuFrameRate);
     matchSetup() = {};
+
+    auto& leaderboard = stage_.panel(MenuPanel::Leaderboard).attach<LeaderBoardManager>();
+    listen(leaderboard.backButton().clicked, [this] { navigation_.GotoMainMenu(); });
 
     // Components that no other needs to reach.
     add<MenuNotices>();
