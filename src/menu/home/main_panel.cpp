@@ -4,6 +4,8 @@
 #include "frame/offline_mode.h"
 #include "menu/launch/mode_launch.h"
 #include "menu/shell/navigation.h"
+#include "player/look/set_jersey_color.h"
+#include "player/profile/player_profile_manager.h"
 
 namespace tallowby {
 namespace {
@@ -16,6 +18,7 @@ constexpr double kShineEverySeconds = 2;
 MainPanel::MainPanel(Node& root, GameManager& menu)
     : MenuComponent(root, menu), view_(menu.stage().panel(MenuPanel::Main)) {
     view_.versionText.setText("Version " + settings().text("appVersion"));
+    view_.batsman.attach<SetJerseyColor>(view_.batsman);
     listen(menu.navigation().panelChanged, [this](MenuPanel panel) { follow(panel); });
     listen(view_.challengeButton.clicked, [this] { menu_.launch().Button_Challenge(); });
     listen(view_.multiplayerButton.clicked, [this] { menu_.launch().Button_Multiplayer(); });
@@ -26,6 +29,7 @@ void MainPanel::follow(MenuPanel panel) {
     shining_.cancel();
     if (panel != MenuPanel::Main) return;
     view_.characterCamera.show();
+    view_.batsman.setBat(PlayerProfileManager::instance().SelectedBatIdValue());
     view_.slotPanel.setActive(OffineScenarioSystem::instance().isInternetAvailable);
     shining_ = every(kFirstShineSeconds, kShineEverySeconds, [this] { ShineImage(); });
 }

@@ -5,8 +5,6 @@
 
 namespace tallowby {
 
-class BatsmanFigure;
-
 /// The main panel's mode buttons, their shine, and the batsman on show.
 class MainPanel : public MenuComponent {
 public:

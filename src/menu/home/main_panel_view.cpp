@@ -1,5 +1,6 @@
 #include "menu/home/main_panel_view.h"
 
+#include "player/look/batsman_figure.h"
 #include "ui/flourish.h"
 
 namespace tallowby {
@@ -58,6 +59,7 @@ Node& addMenuStadium(Node& parent) {
 MainPanelView::MainPanelView(Node& panel)
     : stadium(addMenuStadium(panel)),
       characterCamera(panel.add({.name = "characterCamera", .at = {-90, 186}})),
+      batsman(characterCamera.add<BatsmanFigure>({}, 420.f)),
       leftColumn(addColumn(panel, anchor::kLeft, kMargin, 300)),
       modes(addColumn(panel, anchor::kRight, -kMargin, ModeButton::kSize.x)),
       challengeButton(addMode(modes, 0, "Button_Challenge",

@@ -6,6 +6,8 @@
 
 namespace tallowby {
 
+class BatsmanFigure;
+
 /// The game's front door: the ground at dusk, the player's batsman, and the ways to play.
 struct MainPanelView {
     explicit MainPanelView(Node& panel);
@@ -13,6 +15,7 @@ struct MainPanelView {
     Node& stadium;
     /// Its pivot is where the batsman stands.
     Node& characterCamera;
+    BatsmanFigure& batsman;
     /// The logo, and beneath it room for the coin offers.
     Node& leftColumn;
     Node& modes;
