@@ -58,7 +58,7 @@ Node& addMenuStadium(Node& parent) {
 
 MainPanelView::MainPanelView(Node& panel)
     : stadium(addMenuStadium(panel)),
-      characterCamera(panel.add({.name = "characterCamera", .at = {-90, 186}})),
+      characterCamera(panel.add({.name = "characterCamera", .at = {-90, -174}, .anchor = anchor::kBottom})),
       batsman(characterCamera.add<BatsmanFigure>({}, 420.f)),
       leftColumn(addColumn(panel, anchor::kLeft, kMargin, 300)),
       modes(addColumn(panel, anchor::kRight, -kMargin, ModeButton::kSize.x)),
