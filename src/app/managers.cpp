@@ -9,6 +9,7 @@
 #include "frame/persistent_objects.h"
 #include "player/clocks/timer_rewards_engine.h"
 #include "player/config/json_data_handler.h"
+#include "player/displays/coin_adder.h"
 #include "player/profile/ip_tracker.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
@@ -26,6 +27,8 @@ void createManagers() {
     ensurePersistent<EconomyManager>();
     ensurePersistent<PlayerProfileManager>();
     ensurePersistent<CIPTracker>().refresh();
+    ensureForProcess<CoinAdder>();
+    ensureForProcess<LevelUpCoinAdder>();
     ensurePersistent<BatNGlovesUpgradeManager>();
     ensurePersistent<BagRewardSystem>();
     ensurePersistent<BagSlotManager>();

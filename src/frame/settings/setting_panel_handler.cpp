@@ -31,8 +31,7 @@ void SettingPanelHandler::onShow() {
 
 void SettingPanelHandler::showLoginState() {
     if (!view_.facebookLogin_Button) return;
-    bool loggedIn = false;
-    settingsRequests().askLoggedIn.raise(loggedIn);
+    const bool loggedIn = isSocialLoginLive();
     view_.facebookLogin_Button->setActive(!loggedIn);
     view_.facebookLogout_Button->setActive(loggedIn);
 }

@@ -28,4 +28,10 @@ inline SettingsRequests& settingsRequests() {
     return runWide<SettingsRequests>();
 }
 
+inline bool isSocialLoginLive() {
+    bool loggedIn = false;
+    settingsRequests().askLoggedIn.raise(loggedIn);
+    return loggedIn;
+}
+
 }  // namespace tallowby

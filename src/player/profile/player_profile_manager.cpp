@@ -30,9 +30,7 @@ PlayerProfileManager::PlayerProfileManager(Node& node) : Behaviour(node) {
 
 void PlayerProfileManager::onStart() {
     if (!hasLoggedInBefore() || LoginType() != kSocialLogin) return;
-    bool loggedIn = false;
-    settingsRequests().askLoggedIn.raise(loggedIn);
-    if (loggedIn && !std::exchange(EconomyManager::instance().isFirstTime, true)) {
+    if (isSocialLoginLive() && !std::exchange(EconomyManager::instance().isFirstTime, true)) {
         const OffineScenarioSystem* frame = OffineScenarioSystem::find();
         if (frame && frame->isInternetAvailable) getProfilePicture.raise();
     }

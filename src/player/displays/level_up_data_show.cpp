@@ -1,0 +1,28 @@
+#include "player/displays/level_up_data_show.h"
+
+#include "player/displays/coin_adder.h"
+#include "player/profile/player_profile_manager.h"
+#include "player/wallet/economy_manager.h"
+#include "player/wallet/level_up_reward.h"
+
+namespace tallowby {
+
+void LevelUpDataShow::onShow() {
+    const EconomyManager& wallet = EconomyManager::instance();
+    view_.playerImage.setPicture(PlayerProfileManager::instance().PlayerImage());
+    view_.playerXPBarImage.setValue(wallet.CompleteXPBarValue());
+    view_.playerXPText.setNumber(wallet.level());
+    view_.coinObject.amount.setNumber(wallet.xpLevelUpRewardCoins);
+    view_.diamondObject.amount.setNumber(wallet.xpLevelUpRewardDiamonds);
+    view_.celebrate();
+}
+
+void LevelUpDataShow::AnimationPlay() {
+    if (!claimLevelUpReward()) return;
+    LevelUpCoinAdder& adder = LevelUpCoinAdder::instance();
+    adder.addCoins(view_.coinObject.card);
+    adder.addCoin(view_.diamondObject.card.canvasPosition(), CoinLauncher::kCoins,
+                  EffectType::TYPE_STAR_MAINMENU);
+}
+
+}  // namespace tallowby

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "player/displays/level_up_view.h"
+
+namespace tallowby {
+
+/// The level-up popup, which fills and celebrates whenever its panel is shown:
+/// `root.add(wholeParent("LevelUpPanel", true)).attach<LevelUpDataShow>()`.
+class LevelUpDataShow : public Behaviour {
+public:
+    explicit LevelUpDataShow(Node& panel) : Behaviour(panel), view_(panel) {}
+
+    /// "Button_ClaimReward". The scene listens to it, calls AnimationPlay and hides the panel.
+    Button& claimButton() const { return view_.claimButton; }
+    /// Flies the reward to the counters. It is credited once, a second later, whatever happens.
+    void AnimationPlay();
+
+private:
+    void onShow() override;
+
+    LevelUpView view_;
+};
+
+}  // namespace tallowby

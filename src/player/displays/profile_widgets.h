@@ -1,0 +1,21 @@
+#pragma once
+
+#include "player/profile/player_profile_manager.h"
+#include "ui/graphics.h"
+
+/// The pieces that every view of a player is made of.
+namespace tallowby {
+
+/// A gold frame; returns the picture inside it, which takes the place's name.
+Image& addPortrait(Node& parent, Place place);
+/// The XP star; returns the number on it, which takes the place's name.
+Text& addLevelStar(Node& parent, Place place);
+/// A row with an icon; returns its text, which takes the place's name.
+Text& addCareerRow(Node& parent, Place place, std::string icon);
+/// Turning rays in that colour, to stand behind something to be proud of.
+Image& addSunburst(Node& parent, const Place& place, Color color);
+
+std::string matchesPlayedText(const CareerTotals& career);
+std::string matchesWonText(const CareerTotals& career);
+
+}  // namespace tallowby

@@ -1,0 +1,33 @@
+#include "player/panels/update_prompts.h"
+
+#include "engine/app.h"
+#include "player/config/json_data_handler.h"
+
+namespace tallowby {
+
+void UpdatePrompt::onShow() {
+    view_.textMessage.setText(JsonDataHandler::instance().GetUpdateData().message);
+}
+
+void UpdatePrompt::ClosePanel() {
+    node().hide();
+    closed.raise();
+}
+
+void UpdatePrompt::UpdateGame() {
+    platform().device().openUrl(JsonDataHandler::instance().GetUpdateData().url);
+}
+
+UIUpdatePanel::UIUpdatePanel(Node& panel) : UpdatePrompt(panel, true) {
+    listen(view_.popup.closeButton().clicked, [this] { ClosePanel(); });
+    listen(view_.btnUpdate.clicked, [this] {
+        ClosePanel();
+        UpdateGame();
+    });
+}
+
+UIForceUpdatePanel::UIForceUpdatePanel(Node& panel) : UpdatePrompt(panel, false) {
+    listen(view_.btnUpdate.clicked, UpdateGame);
+}
+
+}  // namespace tallowby
