@@ -15,9 +15,7 @@ constexpr std::string_view kBat = "batId";
 constexpr std::string_view kPaid = "paidValue";
 constexpr std::string_view kTurnedIntoCoins = "isCardReplace";
 
-/// A coin card, a diamond card and the bat cards of the fullest bag.
-constexpr int kMostCards =
-    2 + std::ranges::max(bagContainCards, {}, &BagContainCards::batCardsvalue).batCardsvalue;
+constexpr int kMostCards = SavedDraw::kFirstBatCard + std::ranges::max(bagContainCards, {}, &BagContainCards::batCardsvalue).batCardsvalue;
 
 }  // namespace
 
@@ -59,6 +57,13 @@ int SavedDraw::paid(int card) const {
 
 void SavedDraw::setPaid(int card, int amount) {
     preferences_.setInt(key(kPaid, card), amount);
+}
+
+bool SavedDraw::hasPaidBatCard() const {
+    for (int card = kFirstBatCard; card < kMostCards; ++card) {
+        if (paid(card) > 0) return true;
+    }
+    return false;
 }
 
 bool SavedDraw::isTurnedIntoCoins(int card) const {

@@ -15,6 +15,11 @@ class Preferences;
 /// none twice.
 class SavedDraw {
 public:
+    /// The cards' positions in a reveal. The bat cards follow one another.
+    static constexpr int kCoinCard = 0;
+    static constexpr int kDiamondCard = 1;
+    static constexpr int kFirstBatCard = 2;
+
     SavedDraw(Preferences& preferences, int slotId) : preferences_(preferences), slotId_(slotId) {}
 
     /// Whether the bag has been drawn and its reveal has not ended.
@@ -28,6 +33,7 @@ public:
     /// The coins, diamonds or bat cards that the reveal's card at that position has given so far.
     int paid(int card) const;
     void setPaid(int card, int amount);
+    bool hasPaidBatCard() const;
     bool isTurnedIntoCoins(int card) const;
     void turnIntoCoins(int card);
 
