@@ -1,7 +1,6 @@
 #include "backend/replies/server_configuration.h"
 
 #include "backend/cloud_storage.h"
-#include "backend/lobby_list.h"
 #include "backend/replies/profile_attributes.h"
 #include "collection/bags/bag_reward_system.h"
 #include "collection/bats/catalogue.h"
@@ -13,6 +12,7 @@
 #include "player/clocks/reward_manager.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
+#include "player/wallet/lobby_list.h"
 #include "services/ads/all_ads_controller.h"
 
 namespace tallowby {

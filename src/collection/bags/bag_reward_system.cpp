@@ -7,6 +7,7 @@
 #include "engine/app.h"
 #include "player/record/game.h"
 #include "player/wallet/economy_manager.h"
+#include "player/wallet/lobby_list.h"
 
 namespace tallowby {
 namespace {
@@ -14,7 +15,8 @@ namespace {
 /// The first lobby whose bags may hold rare and epic cards.
 constexpr std::size_t kFirstHigherLobby = 2;
 
-bool hasReachedHigherLobby(const std::vector<LobbyData>& lobbies) {
+bool hasReachedHigherLobby() {
+    const std::vector<LobbyData>& lobbies = lobbyList().lobbyData;
     const int level = EconomyManager::instance().level();
     for (std::size_t position = kFirstHigherLobby; position < lobbies.size(); ++position) {
         if (level >= lobbies[position].unlockAtLevel) return true;
@@ -46,7 +48,7 @@ std::optional<BagRewardData> BagRewardSystem::GenerateBagRewardData(int bagId, i
 
     Random& random = app().random();
     BagRewardData contents = drawCurrency(random, bagContainCards[bagId], config->kinds[bagId]);
-    BatDraw draw(rarityPools(randomBatCardID, hasReachedHigherLobby({})),
+    BatDraw draw(rarityPools(randomBatCardID, hasReachedHigherLobby()),
                  config->percentageCardShows[LobbyNumber], IDofBat);
     for (int card = 0; card < bagContainCards[bagId].batCardsvalue; ++card) {
         IDofBat = draw.next(random, random.range(1, 101));

@@ -15,7 +15,9 @@ constexpr std::string_view kBat = "batId";
 constexpr std::string_view kPaid = "paidValue";
 constexpr std::string_view kTurnedIntoCoins = "isCardReplace";
 
-constexpr int kMostCards = SavedDraw::kFirstBatCard + std::ranges::max(bagContainCards, {}, &BagContainCards::batCardsvalue).batCardsvalue;
+constexpr int kMostCards =
+    SavedDraw::kFirstBatCard +
+    std::ranges::max(bagContainCards, {}, &BagContainCards::batCardsvalue).batCardsvalue;
 
 }  // namespace
 
