@@ -10,6 +10,7 @@
 #include "menu/popups/quit_prompt.h"
 #include "menu/shell/back_key.h"
 #include "menu/shell/navigation.h"
+#include "menu/shell/player_panels.h"
 #include "menu/shell/top_bar.h"
 #include "menu/start/loading_gate.h"
 #include "menu/start/menu_start.h"
@@ -39,6 +40,7 @@ GameManager::GameManager(Node& root)
 
     // Components that no other needs to reach.
     add<MenuNotices>();
+    add<PlayerPanels>();
     add<QuitPrompt>();
     add<LoadingGate>();
     add<MenuStart>();

@@ -1,11 +1,21 @@
 #include "menu/shell/top_bar.h"
 
 #include "menu/shell/navigation.h"
+#include "player/displays/profile_bar_manager.h"
 
 namespace tallowby {
 
 TopBar::TopBar(Node& root, GameManager& menu)
     : MenuComponent(root, menu), view_(menu.stage().layer(MenuLayer::TopBar)) {
+    view_.bar.attach<ProfileBarManager>(ProfileBarWidgets{.coinValueText = &view_.coinValueText,
+                                                          .diamondsValueText = &view_.diamondsValueText,
+                                                          .xpLevelValueText = &view_.xpLevelValueText,
+                                                          .playerNameText = &view_.playerNameText,
+                                                          .playerProfileImage = &view_.playerProfileImage,
+                                                          .xpBarStatusImage = &view_.xpBarStatusImage,
+                                                          .coinEndPoint = &view_.coinIcon,
+                                                          .diamondEndPoint = &view_.diamondIcon});
+
     MenuNavigation& navigation = menu.navigation();
     listen(navigation.panelChanged, [this](MenuPanel panel) { suit(panel); });
     listen(view_.profileButton.clicked, [&navigation] { navigation.OpenProfileDataPanel(); });

@@ -9,10 +9,10 @@ constexpr Vec2 kIconAt{-226, -28};
 
 Popup& addPopup(Node& panel, bool closable) {
     addBackdrop(panel);
-    auto& popup =
-        panel.add<Popup>(wholeParent(), PopupLook{.size = {780, 430},
-                                                  .title = closable ? "NEW VERSION" : "UPDATE REQUIRED",
-                                                  .closeButton = closable ? "btnClose" : ""});
+    auto& popup = panel.add<Popup>(wholeParent(closable ? "updatePanel" : "updateForcePanel"),
+                                   PopupLook{.size = {780, 430},
+                                             .title = closable ? "NEW VERSION" : "UPDATE REQUIRED",
+                                             .closeButton = closable ? "btnClose" : ""});
     addSunburst(popup.body(), {.at = kIconAt, .size = {310, 310}}, theme::kGold.withAlpha(0.6f));
     popup.body()
         .add<Image>({.at = kIconAt, .size = {170, 170}}, "ui/app_icon")
