@@ -54,6 +54,7 @@ void runFrames(App& app, Window& window, const StopSignals& stopSignals) {
         const double elapsed = pacer.lap();
         if (app.isPaused()) {
             if (!wasPaused) letTrafficLeave(app);
+            app.idle();
             continue;
         }
         app.frame(wasPaused ? 0 : elapsed);

@@ -20,7 +20,9 @@ void play(GameFlags flags) {
     // The window comes first, so that a game without a display leaves the disk alone.
     Window window("Tallowby Cricket", Assets::packaged());
     const auto server = startOwnServer(flags, clock);
-    Platform platform(clock, {.dataDir = flags.dataDir, .settings = flags.settings});
+    Platform platform(clock, {.dataDir = flags.dataDir,
+                              .settings = flags.settings,
+                              .desktop = {.copyToClipboard = Window::copyToClipboard}});
 
     App app(platform, {.seed = std::random_device()(),
                        .pixels = window.pixels(),

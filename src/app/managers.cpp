@@ -1,5 +1,6 @@
 #include "app/managers.h"
 
+#include "app/stand_ins/desktop_services.h"
 #include "backend/http_request_handler.h"
 #include "collection/bags/bag_reward_system.h"
 #include "collection/bags/bag_slot_manager.h"
@@ -13,12 +14,17 @@
 #include "player/profile/ip_tracker.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
+#include "services/ads/ad_mob_manager.h"
 #include "services/ads/all_ads_controller.h"
+#include "services/ads/fallback_ads_manager.h"
+#include "services/notifications/notification_manager.h"
+#include "services/sharing/settings_sharing.h"
 #include "services/social/facebook_login_script.h"
 
 namespace tallowby {
 
 void createManagers() {
+    ensureDesktopServices();
     SaveLoad::Load();
     ensurePersistent<CheckAspectRatio>().ChangeAspectRatio();
     ensurePersistent<AudioManager>();
@@ -32,9 +38,13 @@ void createManagers() {
     ensurePersistent<BatNGlovesUpgradeManager>();
     ensurePersistent<BagRewardSystem>();
     ensurePersistent<BagSlotManager>();
+    ensurePersistent<NotificationManager>([] { return BagSlotManager::instance().KitBagremainingTime(); });
+    ensurePersistent<AdMobManager>();
+    ensurePersistent<FallbackAdsManager>();
     ensurePersistent<AllAdsController>();
     ensurePersistent<HttpRequestHandler>();
     ensurePersistent<FacebookLoginScript>();
+    ensurePersistent<SettingsSharing>();
 }
 
 }  // namespace tallowby

@@ -106,6 +106,11 @@ void App::resume() {
     scenes_.announce(SceneTree::Moment::Resume);
 }
 
+void App::idle() {
+    const Scope scope(*this);
+    attempt([this] { idled.raise(); });
+}
+
 void App::quit() {
     const Scope scope(*this);
     pause();

@@ -37,6 +37,8 @@ public:
     void frame(double seconds);
     void pause();
     void resume();
+    /// What a paused app gets now and then in place of a frame: it raises `idled`.
+    void idle();
     /// A pause, then the last word of every actor.
     void quit();
     void resize(Vec2 pixels);
@@ -94,6 +96,8 @@ public:
     SceneTree& scenes() { return scenes_; }
     /// The loaded scene's world.
     PhysicsWorld& physics();
+
+    Event<> idled;
 
 private:
     void advanceTime(double seconds);

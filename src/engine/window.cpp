@@ -125,6 +125,10 @@ Vec2 Window::pixels() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+void Window::copyToClipboard(std::string_view text) {
+    if (SDL_SetClipboardText(std::string(text).c_str()) != 0) logError("No clipboard: {}", SDL_GetError());
+}
+
 Vec2 Window::toPixels(int x, int y) const {
     int width = 1, height = 1;
     SDL_GetWindowSize(window_, &width, &height);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/geometry.h"
 
@@ -25,6 +26,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     Vec2 pixels() const;
+    /// Needs an open window.
+    static void copyToClipboard(std::string_view text);
 
     /// Hands over the pending events, sleeping up to `waitSeconds` for the first. Minimising pauses
     /// the app, restoring resumes it, and closing requests its quit.

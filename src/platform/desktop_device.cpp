@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/codecs.h"
 #include "platform/data_folder.h"
@@ -69,12 +70,14 @@ bool isWebOrMailAddress(std::string_view url) {
     return known && std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
 }
 
-void openOnDesktop(std::string_view url) {
-    std::string program = "xdg-open";
-    std::string address(url);
-    char* arguments[] = {program.data(), address.data(), nullptr};
+/// Starts a program of the desktop with these arguments, through no shell.
+void launch(std::vector<std::string> command) {
+    const std::string& program = command.front();
+    std::vector<char*> arguments;
+    for (std::string& word : command) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
 
-    // The browser must not inherit the signals that the game holds back.
+    // The program must not inherit the signals that the game holds back.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t noSignals;
@@ -83,21 +86,30 @@ void openOnDesktop(std::string_view url) {
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
 
     pid_t child = 0;
-    const int error = posix_spawnp(&child, program.c_str(), nullptr, &attributes, arguments, environ);
+    const int error = posix_spawnp(&child, program.c_str(), nullptr, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);
-    if (error) return logError("Could not start xdg-open: {}", std::generic_category().message(error));
+    if (error) return logError("Could not start {}: {}", program, std::generic_category().message(error));
     // It may live as long as the browser does.
     std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
 }
 
 }  // namespace
 
-DesktopDevice::DesktopDevice(DataFolder& folder, UrlOpener opener)
-    : facts_(gatherFacts(folder)), opener_(opener ? std::move(opener) : openOnDesktop) {}
+DesktopDevice::DesktopDevice(DataFolder& folder, DesktopHooks hooks)
+    : facts_(gatherFacts(folder)), hooks_(std::move(hooks)) {}
 
 void DesktopDevice::openUrl(std::string_view url) {
     if (!isWebOrMailAddress(url)) return logError("Not opening an address that is neither web nor mail");
-    opener_(url);
+    hooks_.openUrl ? hooks_.openUrl(url) : launch({"xdg-open", std::string(url)});
+}
+
+void DesktopDevice::copyToClipboard(std::string_view text) {
+    if (hooks_.copyToClipboard) hooks_.copyToClipboard(text);
+}
+
+void DesktopDevice::notify(std::string_view title, std::string_view text) {
+    if (hooks_.notify) return hooks_.notify(title, text);
+    launch({"notify-send", "--app-name=Tallowby Cricket", "--", std::string(title), std::string(text)});
 }
 
 }  // namespace tallowby

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/device.h"
 
 namespace tallowby {
@@ -10,18 +8,17 @@ class DataFolder;
 
 class DesktopDevice final : public Device {
 public:
-    using UrlOpener = std::function<void(std::string_view)>;
-
     /// The id is made once for each data folder, so two players on one desktop are two devices.
-    /// Without an opener, addresses go to xdg-open.
-    DesktopDevice(DataFolder& folder, UrlOpener opener);
+    DesktopDevice(DataFolder& folder, DesktopHooks hooks);
 
     const DeviceFacts& facts() const override { return facts_; }
     void openUrl(std::string_view url) override;
+    void copyToClipboard(std::string_view text) override;
+    void notify(std::string_view title, std::string_view text) override;
 
 private:
     DeviceFacts facts_;
-    UrlOpener opener_;
+    DesktopHooks hooks_;
 };
 
 }  // namespace tallowby

@@ -14,7 +14,7 @@ struct Platform::Members {
           log(log),
           dataFolder(std::move(options.dataDir)),
           preferences(dataFolder),
-          device(dataFolder, std::move(options.urlOpener)),
+          device(dataFolder, std::move(options.desktop)),
           network(isLoopbackHost(hostOfUrl(settings.text("addresses.backend")))),
           http(clock, network),
           pinger(clock, network) {}

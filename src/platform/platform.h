@@ -20,8 +20,7 @@ struct PlatformOptions {
     std::string dataDir;
     Settings settings;
     Log::Sink logSink = Log::standardError();
-    /// Replaces the desktop's URL opener, for runs without a desktop.
-    std::function<void(std::string_view)> urlOpener{};
+    DesktopHooks desktop{};
 };
 
 /// Everything one game has of the machine it runs on. Two games in one process have one each.

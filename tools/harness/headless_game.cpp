@@ -39,15 +39,18 @@ PlatformOptions HeadlessGame::platformOptions() {
         log_.emplace_back(line);
         if (level == LogLevel::Error) errors_.emplace_back(line);
     };
+    DesktopHooks desktop;
+    desktop.openUrl = [this](std::string_view url) {
+        openedUrls_.emplace_back(url);
+        logDebug("Opening {}", url);
+    };
+    desktop.copyToClipboard = [this](std::string_view text) { clipboard_ = text; };
+    desktop.notify = [this](std::string_view title, std::string_view) { notices_.emplace_back(title); };
     return {
         .dataDir = options_.dataDir,
         .settings = options_.settings,
         .logSink = options_.logSink ? options_.logSink : keep,
-        .urlOpener =
-            [this](std::string_view url) {
-                openedUrls_.emplace_back(url);
-                logDebug("Opening {}", url);
-            },
+        .desktop = desktop,
     };
 }
 

@@ -102,6 +102,9 @@ public:
     std::vector<std::string>& openedUrls() { return openedUrls_; }
     /// The clips that began to play unmuted, by their path under assets/.
     std::vector<std::string>& sounds() { return sounds_; }
+    const std::string& clipboard() const { return clipboard_; }
+    /// The titles of the desktop notifications shown.
+    const std::vector<std::string>& notices() const { return notices_; }
     /// Whether a line of the log contains the text.
     bool logged(std::string_view text) const;
     int droppedSteps() const;
@@ -126,6 +129,8 @@ private:
     std::vector<std::string> errors_;
     std::vector<std::string> openedUrls_;
     std::vector<std::string> sounds_;
+    std::vector<std::string> notices_;
+    std::string clipboard_;
     int earlierDroppedSteps_ = 0;
     double lastFrameAt_ = 0;
     std::unique_ptr<Running> running_;

@@ -66,6 +66,12 @@ const BagKindConfig* BagSlotManager::configOf(int slotId) const {
     return system && system->config && slot.holdsBag() ? &system->config->kinds[slot.bagId] : nullptr;
 }
 
+double BagSlotManager::KitBagremainingTime() const {
+    const auto slot = std::ranges::find(slots_, BagState::Unlocking, &BagSlot::bagState);
+    const BagKindConfig* kind = slot == slots_.end() ? nullptr : configOf(slot->soltId);
+    return kind ? slot->endTime(*kind).secondsSince(serverCorrectedNow()) : 0;
+}
+
 void BagSlotManager::LoadTheBags() {
     for (int slotId = 0; slotId < kSlotCount; ++slotId) LoadChest(storedSlot(slotId));
     changed.raise();

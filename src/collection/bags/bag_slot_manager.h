@@ -20,6 +20,9 @@ public:
     /// The configuration of the slot's bag; null for an empty slot and before the first welcome reply.
     const BagKindConfig* configOf(int slotId) const;
 
+    /// Seconds until the first unlocking bag is ready; 0 when none unlocks.
+    double KitBagremainingTime() const;
+
     void LoadTheBags();
     /// Puts a bag into the first empty slot; with none, the bag is not kept.
     void AssignChestToInventory(int bagType, int lobbyNumber);

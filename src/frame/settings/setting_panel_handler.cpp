@@ -2,21 +2,19 @@
 
 #include "contracts/menu.h"
 #include "engine/app.h"
+#include "frame/settings/device_report.h"
 #include "frame/settings/settings_requests.h"
 #include "frame/toast.h"
 
 namespace tallowby {
-namespace {
-
-constexpr const char* appPackageId = "com.google.android.gm";
-
-}  // namespace
+namespace {}  // namespace
 
 SettingPanelHandler::SettingPanelHandler(Node& node, const SettingsLinksView& view)
     : Behaviour(node), view_(view) {
     listen(view_.privacyButton.clicked, [this] { Button_PrivacyPolics(); });
     listen(view_.supportButton.clicked, [this] { Button_Support(); });
     listen(view_.shareButton.clicked, [this] { Button_Share(); });
+    listen(view_.feedbackButton.clicked, [] { settingsRequests().OnClickShare.raise(); });
     if (!view_.moreGamesButton) return;
     listen(view_.moreGamesButton->clicked, [this] { Button_MoreGames(); });
     listen(view_.facebookLogin_Button->clicked, [this] { FBLogin(); });
@@ -37,14 +35,8 @@ void SettingPanelHandler::showLoginState() {
 }
 
 void SettingPanelHandler::SetData() {
-    const DeviceFacts& device = platform().device().facts();
-    sub = fmt::format("Ingame Feedback:- DID: {0}", device.uniqueId);
-    message = fmt::format(
-        "\nGame Version: {0}\n OS:{1}\n Device Model: {2}\n SystemMemory: {3} \n GPU: {4} \n Device ID: {5} "
-        "\n \n "
-        "Please write below your feedback/issue: ",
-        settings().text("appVersion"), device.operatingSystem, device.model, device.systemMemoryMegabytes,
-        device.graphicsMemoryMegabytes, device.uniqueId);
+    sub = feedbackSubject();
+    message = deviceReport() + " \n \n Please write below your feedback/issue: ";
 }
 
 void SettingPanelHandler::Button_PrivacyPolics() {
@@ -56,7 +48,7 @@ void SettingPanelHandler::Button_MoreGames() {
 }
 
 void SettingPanelHandler::Button_Support() {
-    settingsRequests().SendEmail.raise(sub, message, settings().text("support.email"), appPackageId);
+    settingsRequests().SendEmail.raise(sub, message, settings().text("support.email"), kMailAppPackageId);
 }
 
 void SettingPanelHandler::Button_Share() {

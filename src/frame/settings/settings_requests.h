@@ -13,6 +13,8 @@ struct SettingsRequests {
     Event<const std::string&, const std::string&, const std::string&, const std::string&> SendEmail;
     /// Text and the target app's package id.
     Event<const std::string&, const std::string&> ShareText;
+    /// The feedback mail, with a screenshot.
+    Event<> OnClickShare;
     Event<> FBLogin;
     Event<> CallFBLogout;
     /// Delete every preference and the save file, and restart the game.

@@ -44,8 +44,13 @@ SettingsLinksView SettingsLinksView::forMenu(Node& parent, Vec2 at) {
         return &parent.add<Button>({.name = name, .at = at + Vec2{0, 88 * row}, .size = {460, 76}},
                                    ButtonLook{box, label, icon, 28});
     };
+    const auto mailLink = [&](const char* name, float side, const char* label, const char* icon) -> Button& {
+        return parent.add<Button>({.name = name, .at = at + Vec2{118 * side, 0}, .size = {224, 76}},
+                                  ButtonLook{theme::kBlueButton, label, icon, 24});
+    };
     return {*link("Button_PrivacyPolics", 2, theme::kBlueButton, "PRIVACY POLICY", "icons/shield"),
-            *link("Button_Support", 0, theme::kBlueButton, "SEND FEEDBACK", "icons/mail"),
+            mailLink("Button_Support", -1, "SUPPORT", "icons/mail"),
+            mailLink("OnClickShare", 1, "FEEDBACK", "icons/edit"),
             *link("Button_Share", -1, theme::kBlueButton, "SHARE THE GAME", "icons/share"),
             link("Button_MoreGames", 1, theme::kBlueButton, "MORE GAMES", "icons/games"),
             link("FBLogin", -2, theme::kGoldButton, "SOCIAL LOGIN", "icons/social"),
@@ -54,14 +59,15 @@ SettingsLinksView SettingsLinksView::forMenu(Node& parent, Vec2 at) {
 
 SettingsLinksView SettingsLinksView::forInnings(Node& parent, Vec2 at) {
     const auto link = [&](const char* name, float column, const char* label, const char* icon) -> Button& {
-        auto& button = parent.add<Button>({.name = name, .at = at + Vec2{160 * column, 0}, .size = {140, 68}},
+        auto& button = parent.add<Button>({.name = name, .at = at + Vec2{118 * column, 0}, .size = {106, 68}},
                                           ButtonLook{.box = theme::kBlueButton, .icon = icon});
-        button.add<Text>({.at = {0, 52}, .size = {150, 26}}, label, theme::kCaption);
+        button.add<Text>({.at = {0, 52}, .size = {116, 26}}, label, theme::kCaption);
         return button;
     };
-    return {link("Button_PrivacyPolics", 1, "Privacy", "icons/shield"),
-            link("Button_Support", 0, "Feedback", "icons/mail"),
-            link("Button_Share", -1, "Share", "icons/share")};
+    return {link("Button_PrivacyPolics", 1.5f, "Privacy", "icons/shield"),
+            link("Button_Support", -0.5f, "Support", "icons/mail"),
+            link("OnClickShare", 0.5f, "Feedback", "icons/edit"),
+            link("Button_Share", -1.5f, "Share", "icons/share")};
 }
 
 }  // namespace tallowby

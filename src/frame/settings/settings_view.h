@@ -28,6 +28,7 @@ struct SettingsLinksView {
 
     Button& privacyButton;
     Button& supportButton;
+    Button& feedbackButton;
     Button& shareButton;
     Button* moreGamesButton = nullptr;
     Button* facebookLogin_Button = nullptr;

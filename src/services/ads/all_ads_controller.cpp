@@ -8,6 +8,7 @@
 #include "contracts/pref_keys.h"
 #include "contracts/request_entry.h"
 #include "engine/app.h"
+#include "player/config/json_data_handler.h"
 #include "services/ads/ad_mob_manager.h"
 
 namespace tallowby {
@@ -81,7 +82,7 @@ void AllAdsController::AfterWatchAd() {
 }
 
 bool AllAdsController::IsNewUser() {
-    const int gamesWithoutAds = 0;  // REMOTE
+    const int gamesWithoutAds = JsonDataHandler::instance().InterstitialAfterGamePlay();
     logDebug("Checking IsNewUser: {} of {}", GetNewUserMatchPlayed(), gamesWithoutAds);
     return GetNewUserMatchPlayed() < gamesWithoutAds;
 }

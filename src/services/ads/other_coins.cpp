@@ -2,6 +2,7 @@
 
 #include "contracts/pref_keys.h"
 #include "engine/app.h"
+#include "player/wallet/economy_manager.h"
 
 namespace tallowby {
 namespace {
@@ -10,14 +11,15 @@ constexpr double kFlightSeconds = 1;
 
 void payIfPending(OtherCoins grant) {
     if (prefs().getInt(pref::kOtherCoinsPending) != static_cast<int>(grant)) return;
-    // PAY
+    EconomyManager::instance().AddCoins(amountOf(grant));
     prefs().setInt(pref::kOtherCoinsPending, 0);
 }
 
 }  // namespace
 
-int amountOf(OtherCoins) {
-    return 0;  // AMOUNT
+int amountOf(OtherCoins grant) {
+    const EconomyManager& wallet = EconomyManager::instance();
+    return grant == OtherCoins::Video ? wallet.adVideoReward : wallet.FreeCoinsValue();
 }
 
 Task AddAnimationCoins(OtherCoins grant) {

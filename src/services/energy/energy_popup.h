@@ -17,7 +17,7 @@ public:
     /// As its close button does: clicks, hides it and raises `closed`.
     void close();
     /// Without a sound or an event.
-    void hide() { view_.popup.hide(); }
+    void hide();
     bool isOpen() const { return view_.popup.isActive(); }
     Popup& popup() const { return view_.popup; }
 
@@ -31,10 +31,12 @@ private:
     void onFrame() override;
     void refresh();
     void Active_AdVideoButton();
-    bool mayRefill() const;
+    /// The click of a refill button, and whether the refill may go ahead.
+    bool beginRefill() const;
     void Button_Get1Energy();
     void Button_WatchAdVideo();
-    void AddEnergyAfterWatchVideo();
+    /// The energy is earned even when the popup has gone with its scene.
+    static void AddEnergyAfterWatchVideo(EnergyPopupKind kind, EnergyPopup* popup);
     void Button_RefillEnergy();
     void AddLifeButtonClicked(int amount);
 

@@ -97,6 +97,17 @@ Popup& addNotEnough(Node& parent) {
 
 }  // namespace
 
+void EnergyOffer::setPrice(int price) const {
+    button.label().setNumber(price);
+    blurButton.label().setNumber(price);
+}
+
+void EnergyOffer::showFull(bool isFull) const {
+    if (button.isInteractable() == isFull) button.setInteractable(!isFull);
+    blurButton.setActive(isFull);
+    unavailableText.setActive(!isFull && !button.isActive());
+}
+
 EnergyPopupView::EnergyPopupView(Node& parent, EnergyPopupKind kind, int layer)
     : popup(addSheet(parent, namesOf(kind), layer)),
       currentEnergyText(

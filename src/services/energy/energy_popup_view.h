@@ -17,6 +17,9 @@ enum class EnergyPopupKind {
 
 /// One way of getting energy: a card with a button, and the button's greyed twin for when energy is full.
 struct EnergyOffer {
+    void setPrice(int price) const;
+    void showFull(bool isFull) const;
+
     Button& button;
     Button& blurButton;
     /// Shows through where the button is hidden.

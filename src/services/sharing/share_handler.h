@@ -16,6 +16,9 @@ class ShareHandler : public Behaviour, public Singleton<ShareHandler> {
 public:
     using Behaviour::Behaviour;
 
+    /// The loaded scene's handler, made on first use.
+    static ShareHandler& ofScene();
+
     void SendEmail(std::string subject, std::string message, std::string recipient, std::string targetApp);
     void ShareText(std::string message, std::string targetApp);
     void ShareTextureWithText(const Picture& picture, std::string text, std::string targetApp);
@@ -27,7 +30,7 @@ public:
     /// Calls `done` with the file's path, unless it could not be written.
     Task SaveScreenshotToSDCard(std::function<void(const std::string&)> done);
 
-    /// The last screenshot; empty while one is being taken.
+    /// The last screenshot; empty when that could not be written.
     std::string img_path;
 };
 

@@ -36,7 +36,7 @@ public:
     std::string lastResponse;
 
     /// A login succeeded (true) or was cancelled (false): the login buttons follow. After a success
-    /// the first run opens its details panel. An error raises nothing.
+    /// the first run opens its details panel. An error raises nothing here.
     Event<bool> loginAnswered;
     /// The player's picture has been downloaded, and the profile holds it and the social name.
     Event<const Picture&> ownPictureArrived;
@@ -47,9 +47,11 @@ private:
     void LoginCallback(const std::string& error);
     Task callApiToGetName();
     void displayReceivedName(std::string_view rawReply);
-    Task downloadOwnPicture();
 
+    /// Retries of opponents' pictures since the last one arrived.
     int count = 0;
+    JobHandle nameRequest_;
+    JobHandle ownDownload_;
 };
 
 }  // namespace tallowby

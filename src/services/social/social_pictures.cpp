@@ -20,6 +20,10 @@ std::string pictureAddress(std::string_view userId) {
     return settings().text("addresses.socialGraph") + segment + "/picture?type=large";
 }
 
+std::string ownPictureAddress(const AccessToken& token) {
+    return pictureAddress(token.userId) + "&access_token=" + percentEncode(token.secret);
+}
+
 Task downloadPicture(std::string address, std::function<void(const Picture&)> done) {
     auto download = platform().http().send({.url = address, .timeoutSeconds = kTimeoutSeconds});
     const WebReply& reply = co_await download;
