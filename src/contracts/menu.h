@@ -43,8 +43,6 @@ struct MenuRequests {
     /// Shows or hides the wait overlay.
     Event<bool> AdLoadingpanel;
     Event<> ClearLoacalData;
-    /// The configuration has set the free coins' value.
-    Event<> freeCoinValueText;
     /// An adopted account has said whether its tutorial is done.
     Event<> CheckFTUEComplete;
     /// The first run's details panel is to show an adopted account's level, country and city.

@@ -3,9 +3,15 @@
 #include "backend/leaderboard/leader_board_manager.h"
 #include "contracts/match_setup.h"
 #include "engine/app.h"
+#include "menu/dev/debug_buttons.h"
+#include "menu/first_run/ftue_manager.h"
+#include "menu/home/coin_offers.h"
 #include "menu/home/main_panel.h"
+#include "menu/home/offline_look.h"
 #include "menu/launch/mode_launch.h"
+#include "menu/launch/practice_setup.h"
 #include "menu/launch/pre_game_panel.h"
+#include "menu/popups/menu_energy.h"
 #include "menu/popups/menu_notices.h"
 #include "menu/popups/quit_prompt.h"
 #include "menu/shell/back_key.h"
@@ -29,6 +35,7 @@ GameManager::GameManager(Node& root)
       navigation_(add<MenuNavigation>()),
       topBar_(add<TopBar>()),
       mainPanel_(add<MainPanel>()),
+      practiceSetup_(add<PracticeSetup>()),
       preGame_(add<PreGamePanel>()),
       launch_(add<ModeLaunch>()) {
     app().keepScreenAwake();
@@ -39,10 +46,15 @@ GameManager::GameManager(Node& root)
     listen(leaderboard.backButton().clicked, [this] { navigation_.GotoMainMenu(); });
 
     // Components that no other needs to reach.
+    add<CoinOffers>();
+    add<MenuEnergy>();
     add<MenuNotices>();
     add<PlayerPanels>();
     add<QuitPrompt>();
     add<LoadingGate>();
+    add<FTUEManager>();
+    if (app().isDev()) add<DebugButtons>();
+    registerOfflineLists(*this);
     add<MenuStart>();
 }
 

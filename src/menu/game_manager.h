@@ -28,8 +28,13 @@ public:
     MenuNavigation& navigation() const { return navigation_; }
     TopBar& topBar() const { return topBar_; }
     MainPanel& mainPanel() const { return mainPanel_; }
+    PracticeSetup& practiceSetup() const { return practiceSetup_; }
     PreGamePanel& preGame() const { return preGame_; }
     ModeLaunch& launch() const { return launch_; }
+
+    /// The moment of the menu's start at which an agreed rematch re-enters, before its charge would
+    /// be refunded.
+    Event<> rewardsSettled;
 
 private:
     template <class Component>
@@ -44,6 +49,7 @@ private:
     MenuNavigation& navigation_;
     TopBar& topBar_;
     MainPanel& mainPanel_;
+    PracticeSetup& practiceSetup_;
     PreGamePanel& preGame_;
     ModeLaunch& launch_;
 };

@@ -29,6 +29,32 @@ HeadlessGame& reachMainPanel(HeadlessGame& game) {
     return game;
 }
 
+HeadlessGame& logInAsGuest(HeadlessGame& game, const std::string& name) {
+    press(reachMainPanel(game), "Button_Guest");
+    if (!name.empty()) {
+        press(game, "playerNameInputFiled");
+        game.type(name);
+    }
+    press(game, "Button_Proceed");
+    game.waitWhile("AdLoadingpanel");
+    game.waitFor("step1Object");
+    return game;
+}
+
+HeadlessGame& followMenuTutorial(HeadlessGame& game, int country) {
+    for (const char* step : {"FirstStepFunction", "tapOnPlayOffButton", "SecondStepFunction"}) press(game, step);
+    press(game, "countrySelectButton:" + std::to_string(country));
+    press(game, "overselectbutton");
+    press(game, "nextButton");
+    return game;
+}
+
+void press(HeadlessGame& game, std::string_view name) {
+    game.waitFor(name);
+    game.wait(kSettleSeconds);
+    game.tap(name);
+}
+
 MenuState menuStateOf(HeadlessGame& game) {
     return game.run([] { return MenuStatus::instance().gameState; });
 }

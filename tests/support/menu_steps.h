@@ -12,6 +12,16 @@ GameSetup returningPlayer(GameSetup setup = {});
 /// Waits out the splash and the loading panel, choosing offline play when the game asks.
 HeadlessGame& reachMainPanel(HeadlessGame& game);
 
+/// A new player logs in as a guest, under the proposed name when none is given, and stands before
+/// the tutorial's first step.
+HeadlessGame& logInAsGuest(HeadlessGame& game, const std::string& name = {});
+
+/// From that step through the guided practice setup, until the tutorial innings has been launched.
+HeadlessGame& followMenuTutorial(HeadlessGame& game, int country = 0);
+
+/// Waits for a button, lets it ease into its place, and taps it.
+void press(HeadlessGame& game, std::string_view name);
+
 MenuState menuStateOf(HeadlessGame& game);
 
 }  // namespace tallowby

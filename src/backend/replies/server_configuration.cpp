@@ -123,7 +123,6 @@ void applyEconomy(const JsonReader& config, EconomyManager& wallet) {
     RewardManager::instance().AssignServerValues(config["EnergyFillTime"].integer());
     wallet.setFreeCoinsValue(config["FreeCoinReward"].integer());
     wallet.adVideoReward = config["AdCoinReward"].integer();
-    menuRequests().freeCoinValueText.raise();
     wallet.setXPDATA(readXpTable(config["XPData"]));
 }
 

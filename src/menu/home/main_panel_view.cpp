@@ -56,6 +56,11 @@ Node& addMenuStadium(Node& parent) {
     return addBackdrop(parent, "field/menu_stadium");
 }
 
+void addLargeLogo(Node& parent) {
+    parent.add<Image>({.at = {0, -120}, .size = {720, 360}}, "ui/logo")
+        .attach<Flourish>(Flourish::Bob, 6.f, 3.f);
+}
+
 MainPanelView::MainPanelView(Node& panel)
     : stadium(addMenuStadium(panel)),
       characterCamera(panel.add({.name = "characterCamera", .at = {-90, -174}, .anchor = anchor::kBottom})),

@@ -32,5 +32,7 @@ struct MainPanelView {
 
 /// The menu's ground, covering the parent.
 Node& addMenuStadium(Node& parent);
+/// The logo as it stands over that ground before the main panel is reached.
+void addLargeLogo(Node& parent);
 
 }  // namespace tallowby

@@ -11,6 +11,9 @@
 #include "menu/launch/pre_game_panel.h"
 #include "menu/shell/back_key.h"
 #include "menu/shell/navigation.h"
+#include "player/config/json_data_handler.h"
+#include "player/profile/player_profile_manager.h"
+#include "services/ads/all_ads_controller.h"
 
 namespace tallowby {
 namespace {
@@ -20,7 +23,11 @@ constexpr int kSafetyTicks = 10;
 }  // namespace
 
 void applyProfileSide() {
-    // SIDE
+    const PlayerProfileManager& profile = PlayerProfileManager::instance();
+    const bool isCountry = profile.PlayerSelectedCountry() != kCountryWithCities;
+    matchSetup().isCountrySelected = isCountry;
+    matchSetup().selectTeamNumber =
+        isCountry ? profile.PlayerSelectedCountry() : profile.PlayerSelectedCity();
 }
 
 Task LoadingTimerWait(Callback goAhead) {
@@ -50,8 +57,10 @@ void ModeLaunch::Button_Play_Challenge() {
     // PICK
     menu_.stage().AdLoadingpanel().show();
     // Before the ad call, because the continuation can come during it.
-    loadingCorutine2.replace(start(LoadingTimerWait([this] { GoAheadAfterAdofChallengeProceed(); })));
-    // AD
+    loadingCorutine2.replace(start(LoadingTimerWait([] { AllAdsController::instance().AfterWatchAd(); })));
+    AllAdsController::instance().ShowInterstialAds(
+        true, false, ShowAdState::challengeProceed,
+        whileAlive([this] { GoAheadAfterAdofChallengeProceed(); }));
     FirebaseEventManager::FirebaseCallEventStrings(EventName::interstitial_shown,
                                                    ParameterName::Interstitial_ad, "pre_challenge");
 }
@@ -64,7 +73,11 @@ void ModeLaunch::GoAheadAfterAdofChallengeProceed() {
 void ModeLaunch::Button_Multiplayer() {
     playClick();
     if (!requireNetwork()) return;
-    // CONFIG
+    JsonDataHandler& config = JsonDataHandler::instance();
+    if (!config.pIsSyncedWithServer()) return showToast(toast::kNotSynced);
+    if (config.isOutdated() && config.GetUpdateData().forceUpdate == 1) {
+        return menu_.navigation().ActivePanel(MenuPanel::ForcedUpdate);
+    }
     showLobbies();
 }
 

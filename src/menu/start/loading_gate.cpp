@@ -2,8 +2,10 @@
 
 #include "contracts/pref_keys.h"
 #include "engine/app.h"
+#include "menu/launch/pre_game_panel.h"
 #include "menu/shell/navigation.h"
 #include "menu/start/loading_view.h"
+#include "player/config/json_data_handler.h"
 
 namespace tallowby {
 namespace {
@@ -37,7 +39,12 @@ void LoadingGate::Close_LoadingBar() {
 
 void LoadingGate::CheckForUpdate() {
     if (prefs().getInt(pref::kFirstLogin) == 0 || prefs().getInt(pref::kFtueFinish) == 0) return;
-    // UPDATE
+    JsonDataHandler& config = JsonDataHandler::instance();
+    if (!config.isOutdated() || config.GetUpdateData().softUpdate != 1) return;
+    config.GetUpdateData().softUpdate = 0;
+    // The prompt leads back to the main panel, so a pre-game panel must not be left open beneath it.
+    if (menu_.preGame().panel().isActive()) menu_.preGame().Button_CloseGamePlayPowerUpPanel();
+    menu_.navigation().ActivePanel(MenuPanel::SoftUpdate);
 }
 
 }  // namespace tallowby

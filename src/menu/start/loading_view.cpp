@@ -2,7 +2,6 @@
 
 #include "frame/tips.h"
 #include "menu/home/main_panel_view.h"
-#include "ui/flourish.h"
 
 namespace tallowby {
 namespace {
@@ -22,8 +21,7 @@ void addBouncingBalls(Node& panel) {
 void addLoadingScreen(Node& panel) {
     addMenuStadium(panel);
     panel.add<Shade>(wholeParent(), theme::kInk.withAlpha(0.4f));
-    panel.add<Image>({.at = {0, -110}, .size = {680, 340}}, "ui/logo")
-        .attach<Flourish>(Flourish::Pulse, 0.02f, 2.4f);
+    addLargeLogo(panel);
     panel.add<Text>({.at = {-64, 156}, .size = {260, 60}}, "LOADING", theme::kTitle.sized(50));
     addBouncingBalls(panel);
 

@@ -1,0 +1,45 @@
+#include "menu/start/pending_rewards.h"
+
+#include "collection/bags/bag_slot_manager.h"
+#include "contracts/pref_keys.h"
+#include "engine/app.h"
+#include "player/wallet/economy_manager.h"
+#include "services/ads/other_coins.h"
+
+namespace tallowby {
+namespace {
+
+constexpr int kChallengeWinCoins = 50;
+
+bool takePending(std::string_view key) {
+    if (prefs().getInt(key) != 1) return false;
+    prefs().setInt(key, 0);
+    return true;
+}
+
+/// A damaged store must not turn a reward into a fine.
+int storedAmount(std::string_view key) {
+    return std::max(0, prefs().getInt(key));
+}
+
+}  // namespace
+
+void settlePendingRewards() {
+    EconomyManager& wallet = EconomyManager::instance();
+    if (takePending(pref::kChallengeRewardPending)) wallet.AddCoins(kChallengeWinCoins);
+    if (takePending(pref::kMatchCoinsPending)) wallet.AddCoins(storedAmount(pref::kMatchCoins));
+    if (takePending(pref::kMatchBagPending)) {
+        wallet.getBagID = prefs().getInt(pref::kMatchBagKind, -1);
+        wallet.getLobbyId = prefs().getInt(pref::kMatchBagLobby, -1);
+        BagSlotManager::instance().LoadBagOnSlot();
+    }
+    CheckISOtherCoinAdd();
+}
+
+void refundRematchCharge() {
+    if (!takePending(pref::kRematchChargePending)) return;
+    EconomyManager::instance().AddCoins(storedAmount(pref::kRematchCoins));
+    EconomyManager::instance().AddEnergy(storedAmount(pref::kRematchEnergy));
+}
+
+}  // namespace tallowby

@@ -1,0 +1,13 @@
+#pragma once
+
+/// Rewards and refunds that a scene change or a kill cut short. Each is paid and cleared within one
+/// frame, so that another kill can neither lose it nor pay it twice.
+namespace tallowby {
+
+/// The Challenge's coins, the match's coins, the match's bag, and the free or video coins.
+void settlePendingRewards();
+
+/// Gives back the charge of a rematch that never took place.
+void refundRematchCharge();
+
+}  // namespace tallowby
