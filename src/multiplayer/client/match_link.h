@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "backend/rooms/room_contracts.h"
+#include "multiplayer/packets/packets.h"
+
+namespace tallowby {
+
+/// What the match shows while it is kept waiting.
+enum class PresencePanel { plaaseWaittext, waittingForOpponentpopup, reConnectingpopup };
+
+/// What `opponentRematchPopup` says: nothing (it is hidden), its first child or its second.
+enum class RematchNote { None, OpponentAsks, OpponentLeft };
+
+/// The match, as the socket client sees it. Absent outside the match scene.
+///
+/// From RoomMatch come isOver(), PlayerLeftGameOver() and OpenGamePanelUserLoseGame().
+class MatchLink : public RoomMatch {
+public:
+    static MatchLink* find() { return dynamic_cast<MatchLink*>(RoomMatch::find()); }
+
+    /// The match is over and `GameOverPanel` is up.
+    virtual bool isResultShown() const = 0;
+
+    /// The peer's ready packet has come, and has been answered if it needed that.
+    virtual void StartGame() = 0;
+    /// The peer asks for every packet and none has been sent: repeat the handshake's first step.
+    virtual void PlayerDataSendWhenStop() = 0;
+    /// The own ball that is being booked, for SendPlayerData(MessageId::gameData).
+    virtual GameData ownBallRecord() const = 0;
+    /// A ball of the peer. It may come out of turn.
+    virtual void OpponentGamePlay(const GameData& opponentGameData) = 0;
+
+    virtual void setShown(PresencePanel panel, bool shown) = 0;
+    /// Reconnecting has been given up.
+    virtual void OpenNetworkPopup() = 0;
+
+    virtual RematchNote rematchNote() const = 0;
+    virtual void showRematchNote(RematchNote note) = 0;
+    virtual void hideRematchButton() = 0;
+    /// Clears `isEnergyCut`, and gives the rematch charge back if it is still pending.
+    virtual void refundRematchCharge() = 0;
+
+    void hideReConnectingpopup() final { setShown(PresencePanel::reConnectingpopup, false); }
+
+    // What this side's ready packet says. The match fills them in when it starts.
+    bool isReadyForGame = false;
+    int selecetedBatId = 0;
+    int sixerValue = 0;
+
+    // Written by the socket client.
+    std::string opponentSelectedBatType;
+    std::optional<Rematch> reMatchData;
+};
+
+}  // namespace tallowby

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/owner.h"
+
+namespace tallowby {
+
+class MainSocketConnection;
+struct GameLeft;
+
+/// Watches the peer and the connection, with three countdowns and a probe:
+///
+///   silence watchdog      9 s without a packet after "joined" start the opponent wait
+///   opponent wait         after 19 s claims a running match, or searches afresh on the menu
+///   reconnect countdown   after 19 s without a network gives the connection up
+class Presence : public Owner {
+public:
+    explicit Presence(MainSocketConnection& client);
+
+    void StartDataRecevieTimer();
+    /// Stops all three countdowns and hides their panels.
+    void StopDataRecevieTimer();
+    /// Stops the opponent wait and the reconnect countdown, and hides their popups.
+    void stopWaits();
+
+    /// Starts the opponent wait, or starts it over.
+    void restartOpponentWait(int ticks = kWaitTicks);
+    void stopOpponentWait() { opponentWait_.cancel(); }
+    /// The match scene has started: it takes up a wait that began on the menu or the last result screen.
+    void carryIntoMatch();
+    void onPeerPause(const GameLeft& packet);
+
+    /// Probes the network from now on, every few seconds.
+    void watchNetwork();
+    void CheckNetConetivity();
+    /// Ends the probing and the reconnect countdown.
+    void StopCheckNetworkConnection();
+    /// Notes when the connection was lost, for the room check.
+    void SetTimer();
+
+    /// This side's app is paused.
+    bool isGameLeft = false;
+
+private:
+    static constexpr int kWaitTicks = 20;
+
+    Task DataReceviceTimer();
+    Task WaittingForOpponent(int ticks);
+    Task claimForfeit();
+    Task searchAfresh();
+    Task ReConnectingTimer();
+    void stopReconnecting();
+    void onNetworkGone();
+
+    MainSocketConnection& client_;
+    JobHandle dataReceviceTimer_;
+    JobHandle opponentWait_;
+    JobHandle reconnecting_;
+    JobHandle probing_;
+    /// While it is set no new reconnect countdown starts.
+    bool isRecconectingCall_ = false;
+};
+
+}  // namespace tallowby
