@@ -3,6 +3,7 @@
 #include "backend/leaderboard/leader_board_manager.h"
 #include "contracts/match_setup.h"
 #include "engine/app.h"
+#include "frame/settings/settings_panels.h"
 #include "menu/dev/debug_buttons.h"
 #include "menu/first_run/ftue_manager.h"
 #include "menu/home/coin_offers.h"
@@ -44,6 +45,8 @@ GameManager::GameManager(Node& root)
 
     auto& leaderboard = stage_.panel(MenuPanel::Leaderboard).attach<LeaderBoardManager>();
     listen(leaderboard.backButton().clicked, [this] { navigation_.GotoMainMenu(); });
+    ScreenFrame& settingsPage = addMenuSettings(stage_.panel(MenuPanel::Settings));
+    listen(settingsPage.backButton().clicked, [this] { navigation_.CloseSettingPanel(); });
 
     // Components that no other needs to reach.
     add<CoinOffers>();

@@ -2,8 +2,10 @@
 
 #include "contracts/request_entry.h"
 #include "engine/app.h"
+#include "frame/dev/test_char.h"
 #include "menu/shell/navigation.h"
 #include "player/clocks/reward_manager.h"
+#include "player/panels/encrypt_text.h"
 #include "player/record/local_wipe.h"
 #include "player/wallet/economy_manager.h"
 #include "ui/screen_frame.h"
@@ -53,6 +55,8 @@ DebugButtons::DebugButtons(Node& root, GameManager& menu)
     });
     add("ClearDataFromServer", "Delete account", [this] { ClearDataFromServer(); });
     add("ClearLoacalData", "Wipe this device", [this] { ClearLoacalData(); });
+    add("TestChar", "Word masking", [&screen = root.attach<TestChar>()] { screen.open(); });
+    add("EncryptText", "Coded numbers", [&screen = root.attach<EncryptText>()] { screen.open(); });
     listen(menuRequests().ClearLoacalData, [this] { ClearLoacalData(); });
 }
 

@@ -9,10 +9,8 @@ class DebugButtons : public MenuComponent {
 public:
     DebugButtons(Node& root, GameManager& menu);
 
-    /// Adds a button to the page.
-    void add(std::string name, std::string label, Callback action);
-
 private:
+    void add(std::string name, std::string label, Callback action);
     void ClearDataFromServer();
     void ClearLoacalData();
 

@@ -64,7 +64,7 @@ Spotlight::Spotlight(const Place& place, const Node& target, std::string advice,
 }
 
 Button& Spotlight::addButton(std::string name) {
-    addPointingGlove(opening_, {.name = "ftueHand", .anchor = {0.72f, 0.7f}, .layer = 2});
+    addPointingGlove(opening_, {.name = "ftueHand", .anchor = {0.86f, 0.36f}, .layer = 2});
     return opening_.add<Button>(wholeParent(std::move(name)));
 }
 

@@ -1,5 +1,6 @@
 #include "menu/home/coin_offers_view.h"
 
+#include "frame/effects/menu_effects.h"
 #include "ui/flourish.h"
 
 namespace tallowby {
@@ -62,7 +63,7 @@ CoinOffersView::CoinOffersView(Node& column)
       videoAdCounterText(addCounter(videoAdFreeCoins.face())),
       videoAdTimerText(addWindowTimer(videoAdFreeCoins)) {
     Node& face = videoAdFreeCoins.face();
-    face.add<Image>({.at = {kWordsX - 36, -19}, .size = {32, 32}}, "icons/coin");
+    face.add<Image>({.at = {kWordsX - 36, -19}, .size = {32, 32}}, "icons/coin").attach<Rotate>();
     face.add<Text>({.at = {kWordsX, 15}, .size = {140, 28}}, "Watch video", theme::kLabel.sized(21));
 }
 

@@ -1,5 +1,6 @@
 #include "menu/home/main_panel_view.h"
 
+#include "menu/home/ambience.h"
 #include "player/look/batsman_figure.h"
 #include "ui/flourish.h"
 
@@ -87,6 +88,9 @@ MainPanelView::MainPanelView(Node& panel)
                                    .pivot = anchor::kBottomRight},
                                   "", theme::kLabel.sized(17).aligned(Align::Right))),
       shineImageOnButton{&challengeButton.shine(), &multiplayerButton.shine(), &practiceButton.shine()} {
+    addCrowdLife(stadium);
+    addLimelight(characterCamera);
+    addTravellingStar(challengeButton.face());
     leftColumn.add<Image>({.at = {6, -184}, .size = {320, 160}}, "ui/logo")
         .attach<Flourish>(Flourish::Bob, 4.f, 3.f);
 }

@@ -1,6 +1,7 @@
 #include "menu/home/mode_button.h"
 
 #include "engine/tweens.h"
+#include "frame/effects/text_color_gradient.h"
 
 namespace tallowby {
 namespace {
@@ -45,7 +46,9 @@ ModeButton::ModeButton(const Place& place, const ModeLook& look)
                       look.art);
     TextStyle title = theme::kTitle.sized(36);
     title.weight = Weight::BlackItalic;
-    words_.add<Text>({.at = {0, -14}, .size = {kWordsWidth, 50}}, look.title, title);
+    words_.add<Text>({.at = {0, -14}, .size = {kWordsWidth, 50}}, look.title, title)
+        .attach<TextColorGradient>(
+            TextColorGradient::Gradient{.EndColor = blend(kWhite, look.box.top, 0.45f)});
 }
 
 }  // namespace tallowby
