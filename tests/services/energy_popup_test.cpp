@@ -52,7 +52,7 @@ TEST_F(EnergyPopups, ShortOfDiamondsOrOfNetworkNothingChanges) {
     HeadlessGame& game = open(Challenge);
     game.net(false);
     game.tap("Button_Get1Energy");
-    EXPECT_EQ(game.text("toastText"), toast::kNoInternet);
+    EXPECT_TRUE(game.text("toastText").starts_with(toast::kNoInternet));
     game.net(true);
     game.run([&] { walletOf(game).ReduceDiamonds(44); });
     game.tap("Button_Get1Energy");

@@ -5,7 +5,10 @@
 namespace tallowby {
 
 DesktopServices::DesktopServices(Node& node)
-    : Behaviour(node), accounts_(node.attach<TestAccounts>()), adPlayer_(node.attach<TestAdPlayer>()) {
+    : Behaviour(node),
+      accounts_(node.attach<TestAccounts>()),
+      adPlayer_(node.attach<TestAdPlayer>()),
+      shareSheet_(node.attach<DesktopShareSheet>()) {
     listen(app().idled, [this] { notifications_.showThoseDue(); });
 }
 

@@ -22,10 +22,10 @@ public:
 private:
     TestAccounts& accounts_;
     TestAdPlayer& adPlayer_;
+    DesktopShareSheet& shareSheet_;
     TestUnitAds unitAds_{adPlayer_};
     TestPlacementAds placementAds_{adPlayer_};
     DesktopNotifications notifications_;
-    DesktopShareSheet shareSheet_;
 };
 
 /// Makes them once in a process; a full restart leaves them be.

@@ -13,7 +13,7 @@ constexpr float kGaugeY = -140;
 constexpr Vec2 kOfferCard{290, 270};
 constexpr float kOfferX = 157;
 constexpr float kOfferY = 94;
-constexpr Vec2 kAddedFrom{0, kGaugeY + 70};
+constexpr Vec2 kAddedFrom{246, kGaugeY + 70};
 constexpr double kNoticeSeconds = 1.6;
 
 /// The scenes name the same widgets differently.
