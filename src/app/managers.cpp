@@ -2,6 +2,8 @@
 
 #include "app/stand_ins/desktop_services.h"
 #include "backend/http_request_handler.h"
+#include "batting/challenge/challenges_values.h"
+#include "batting/play/hit_area_manager.h"
 #include "collection/bags/bag_reward_system.h"
 #include "collection/bags/bag_slot_manager.h"
 #include "collection/bats/catalogue.h"
@@ -29,6 +31,7 @@ void createManagers() {
     ensurePersistent<CheckAspectRatio>().ChangeAspectRatio();
     ensurePersistent<AudioManager>();
     ensureForProcess<JsonDataHandler>();
+    ensurePersistent<HitAreaManager>();
     ensurePersistent<TimerRewardsEngine>();
     ensurePersistent<EconomyManager>();
     ensurePersistent<PlayerProfileManager>();
@@ -41,6 +44,7 @@ void createManagers() {
     ensurePersistent<NotificationManager>([] { return BagSlotManager::instance().KitBagremainingTime(); });
     ensurePersistent<AdMobManager>();
     ensurePersistent<FallbackAdsManager>();
+    ensurePersistent<ChallengesValues>();
     ensurePersistent<AllAdsController>();
     ensurePersistent<HttpRequestHandler>();
     ensurePersistent<FacebookLoginScript>();

@@ -8,7 +8,6 @@
 namespace tallowby {
 namespace {
 
-constexpr std::string_view kPackagedCopy = "JsonData/androidStaticJson.json";
 constexpr double kRetrySeconds = 3;
 
 bool tryOverlay(StaticJsonData& data, std::string_view document, std::string_view origin) {
@@ -25,7 +24,7 @@ StaticJsonData loadLocalCopy() {
     StaticJsonData data;
     const std::string cached = GameProperties::STATIC_JSON_DATA();
     if (!cached.empty() && tryOverlay(data, cached, "cached")) return data;
-    data.overlay(platform().assets().read(kPackagedCopy));
+    data = StaticJsonData::packaged();
     data.UpdateData();
     return data;
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "contracts/game_properties.h"
+#include "engine/app.h"
 #include "platform/json_object.h"
 #include "platform/json_reader.h"
 #include "platform/text.h"
@@ -28,6 +29,10 @@ void forEachField(HITTINGAREA& area, auto visit) {
     visit("startXmax", area.startXmax);
     visit("startXmin", area.startXmin);
     visit("runAreaPercent", area.runAreaPercent);
+}
+
+void forEachField(HITAREASETTING& setting, auto visit) {
+    visit("hittingAreas", setting.hittingAreas);
 }
 
 void forEachField(MULTIPLAYERCONTROL& section, auto visit) {
@@ -96,6 +101,22 @@ JsonValue written(T value) {
 }
 
 }  // namespace
+
+HITAREASETTING HITAREASETTING::parse(std::string_view document) {
+    HITAREASETTING setting;
+    read(JsonReader::parse(document), setting);
+    return setting;
+}
+
+std::string HITAREASETTING::json() const {
+    return written(*this).text();
+}
+
+StaticJsonData StaticJsonData::packaged() {
+    StaticJsonData data;
+    data.overlay(platform().assets().read("JsonData/androidStaticJson.json"));
+    return data;
+}
 
 void StaticJsonData::overlay(std::string_view document) {
     if (trim(document).empty()) return;

@@ -29,6 +29,15 @@ struct HITTINGAREA {
     int runAreaPercent = 0;
 };
 
+/// The hitting areas as a document of their own, which is how the tuning panel stores them.
+struct HITAREASETTING {
+    std::vector<HITTINGAREA> hittingAreas;
+
+    /// A malformed document throws std::runtime_error.
+    static HITAREASETTING parse(std::string_view document);
+    std::string json() const;
+};
+
 struct MULTIPLAYERCONTROL {
     int nMultiplayerUnlockLevel = 0;
     /// 1 puts the level rule in force.
@@ -44,6 +53,9 @@ struct StaticJsonData {
     std::int64_t server_timestamp = 0;
     std::string conf_ver;
     std::string lang_ver;
+
+    /// The copy that ships with the game.
+    static StaticJsonData packaged();
 
     /// Takes the keys that the document carries; a list replaces the whole list. A malformed
     /// document throws std::runtime_error and changes nothing.

@@ -1,0 +1,65 @@
+#include "batting/field/balls.h"
+
+#include <utility>
+
+#include "batting/field/ball_look.h"
+#include "batting/field/layout.h"
+#include "batting/field/run_colors.h"
+#include "batting/field/sparks.h"
+
+namespace tallowby {
+namespace {
+
+constexpr double kBowledLifeSeconds = 4;
+constexpr double kStruckLifeSeconds = 2;
+
+}  // namespace
+
+Ball::Ball(const Place& place, Vec2 worldPosition, Smoothing smoothing, const BodyShape& shape,
+           double lifeSeconds)
+    : WorldNode(place, worldPosition, smoothing), body_(attach<Body>(shape)) {
+    listen(body_.triggerEntered, [this](const Body& other) { noteContact(other); });
+    after(lifeSeconds, [this] { destroy(); });
+}
+
+void Ball::noteContact(const Body& other) {
+    // Box2D's order among one step's contacts depends on the scene's past, which differs between
+    // two devices. So a ball on the border of two zones always takes the better one.
+    FieldTrigger* trigger = FieldTrigger::of(other);
+    if (!trigger || !endsAt(trigger->contact())) return;
+    if (!met_ || trigger->contact() > met_->contact()) met_ = trigger;
+}
+
+void Ball::onPhysicsStepDone() {
+    if (!met_) return;
+    body_.setColliderEnabled(false);
+    arrived.raise(*std::exchange(met_, nullptr));
+}
+
+BallController::BallController(const Place& place, const BallFlight& flight)
+    : Ball(place, flight.position(), Smoothing::Ahead,
+           {.kind = BodyShape::Kind::Steered, .radius = field::kBallRadius, .trigger = true},
+           kBowledLifeSeconds),
+      flight_(flight) {
+    add<BallLook>({}, *this, kWhite);
+}
+
+void BallController::onPhysicsStep() {
+    if (paused_) return;
+    const bool wasFalling = !flight_.hasBounced();
+    flight_.UpdatePosition();
+    if (wasFalling && flight_.hasBounced()) sparks::dust(*parent(), {worldPosition().x, field::kGroundY});
+    stepTo(flight_.position());
+}
+
+BallhitController::BallhitController(const Place& place, Vec2 worldPosition, Vec2 force, HitType type,
+                                     Body& pitch)
+    : Ball(place, worldPosition, Smoothing::Behind,
+           {.kind = BodyShape::Kind::Free, .radius = field::kBallRadius}, kStruckLifeSeconds) {
+    body().ignoreCollisionsWith(pitch);
+    body().addForce(force);
+    auto& look = add<BallLook>({}, *this, blend(colorOf(type), kWhite, 0.4f));
+    if (type == HitType::Six) look.setAlight();
+}
+
+}  // namespace tallowby

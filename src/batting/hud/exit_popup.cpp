@@ -1,0 +1,19 @@
+#include "batting/hud/exit_popup.h"
+
+namespace tallowby {
+
+ExitPopupView::ExitPopupView(Node& parent, int layer, std::string warning)
+    : ExitGamePopup(parent.add<Popup>(
+          {.name = "ExitGamePopup", .stretch = stretch::kBoth, .layer = layer, .hidden = true},
+          PopupLook{.size = {640, 380}, .title = "Leave the game?"})),
+      yes(ExitGamePopup.body().add<Button>(
+          {.name = "Button_ExitGame_Yes", .at = {-140, 112}, .size = {240, 80}},
+          ButtonLook{theme::kRedButton, "LEAVE", "icons/home"})),
+      no(ExitGamePopup.body().add<Button>({.name = "Button_ExitGame_No", .at = {140, 112}, .size = {240, 80}},
+                                          ButtonLook{theme::kGoldButton, "PLAY ON", "icons/play"})) {
+    ExitGamePopup.body().add<Image>({.at = {-200, -32}, .size = {130, 130}}, "icons/stumps");
+    ExitGamePopup.body().add<Text>({.at = {80, -32}, .size = {380, 150}}, std::move(warning),
+                                   theme::kBody.aligned(Align::Left));
+}
+
+}  // namespace tallowby

@@ -1,0 +1,85 @@
+#include "batting/hud/player_badge.h"
+
+#include "batting/field/run_colors.h"
+#include "batting/hud/score_panel.h"
+#include "player/profile/player_profile_manager.h"
+#include "player/wallet/economy_manager.h"
+#include "ui/flourish.h"
+
+namespace tallowby {
+namespace {
+
+struct PlateMetrics {
+    Vec2 portraitAt;
+    float portrait;
+    Vec2 nameAt;
+    float nameWidth;
+    TextStyle nameStyle;
+    Vec2 barAt;
+    float barWidth;
+};
+
+PlateMetrics metricsOf(PlayerPlate::Layout layout) {
+    switch (layout) {
+        case PlayerPlate::Layout::Row:
+            return {{-106, 0}, 76, {40, -19}, 196, theme::kLabel.aligned(Align::Left), {52, 19}, 166};
+        case PlayerPlate::Layout::MirroredRow:
+            return {{106, 0}, 76, {-40, -19}, 196, theme::kLabel.aligned(Align::Right), {-26, 19}, 166};
+        default: return {{0, -50}, 128, {0, 42}, 280, theme::kHeading, {12, 88}, 190};
+    }
+}
+
+Panel& addFrame(Node& parent, const PlateMetrics& metrics) {
+    return parent.add<Panel>({.at = metrics.portraitAt, .size = {metrics.portrait, metrics.portrait}},
+                             tileOf(rgb(0xdfe8ff), metrics.portrait / 2));
+}
+
+Text& addLevelStar(Node& bar, const std::string& name) {
+    return bar
+        .add<Panel>({.at = {-4, 0}, .size = {40, 34}, .anchor = anchor::kLeft, .layer = 1},
+                    tileOf(theme::kPurple, 12))
+        .add<Text>({.name = name, .size = {34, 28}}, "", theme::kLabel.sized(20));
+}
+
+}  // namespace
+
+PlayerSummary PlayerSummary::local() {
+    const auto& profile = PlayerProfileManager::instance();
+    const auto& wallet = EconomyManager::instance();
+    return {profile.PlayerName(), wallet.level(), wallet.CompleteXPBarValue(), profile.PlayerImage()};
+}
+
+PlayerPlate::PlayerPlate(Node& parent, const PlayerNodeNames& names, Layout layout)
+    : frame(addFrame(parent, metricsOf(layout))),
+      image(frame.add<Image>({.name = names.image, .size = {-10, -10}, .stretch = stretch::kBoth})),
+      name(parent.add<Text>(
+          {.name = names.name, .at = metricsOf(layout).nameAt, .size = {metricsOf(layout).nameWidth, 40}}, "",
+          metricsOf(layout).nameStyle)),
+      xpBar(parent.add<ProgressBar>(
+          {.name = names.xpBar, .at = metricsOf(layout).barAt, .size = {metricsOf(layout).barWidth, 20}},
+          theme::kPurple)),
+      level(addLevelStar(xpBar, names.level)) {}
+
+void PlayerPlate::show(const PlayerSummary& player) const {
+    image.setPicture(player.picture);
+    name.setText(player.name);
+    xpBar.setValue(player.xpShare);
+    level.setNumber(player.level);
+}
+
+PlayerBadge::PlayerBadge(const Place& place, const PlayerNodeNames& names, PlayerPlate::Layout layout)
+    : Button(place), plate(face().add<Panel>(wholeParent(), kHudPlate), names, layout) {}
+
+Button& addHudButton(Node& parent, Place place, std::string icon) {
+    place.size = {68, 68};
+    return parent.add<Button>(place, ButtonLook{.box = theme::kBlueButton, .icon = std::move(icon)});
+}
+
+Image& addWinnerRays(Node& parent, const Place& place) {
+    auto& rays = parent.add<Image>(place, "effects/rays");
+    rays.setTint(theme::kGold);
+    rays.attach<Flourish>(Flourish::Spin, 1, 14);
+    return rays;
+}
+
+}  // namespace tallowby

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ui/button.h"
+
+namespace tallowby {
+
+/// What the HUD and the result panels show of a player.
+struct PlayerSummary {
+    /// The player of this device, as he stands now.
+    static PlayerSummary local();
+
+    std::string name;
+    int level = 1;
+    float xpShare = 0;
+    Picture picture{};
+};
+
+struct PlayerNodeNames {
+    std::string name;
+    std::string level;
+    std::string xpBar;
+    std::string image;
+};
+
+/// A player's portrait, name, level and XP bar, centred on the parent.
+struct PlayerPlate {
+    enum class Layout {
+        /// 290x80, the portrait on the left or on the right.
+        Row,
+        MirroredRow,
+        /// 280x230, the portrait on top.
+        Column,
+    };
+
+    PlayerPlate(Node& parent, const PlayerNodeNames& names, Layout layout);
+
+    void show(const PlayerSummary& player) const;
+
+    /// The ring around the picture.
+    Panel& frame;
+    Image& image;
+    Text& name;
+    ProgressBar& xpBar;
+    Text& level;
+};
+
+/// A player's plate in the HUD, which opens his card. Give it kSize.
+class PlayerBadge : public Button {
+public:
+    static constexpr Vec2 kSize{300, 88};
+
+    PlayerBadge(const Place& place, const PlayerNodeNames& names,
+                PlayerPlate::Layout layout = PlayerPlate::Layout::Row);
+
+    PlayerPlate plate;
+};
+
+/// A square blue HUD button with an icon.
+Button& addHudButton(Node& parent, Place place, std::string icon);
+
+/// Slowly turning golden rays, to stand behind a winner.
+Image& addWinnerRays(Node& parent, const Place& place);
+
+}  // namespace tallowby

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <optional>
+
+#include "batting/field/field.h"
+#include "batting/rules/ball_record.h"
+#include "batting/rules/hand_swing.h"
+#include "batting/rules/shot_force.h"
+
+namespace tallowby {
+
+/// A press in this frame that was not on a button or a popup.
+bool pressedOnField();
+
+/// How the modes differ.
+struct BattingRules {
+    enum class HandPace { EachFrame, EachPhysicsStep };
+
+    /// How much higher a bonus ball bounces.
+    float bonusBounce = 0.2f;
+    /// A hand that swings by physics steps is also recorded, for the replay.
+    HandPace handPace = HandPace::EachFrame;
+    ForceTables forces{};
+    /// Asked once a frame: is there a batting tap?
+    std::function<bool()> tapped = pressedOnField;
+};
+
+/// Plays one delivery at a time, the player's own or a replay of a recorded one: the windows, the
+/// tap, the swing, the strike and the hand. When to bowl is up to the mode.
+///
+/// The strike is tested on the physics step, so that a shot lands in the same place at any frame rate.
+class BattingEngine : public Behaviour {
+public:
+    static constexpr float kSwingLine = -1;
+    static constexpr float kStrikeLine = -4.015f;
+
+    BattingEngine(Node& node, Field& field, BattingRules rules = {});
+
+    /// Also draws the bonus balls, from among the first `totalBalls`.
+    void takeGuard(const BatStats& bat, int totalBalls);
+
+    /// Of a random type, unless one is given.
+    void ThrowBall(std::optional<int> ballType = {});
+    /// Ends as it did for its batter. The record must pass canReplay; the bat only sizes the bars.
+    void replay(BallRecord record, const BatStats& bat);
+
+    /// Takes back a bowled ball that is not yet booked, and holds the hand. A struck ball flies on.
+    void StopGame();
+    void PlayGame();
+    /// While set there are no taps, no strikes and no swinging hand.
+    void setGameOver(bool over) { gameOver_ = over; }
+
+    /// The hand is held until its first release, from a wicket until the next ball, and by StopGame.
+    void PlayHandMovement() { handReleased_ = true; }
+    void PauseHandMovement() { handReleased_ = false; }
+    void ResetPlayer();
+    void StopAllAnimations();
+
+    bool isPaused() const { return paused_; }
+    bool isGameOver() const { return gameOver_; }
+    int BALLS_FACED() const { return ballsFaced_; }
+    int OPPONENT_BALLS_FACED() const { return ballsReplayed_; }
+    /// From a throw or a replay until it is booked or taken back.
+    bool isBallInPlay() const { return inPlay_; }
+    std::optional<float> bowledBallX() const;
+    const HittingWindows& windows() const { return windows_; }
+    /// Of the latest delivery; complete once that is booked.
+    const BallRecord& record() const { return record_; }
+
+    /// Exactly one of these for each delivery, raised within a physics step.
+    Event<const Outcome&> ownBallEnded;
+    Event<const Outcome&> replayEnded;
+
+private:
+    void onFrame() override;
+    void onPhysicsStep() override;
+    void onPhysicsStepDone() override;
+
+    void bowl(bool replaying);
+    void showWindows(const BatStats& bat);
+    void swingHand();
+    void tap();
+    void playShot(HitType type);
+    void followShot();
+    void swingBat();
+    void HitBall();
+    void BallMissed();
+    void finishDelivery(Contact contact);
+
+    Field& field_;
+    BattingRules rules_;
+    BatStats bat_;
+    BatStats replayBat_;
+    std::vector<int> uniqueNumbers_;
+    HandSwing handSwing_;
+
+    enum class Shot { Awaited, Pending, Swinging, Over };
+
+    Ref<BallController> ball_;
+    BallRecord record_;
+    HittingWindows windows_;
+    Shot shot_ = Shot::Over;
+    Timing timing_ = Timing::None;
+    int lastForceX_ = 0;
+    std::size_t replayedAngles_ = 0;
+    int ballsFaced_ = 0;
+    int ballsReplayed_ = 0;
+    bool replaying_ = false;
+    bool inPlay_ = false;
+    bool wicketFell_ = false;
+    bool handReleased_ = false;
+    bool paused_ = false;
+    bool gameOver_ = false;
+};
+
+}  // namespace tallowby
