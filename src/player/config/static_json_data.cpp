@@ -1,5 +1,7 @@
 #include "player/config/static_json_data.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "contracts/game_properties.h"
@@ -65,7 +67,10 @@ void read(const JsonReader& json, std::int64_t& value) {
     value = json.int64();
 }
 void read(const JsonReader& json, float& value) {
-    value = static_cast<float>(json.number());
+    const double number = json.number();
+    if (std::abs(number) > std::numeric_limits<float>::max())
+        throw std::runtime_error("a number is too large");
+    value = static_cast<float>(number);
 }
 void read(const JsonReader& json, std::string& value) {
     value = json.text();

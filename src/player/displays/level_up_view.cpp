@@ -20,9 +20,10 @@ Node& addStage(Node& panel) {
     return stage;
 }
 
-LevelUpView::Reward addReward(Node& stage, std::string name, float x, std::string art) {
+LevelUpView::Reward addReward(Node& stage, std::string name, float x, const std::string& currency) {
     Node& holder = stage.add({.at = {x, -40}, .size = kCardSize});
-    Image& card = holder.add<Image>(wholeParent(), std::move(art));
+    Image& card = holder.add<Image>(wholeParent(), "cards/" + currency);
+    card.add<Image>({.at = {0, -22}, .size = {156, 156}}, "icons/" + currency);
     card.attach<Flourish>(Flourish::Bob, x < 0 ? 6.f : -6.f, 2.4f);
     return {holder, card.add<Text>({.name = std::move(name), .at = {0, 99}, .size = {150, 44}}, "",
                                    theme::kHeading.sized(36))};
@@ -69,8 +70,8 @@ LevelUpView::LevelUpView(Node& panel)
           addPortrait(stage, {.name = "playerImage", .at = {-164, 146}, .size = {96, 96}, .layer = 1})),
       playerXPBarImage(stage.add<ProgressBar>(
           {.name = "playerXPBarImage", .at = {40, 146}, .size = {344, 34}}, theme::kSky)),
-      coinObject(addReward(stage, "coinObject", -kCardX, "cards/coins")),
-      diamondObject(addReward(stage, "diamondObject", kCardX, "cards/diamonds")),
+      coinObject(addReward(stage, "coinObject", -kCardX, "coins")),
+      diamondObject(addReward(stage, "diamondObject", kCardX, "diamonds")),
       claimButton(addClaimButton(stage)),
       stars(stage.add<Particles>({.at = kMedalAt}, starBurst())),
       confetti(panel.add<Particles>({.at = {0, -20}, .anchor = anchor::kTop, .stretch = stretch::kWidth},

@@ -11,8 +11,8 @@ constexpr float kRaysTurnSeconds = 24;
 
 Image& addPortrait(Node& parent, Place place) {
     const float side = place.size.x;
-    const BoxStyle frame{.top = theme::kGold,
-                         .bottom = theme::kAmber,
+    const BoxStyle frame{.top = kWhite,
+                         .bottom = theme::kPale,
                          .radius = side * 0.2f,
                          .border = 3,
                          .borderColor = theme::kInk,

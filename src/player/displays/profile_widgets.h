@@ -6,7 +6,7 @@
 /// The pieces that every view of a player is made of.
 namespace tallowby {
 
-/// A gold frame; returns the picture inside it, which takes the place's name.
+/// A white frame; returns the picture inside it, which takes the place's name.
 Image& addPortrait(Node& parent, Place place);
 /// The XP star; returns the number on it, which takes the place's name.
 Text& addLevelStar(Node& parent, Place place);

@@ -39,6 +39,7 @@ AvatarPicker::Tile AvatarPicker::addTile(int value, Vec2 at, float side) {
     BoxStyle ring = theme::kSelection;
     ring.radius = 28;
     ring.border = 7;
+    ring.borderColor = theme::kGreen;
     auto& mark = button.face().add<Panel>(
         {.name = "selectionMark", .size = {14, 14}, .stretch = stretch::kBoth, .hidden = true}, ring);
     mark.add<Image>({.at = {-14, -14}, .size = {48, 48}, .anchor = anchor::kBottomRight}, "icons/tick_badge");
