@@ -1,5 +1,6 @@
 #include "backend/cloud_storage.h"
 
+#include "backend/http_request_handler.h"
 #include "backend/vexmoor_constants.h"
 #include "collection/bats/catalogue.h"
 #include "contracts/request_entry.h"
@@ -11,13 +12,23 @@ namespace tallowby {
 
 using namespace VexmoorConstants;
 
+std::uint32_t Util::ComputeChecksum(std::string_view bytes) {
+    return crc32Of(bytes);
+}
+
+std::array<std::uint8_t, 4> Util::ComputeChecksumBytes(std::string_view bytes) {
+    const std::uint32_t checksum = ComputeChecksum(bytes);
+    const auto byte = [checksum](int index) { return static_cast<std::uint8_t>(checksum >> 8 * index); };
+    return {byte(0), byte(1), byte(2), byte(3)};
+}
+
 JsonObject catalogueItem() {
-    const std::string payload =
-        encodeBase64(zipText(BatNGlovesUpgradeManager::instance().GetJsonString_And_SaveServer()));
+    const std::string payload = encodeBase64(
+        HttpRequestHandler::ZipData(BatNGlovesUpgradeManager::instance().GetJsonString_And_SaveServer()));
     return JsonObject()
         .add("key", SAVE_STORAGE_KEY)
         .add(data_ATTRIBUTE, payload)
-        .add("checksum", std::to_string(crc32Of(payload)));
+        .add("checksum", std::to_string(Util::ComputeChecksum(payload)));
 }
 
 void syncCatalogue(int serverVersion) {
@@ -32,7 +43,8 @@ void countStoredVersion() {
 }
 
 void mergeFetchedCatalogue(const JsonReader& items) {
-    const std::string json = unzipText(decodeBase64(items[SAVE_STORAGE_KEY][data_ATTRIBUTE].text()));
+    const std::string json =
+        HttpRequestHandler::UnzipData(decodeBase64(items[SAVE_STORAGE_KEY][data_ATTRIBUTE].text()));
     BatNGlovesUpgradeManager& catalogue = BatNGlovesUpgradeManager::instance();
     for (const JsonReader& entry : JsonReader::parse(json).items()) {
         Bat* bat = catalogue.findBat(entry["batId"].integer());

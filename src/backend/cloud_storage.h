@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "platform/json_object.h"
 
 /// The cloud copy of the player's progress on the bats. Each accepted store raises a version on
@@ -8,6 +11,13 @@ namespace tallowby {
 
 class JsonReader;
 struct Bat;
+
+/// The CRC-32 of zlib and PNG.
+struct Util {
+    static std::uint32_t ComputeChecksum(std::string_view bytes);
+    /// Least significant first.
+    static std::array<std::uint8_t, 4> ComputeChecksumBytes(std::string_view bytes);
+};
 
 /// The storage item: the catalogue compressed and in Base64, and the checksum of that text.
 JsonObject catalogueItem();

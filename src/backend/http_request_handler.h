@@ -2,6 +2,7 @@
 
 #include "contracts/request_entry.h"
 #include "engine/actor.h"
+#include "platform/codecs.h"
 #include "platform/http_client.h"
 
 namespace tallowby {
@@ -19,6 +20,11 @@ public:
     /// Applies a reply, whatever its HTTP status was. A malformed one is logged where it goes wrong,
     /// and what was applied before that stays.
     void responce(std::string_view json, HTTP_STATE state);
+
+    static std::string ZipData(std::string_view text) { return zipText(text); }
+    static std::string UnzipData(std::string_view bytes) { return unzipText(bytes); }
+    static std::string getSHA1(std::string_view text) { return sha1Hex(text); }
+    static std::string HexStringFromBytes(std::string_view bytes) { return hexText(bytes); }
 
     /// The profile that a social login found to own the social id.
     int FoundUserid = -1;

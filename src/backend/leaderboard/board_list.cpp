@@ -22,6 +22,15 @@ Panel& addCover(Node& parent, std::string name) {
     return parent.add<Panel>(place, kCover);
 }
 
+/// A place still to be taken, so that a short board does not look like a broken one.
+void addVacancy(Node& list, const Place& place, int rank) {
+    auto& row = list.add<Panel>(place, kGhostRow);
+    row.setOpacity(0.45f);
+    const float unit = place.size.y;
+    row.add<Text>({.at = {unit * 0.6f, 0}, .size = {unit, unit}, .anchor = anchor::kLeft},
+                  std::to_string(rank), theme::kCaption);
+}
+
 }  // namespace
 
 BoardList::BoardList(const Place& place, BoardMode mode, float rowsInView)
@@ -42,14 +51,18 @@ void BoardList::fill(const BoardRows& rows) {
     const float pitch = rowPitch();
     const float width = size().x - (static_cast<float>(count) > rowsInView_ ? kScrollBarRoom : 0);
     scroll_.setContentLength(pitch * static_cast<float>(count));
+    const auto placeOf = [=](int i) {
+        const float y = pitch * (static_cast<float>(i) + 0.5f);
+        return Place{.at = {width / 2, y}, .size = {width, pitch - kRowGap}, .anchor = anchor::kTopLeft};
+    };
+    const int wholeRowsInView = static_cast<int>(rowsInView_);
     for (int i = 0; i < count; ++i) {
         const BoardRow& row = rows[static_cast<std::size_t>(i)];
-        const float y = pitch * (static_cast<float>(i) + 0.5f);
-        const Place place{.at = {width / 2, y}, .size = {width, pitch - kRowGap}, .anchor = anchor::kTopLeft};
-        Node& view = scroll_.content().add<BoardRowView>(place, row, mode_, i);
-        if (appearing) tweens::popIn(view, kRowStagger * std::min(i, static_cast<int>(rowsInView_)));
-        if (row.isMine) scroll_.scrollTo(pitch * (static_cast<float>(i) + 1 - std::floor(rowsInView_)));
+        Node& view = scroll_.content().add<BoardRowView>(placeOf(i), row, mode_, i);
+        if (appearing) tweens::popIn(view, kRowStagger * std::min(i, wholeRowsInView));
+        if (row.isMine) scroll_.scrollTo(pitch * static_cast<float>(i + 1 - wholeRowsInView));
     }
+    for (int i = count; i < wholeRowsInView; ++i) addVacancy(scroll_.content(), placeOf(i), i + 1);
 }
 
 void BoardList::clear() {

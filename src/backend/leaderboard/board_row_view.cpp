@@ -75,7 +75,8 @@ BoardRowView::BoardRowView(const Place& place, const BoardRow& row, BoardMode mo
 }
 
 Node& addPortrait(Node& parent, const Place& place, const BoardRow& row) {
-    const Color color = kPortraitColors[crc32Of(row.name) % kPortraitColors.size()];
+    const Color color =
+        row.isMine ? theme::kGold : kPortraitColors[crc32Of(row.name) % kPortraitColors.size()];
     const float side = place.size.y;
     auto& frame = parent.add<Panel>(place, BoxStyle{.top = color,
                                                     .bottom = blend(color, theme::kInk, 0.35f),
@@ -85,7 +86,7 @@ Node& addPortrait(Node& parent, const Place& place, const BoardRow& row) {
                                                     .gloss = 0.15f});
     const PlayerProfileManager* own = row.isMine ? PlayerProfileManager::find() : nullptr;
     if (own) {
-        frame.add<Image>({.size = place.size * 0.9f}, own->PlayerImage(), Fit::Cover);
+        frame.add<Image>({.size = place.size * 0.8f}, own->PlayerImage(), Fit::Cover);
         frame.add<Image>({.at = place.size * 0.4f, .size = Vec2{0.54f, 0.36f} * side},
                          countryFlag(own->PlayerSelectedCountry()));
     } else {

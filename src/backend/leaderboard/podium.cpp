@@ -45,7 +45,8 @@ void addWinner(Node& winners, const Step& step, const BoardRow& row, BoardMode m
     addPortrait(winner, onFloor({0, -64}, {step.portrait, step.portrait}), row);
     winner.add<Text>(onFloor({0, -32}, {kStepWidth - 4, 28}), row.name,
                      theme::kLabel.sized(22).colored(row.isMine ? theme::kGold : kWhite));
-    winner.add<Text>(onFloor({0, -6}, {kStepWidth - 4, 26}), figureText(row, mode), theme::kCaption);
+    winner.add<Text>(onFloor({0, -6}, {kStepWidth - 4, 26}), figureText(row, mode),
+                     theme::kLabel.sized(20).colored(theme::kPale));
     if (step.rank == 1) {
         winner.add<Image>({.at = {0, -34}, .size = {76, 76}, .anchor = anchor::kTop}, "icons/crown")
             .attach<Flourish>(Flourish::Sway, 5.f, 2.6f);

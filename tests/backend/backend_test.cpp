@@ -1,0 +1,77 @@
+#include "backend/backend_test.h"
+
+#include "backend/requests/endpoints.h"
+#include "backend/requests/request_bodies.h"
+#include "player/profile/player_profile_manager.h"
+#include "player/wallet/lobby_list.h"
+
+namespace tallowby {
+
+HeadlessGame& BackendTest::player(const GameSetup& setup) {
+    HeadlessGame& game = reachMainPanel(launch(returningPlayer(setup)));
+    EXPECT_TRUE(game.waitUntil([] { return !lobbyList().lobbyData.empty(); })) << "no welcome was applied";
+    game.wait(0.2);
+    return game;
+}
+
+void BackendTest::send(HeadlessGame& game, HTTP_STATE state) {
+    game.run([state] { addHttpRequest(state); });
+    game.wait(0.15);
+}
+
+std::string BackendTest::ask(HeadlessGame& game, HTTP_STATE state) {
+    const Pending<WebReply> reply = game.run([state] {
+        return platform().http().send(
+            {getAbsoluteUrl(getUrl(state), settings()), buildRequestBody(state).text()});
+    });
+    EXPECT_TRUE(game.waitUntil([&] { return reply.ready(); }));
+    return reply.value().body;
+}
+
+void BackendTest::answer(HeadlessGame& game, HTTP_STATE state, const std::string& reply) {
+    game.log().clear();
+    game.errors().clear();
+    game.run([&] { HttpRequestHandler::instance().responce(reply, state); });
+}
+
+JsonReader BackendTest::serverProfileOf(HeadlessGame& game) {
+    return JsonReader::parse(ask(game, HTTP_STATE::GET_PROFILE_FORJOINCREATE_API))["Data"];
+}
+
+std::vector<HTTP_STATE> BackendTest::sentBy(HeadlessGame& game) {
+    std::vector<HTTP_STATE> sent;
+    for (const std::string& line : game.log()) {
+        for (const HTTP_STATE state : allOperations()) {
+            const std::string name(nameOf(state));
+            if (line.starts_with(name + " {") || line.starts_with(name + " null")) sent.push_back(state);
+        }
+    }
+    return sent;
+}
+
+int BackendTest::timesSent(HeadlessGame& game, HTTP_STATE state) {
+    return static_cast<int>(std::ranges::count(sentBy(game), state));
+}
+
+int BackendTest::userIdOf(HeadlessGame& game) {
+    return game.run([] { return PlayerProfileManager::instance().PlayerUser_Id(); });
+}
+
+std::vector<HTTP_STATE> allOperations() {
+    std::vector<HTTP_STATE> states;
+    for (int value = 0; value <= static_cast<int>(HTTP_STATE::UPDATE_COUNTRY_CODE); ++value) {
+        if (const auto state = static_cast<HTTP_STATE>(value); !nameOf(state).empty())
+            states.push_back(state);
+    }
+    return states;
+}
+
+std::string coded(int value) {
+    return CodedNumber(value).text();
+}
+
+void PrintTo(HTTP_STATE state, std::ostream* out) {
+    *out << nameOf(state);
+}
+
+}  // namespace tallowby

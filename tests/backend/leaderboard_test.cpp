@@ -1,0 +1,155 @@
+#include "backend/backend_test.h"
+#include "backend/leaderboard/challenge_board_refresh.h"
+#include "backend/leaderboard/leader_board_in_game.h"
+#include "platform/json_object.h"
+#include "player/profile/player_profile_manager.h"
+#include "player/wallet/economy_manager.h"
+
+namespace tallowby {
+namespace {
+
+using enum HTTP_STATE;
+
+constexpr Board kChallengeToday{BoardMode::Challenge, BoardPeriod::Today};
+
+class Leaderboard : public BackendTest {
+protected:
+    /// A player who has reported that many runs today.
+    HeadlessGame& batsman(const std::string& name, int runs) {
+        HeadlessGame& game = player();
+        game.run([&] {
+            PlayerProfileManager::instance().setPlayerName(name);
+            EconomyManager::instance().challengeGamePlayScore = runs;
+        });
+        send(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD);
+        return game;
+    }
+
+    static std::string boardReply(HeadlessGame& game, int ownRank, int topCount) {
+        const auto entry = [&](int rank) {
+            const bool own = rank == ownRank;
+            return JsonObject()
+                .add("rank", std::to_string(rank))
+                .add("playerName", own ? "Me" : fmt::format("Rival {}", rank))
+                .add("value", 100 - rank)
+                .add("userId", own ? userIdOf(game) : -rank);
+        };
+        JsonArray top;
+        for (int rank = 1; rank <= topCount; ++rank) top.add(entry(rank));
+        return JsonObject().add("Result", "OK").add("mine", entry(ownRank)).add("top", top).text();
+    }
+
+    static Node& addResultBoard(HeadlessGame& game, BoardMode mode) {
+        const App::Scope scope(game.app());
+        return app().scenes().scene().add<LeaderBoardInGame>({.size = LeaderBoardInGame::kSize, .layer = 100},
+                                                             mode);
+    }
+};
+
+TEST_F(Leaderboard, TheOwnRowIsAmongTheTopOrReplacesItsLast) {
+    const struct {
+        int ownRank, topCount, rows, ownPosition;
+    } cases[] = {{20, 20, 20, 19}, {21, 20, 20, 19}, {2, 6, 6, 1}, {0, 3, 3, 3}, {9, 3, 3, 3}, {40, 0, 1, 0}};
+    HeadlessGame& game = player();
+    const BoardRows& rows = game.run(leaderboards).rows(kChallengeToday);
+    for (const auto& given : cases) {
+        answer(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD, boardReply(game, given.ownRank, given.topCount));
+        const auto own = std::ranges::find(rows, true, &BoardRow::isMine);
+        ASSERT_EQ(std::ssize(rows), given.rows) << given.ownRank;
+        ASSERT_EQ(own - rows.begin(), given.ownPosition) << given.ownRank;
+        if (own == rows.end()) continue;
+        EXPECT_EQ(*own, (BoardRow{given.ownRank, "Me", 100 - given.ownRank, true}));
+    }
+
+    answer(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD, R"({"Result": "OK", "top": []})");
+    EXPECT_EQ(rows.size(), 1u);
+    answer(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD, R"({"Result": "OK", "mine": {"rank": 1}})");
+    EXPECT_EQ(rows.size(), 0u);
+}
+
+TEST_F(Leaderboard, TheMenuShowsTodaysBoardsAfreshEachTime) {
+    HeadlessGame& rival = batsman("Asha", 80);
+    HeadlessGame& game = batsman("Ben", 57);
+    game.tap("OpenLeaderBoardPanel");
+    game.wait(1);
+    EXPECT_FALSE(game.sees("loadingBar"));
+    EXPECT_EQ(game.text("playerName:0"), "Asha");
+    EXPECT_EQ(game.text("playerRank:1"), "2");
+    EXPECT_EQ(game.text("playerRuns:1"), "Runs : 57");
+    EXPECT_TRUE(game.sees("highlightImage:1") && !game.sees("highlightImage:0"));
+
+    game.tap("Button_ChoosePanel:0");
+    game.wait(1);
+    EXPECT_EQ(game.text("playerRuns:0"), "Wins : 0");
+
+    game.tap("GotoMainMenu");
+    EXPECT_EQ(menuStateOf(game), MenuState::Main);
+    rival.run([] { EconomyManager::instance().challengeGamePlayScore = 5; });
+    send(rival, UPDATE_CHALLENGE_TODAY_LEADERBOARD);
+    game.tap("OpenLeaderBoardPanel");
+    game.wait(1);
+    EXPECT_FALSE(game.node("Button_ChoosePanel:1").enabled);
+    EXPECT_EQ(game.text("playerRuns:0"), "Runs : 85");
+    EXPECT_EQ(game.text("playerRuns:1"), "Runs : 57");
+}
+
+TEST_F(Leaderboard, TheMenuGoesOfflineWhenItsProbeFails) {
+    HeadlessGame& game = player();
+    stopServer();
+    game.tap("OpenLeaderBoardPanel");
+    game.waitFor("noNetworkPopup");
+    EXPECT_EQ(timesSent(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD), 0);
+}
+
+TEST_F(Leaderboard, AResultBoardFollowsItsOwnModeWhileShown) {
+    HeadlessGame& game = player();
+    Node& board = addResultBoard(game, BoardMode::Multiplayer);
+    const auto fill = [&](HTTP_STATE state, int ownRank, int count) {
+        answer(game, state, boardReply(game, ownRank, count));
+        game.wait(1);
+    };
+    fill(UPDATE_CHALLENGE_TODAY_LEADERBOARD, 1, 3);
+    EXPECT_TRUE(game.sees("loadingTodayBar"));
+
+    fill(UPDATE_MULTIPLAYER_TODAY_LEADERBOARD, 1, 5);
+    EXPECT_FALSE(game.sees("loadingTodayBar") || game.sees("todayLeaderBoardArrow:0"));
+    fill(UPDATE_MULTIPLAYER_TODAY_LEADERBOARD, 1, 6);
+    game.tap("todayLeaderBoardArrow:1");
+    game.wait(1);
+    EXPECT_EQ(game.text("playerRuns:5"), "Wins : 94");
+    fill(UPDATE_MULTIPLAYER_TODAY_LEADERBOARD, 33, 20);
+    EXPECT_EQ(game.text("playerRank:19"), "33");
+    fill(UPDATE_MULTIPLAYER_TODAY_LEADERBOARD, 0, 0);
+    EXPECT_TRUE(game.sees("emptyBoard") && !game.sees("playerName:0"));
+
+    game.tap("ActiveGlobalLeaderBoard");
+    EXPECT_TRUE(game.sees("loadingGlobalBar"));
+    fill(UPDATE_MULTIPLAYER_GLOBAL_LEADERBOARD, 1, 1);
+    EXPECT_EQ(game.text("playerName:0"), "Me");
+
+    game.run([&] { board.hide(); });
+    fill(UPDATE_MULTIPLAYER_TODAY_LEADERBOARD, 1, 3);
+    game.run([&] { board.show(); });
+    EXPECT_TRUE(game.sees("loadingTodayBar") && !game.sees("playerName:0"));
+}
+
+TEST_F(Leaderboard, AChallengeAsksEveryTenSecondsUntilItsBoardComes) {
+    HeadlessGame& game = player();
+    addResultBoard(game, BoardMode::Challenge);
+    const auto refresh = game.run([] { return std::make_unique<ChallengeBoardRefresh>(); });
+    stopServer();
+    game.run([&] { refresh->begin(0); });
+    game.wait(15);
+    EXPECT_EQ(timesSent(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD), 2);
+    startServer();
+    game.wait(30);
+    EXPECT_EQ(timesSent(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD), 3);
+
+    // The win after a revive.
+    game.run([&] { refresh->begin(57); });
+    game.wait(1);
+    EXPECT_EQ(game.text("playerRuns:0"), "Runs : 57");
+}
+
+}  // namespace
+}  // namespace tallowby
