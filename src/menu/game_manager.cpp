@@ -9,6 +9,7 @@
 #include "menu/home/coin_offers.h"
 #include "menu/home/main_panel.h"
 #include "menu/home/offline_look.h"
+#include "menu/home/menu_collection.h"
 #include "menu/launch/mode_launch.h"
 #include "menu/launch/practice_setup.h"
 #include "menu/launch/pre_game_panel.h"
@@ -53,6 +54,7 @@ GameManager::GameManager(Node& root)
     add<MenuEnergy>();
     add<MenuNotices>();
     add<PlayerPanels>();
+    add<MenuCollection>();
     add<QuitPrompt>();
     add<LoadingGate>();
     add<FTUEManager>();

@@ -10,9 +10,10 @@ namespace tallowby {
 /// What lies over what in the menu, back to front.
 enum class MenuLayer {
     Panels,
+    /// And the bag reveal.
     PreGame,
     TopBar,
-    /// The bag reveal and the update prompts, which leave no way round them by the top bar.
+    /// The update prompts, which leave no way round them by the top bar.
     Cover,
     FirstRun,
     Loading,

@@ -37,6 +37,13 @@ void TopBar::showVariant(int variant) {
         each->setActive(each == view_.upperLevelObjectList.at(variant));
 }
 
+void TopBar::showOnlyWallet(bool only) {
+    for (Button* button : {&view_.profileButton, &view_.upperEnergyPanelObject, &view_.leaderboardButton,
+                           &view_.settingsButton}) {
+        button->setActive(!only);
+    }
+}
+
 void TopBar::showWallet(bool shown) {
     view_.upperCoinPanelObject.setActive(shown);
     view_.upperDiamondPanelObject.setActive(shown);

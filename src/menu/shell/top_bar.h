@@ -13,6 +13,8 @@ public:
     void showVariant(int variant);
     /// The coin bar, the diamond bar and the energy-plus button.
     void showWallet(bool shown);
+    /// For the bag reveal, which pays into the wallet and must not be left by a button of the bar.
+    void showOnlyWallet(bool only);
     const TopBarView& view() const { return view_; }
 
 private:

@@ -1,0 +1,179 @@
+#include "collection/reveal/card_view.h"
+
+#include "engine/tweens.h"
+#include "ui/flourish.h"
+#include "ui/popup.h"
+
+namespace tallowby {
+namespace {
+
+constexpr float kZoom = 1.2f;
+constexpr Vec2 kCardSize = BatFace::kSize * kZoom;
+constexpr Vec2 kDetailsSize = BatDetails::kSize * kZoom;
+constexpr Vec2 kSheetMargins{16, 14};
+// Where the top of the details sheet is.
+constexpr Vec2 kSheetBeside{296, -110};
+constexpr Vec2 kSheetBelow{0, 186};
+constexpr float kBelowScreen = 675;
+constexpr double kFlightSeconds = 0.36;
+constexpr double kHalfTurnSeconds = 0.12;
+
+constexpr BoxStyle kCountBadge{.top = rgb(0xff6b68),
+                               .bottom = rgb(0xdd2f3d),
+                               .radius = 28,
+                               .border = 4,
+                               .borderColor = theme::kInk,
+                               .gloss = 0.2f};
+
+Text& addCountBadge(Node& face) {
+    Node& badge =
+        face.add<Panel>({.at = {-32, 22}, .size = {88, 56}, .anchor = anchor::kTopRight}, kCountBadge);
+    badge.setRotation(8);
+    return badge.add<Text>({.name = "batCardCounterText", .size = {74, 46}}, "", theme::kHeading.sized(35));
+}
+
+Node& addUnlockedBanner(Node& card) {
+    Node& banner = card.add({.name = "unlockedBanner", .at = {0, 26}, .hidden = true});
+    addRibbon(banner, {.size = {284, 56}}, "NEW BAT!").setStyle(theme::kTitle.sized(27));
+    banner.setRotation(-7);
+    return banner;
+}
+
+}  // namespace
+
+CardView::CardView(const Place& place, int position, const CardDataStore& card)
+    : Node(place),
+      light_(add<palette::Rays>({.size = {760, 760}}, theme::kGold)),
+      sheet_(add<Panel>({.pivot = anchor::kTop}, theme::kWell)),
+      details_(sheet_.add<BatDetails>(
+          {.at = {0, 8}, .size = kDetailsSize, .anchor = anchor::kTop, .pivot = anchor::kTop},
+          BatDetailsNames{"currentCardText", "upgradeCoinText", "UpgradeBat:" + std::to_string(position)})),
+      CardImage(add({.size = kCardSize})),
+      currencyFace_(CardImage.add<Image>(wholeParent({}, true))),
+      currencyIcon_(currencyFace_.add<Image>({.at = {0, -30}, .size = {190, 190}})),
+      valueText_(currencyFace_.add<Text>({.at = {0, 135}, .size = {210, 56}}, "", theme::kTitle)),
+      batFace_(CardImage.add<BatFace>({.size = kCardSize})),
+      batCardCounterText(addCountBadge(batFace_)),
+      back_(CardImage.add<Image>(wholeParent(), "cards/back")),
+      creditedMark_(add<Image>({.at = {-106, -156}, .size = {68, 68}, .hidden = true}, "icons/tick_badge")),
+      unlockedBanner_(addUnlockedBanner(*this)),
+      flashParticle(add<Particles>({.size = kCardSize * 0.6f}, palette::starBurst(34, 560))),
+      confetti_(add<Particles>({.size = {160, 60}}, palette::confetti(80))) {
+    setSize(kCardSize);
+    currencyIcon_.attach<Flourish>(Flourish::Pulse, 0.05f, 1.6f);
+    const std::string value = std::to_string(card.value());
+    switch (card.cardState()) {
+        case CardState::COIN:
+            showCurrency("cards/coins", "icons/coins", "coinValueText", "+ " + value);
+            break;
+        case CardState::DIAMOND:
+            showCurrency("cards/diamonds", "icons/diamonds", "diamondValueText", "+ " + value);
+            light_.setColor(theme::kSky);
+            break;
+        case CardState::BATCARD:
+            batCardCounterText.setText("x" + value);
+            light_.setColor(palette::colorOf(card.bat().rarity()));
+            present(card.bat(), 0);
+            break;
+    }
+}
+
+void CardView::present(const Bat& bat, double seconds) {
+    batFace_.present(bat);
+    details_.present(bat, seconds);
+    details_.setUnlockText("Collect " + std::to_string(bat.requiredCardToUnlock) +
+                           " cards to unlock this bat");
+    const float height =
+        upgradeButton().isActive() ? kDetailsSize.y : BatDetails::kHeightWithoutButton * kZoom;
+    sheet_.setSize(Vec2{kDetailsSize.x, height} + kSheetMargins);
+}
+
+void CardView::celebrateUnlock() {
+    if (unlockedBanner_.isActive()) return;
+    unlockedBanner_.show();
+    unlockedBanner_.setScale(2.4f);
+    tweens::scale(unlockedBanner_, 1, {.seconds = 0.45, .ease = Ease::OutBounce});
+    confetti_.play();
+}
+
+void CardView::flyOut(Vec2 from, Vec2 to, Callback turning) {
+    setPosition(from);
+    setScale(0.25f);
+    setRotation(-28);
+    light_.setOpacity(0);
+    sheet_.setOpacity(0);
+    sheet_.setPosition({0, kSheetBeside.y});
+    batFace_.setOpacity(0);
+    show();
+
+    const Tween flight{.seconds = kFlightSeconds, .ease = Ease::OutBack};
+    tweens::move(*this, to, flight);
+    tweens::scale(*this, 1, flight);
+    tweens::rotate(*this, 0, flight);
+    turnOver(kFlightSeconds - 1.5 * kHalfTurnSeconds, [this, turning] {
+        turning();
+        land();
+    });
+}
+
+void CardView::deal(Vec2 to) {
+    light_.hide();
+    sheet_.setPosition(kSheetBelow);
+    setScale(1 / kZoom);
+    setPosition({to.x, kBelowScreen});
+    setRotation(14);
+    show();
+    const Tween rise{.seconds = 0.4, .ease = Ease::OutBack};
+    tweens::move(*this, to, rise);
+    tweens::rotate(*this, 0, rise);
+}
+
+void CardView::ReplaceBattoCoinCard(int coins) {
+    replaced_ = true;
+    flash();
+    turnOver(0, [this, coins] {
+        showCurrency("cards/coins", "icons/coins", "replaceCoinText", "+" + std::to_string(coins));
+        unlockedBanner_.hide();
+    });
+}
+
+void CardView::flash() {
+    flashParticle.play();
+}
+
+void CardView::markCredited() {
+    creditedMark_.show();
+    tweens::popIn(creditedMark_);
+    tweens::shakeScale(CardImage, 0.45, 0.07f, 4);
+}
+
+void CardView::showCurrency(const char* face, const char* icon, std::string textName, std::string text) {
+    batFace_.hide();
+    sheet_.hide();
+    currencyFace_.show();
+    currencyFace_.setPicture(Picture::art(face));
+    currencyIcon_.setPicture(Picture::art(icon));
+    valueText_.setName(std::move(textName));
+    valueText_.setText(std::move(text));
+}
+
+void CardView::turnOver(double delay, Callback swap) {
+    tweens::scale(CardImage, Vec2{0, 1.08f},
+                  {.seconds = kHalfTurnSeconds, .ease = Ease::InQuad, .delay = delay}, [this, swap] {
+                      swap();
+                      tweens::scale(CardImage, 1, {.seconds = 2 * kHalfTurnSeconds, .ease = Ease::OutBack});
+                  });
+}
+
+void CardView::land() {
+    back_.hide();
+    batFace_.setOpacity(1);
+    flash();
+    light_.setScale(0.4f);
+    tweens::scale(light_, 1, {.seconds = 0.4, .ease = Ease::OutCubic});
+    tweens::fade(light_, 1, {.seconds = 0.2});
+    tweens::fade(sheet_, 1, {.seconds = 0.15, .delay = 0.12});
+    tweens::move(sheet_, kSheetBeside, {.seconds = 0.3, .ease = Ease::OutBack, .delay = 0.12});
+}
+
+}  // namespace tallowby

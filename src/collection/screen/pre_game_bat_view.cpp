@@ -1,0 +1,46 @@
+#include "collection/screen/pre_game_bat_view.h"
+
+#include "engine/tweens.h"
+
+namespace tallowby {
+namespace {
+
+constexpr Vec2 kCardAt{-196, 0};
+constexpr float kCardZoom = 1.16f;
+constexpr float kDetailsZoom = 1.66f;
+constexpr Vec2 kEnergySize{66, 66};
+
+Image& addEnergySpot(Button& playButton) {
+    Image& spot = playButton.face().add<Image>(
+        {.name = "darkEnergyObj", .at = {-76, -4}, .size = kEnergySize, .anchor = anchor::kRight},
+        "icons/energy");
+    spot.setTint(rgb(0x9a6a3a));
+    spot.add<Text>({.at = {36, 12}, .size = {30, 40}, .layer = 1}, "1", theme::kHeading);
+    playButton.label().setPosition(playButton.label().position() - Vec2{kEnergySize.x / 2, 0});
+    return spot;
+}
+
+}  // namespace
+
+PreGameBatView::PreGameBatView(Node& batArea, Button& playButton)
+    : sheet(batArea.add<Panel>(wholeParent())),
+      rays(sheet.add<palette::Rays>({.at = kCardAt, .size = {440, 440}}, kWhite)),
+      cardImage(sheet.add<BatFace>({.name = "cardImage", .at = kCardAt, .size = BatFace::kSize * kCardZoom})),
+      details(sheet.add<BatDetails>(
+          {.at = {152, 26},
+           .size = Vec2{BatDetails::kSize.x, BatDetails::kHeightWithoutButton} * kDetailsZoom},
+          BatDetailsNames{})),
+      darkEnergyObj(addEnergySpot(playButton)),
+      energyObj(darkEnergyObj.add<Image>({.name = "energyObj", .size = kEnergySize, .hidden = true},
+                                         "icons/energy")) {
+    sheet.add<Text>({.at = {152, -142}, .size = {360, 48}}, "YOUR BAT", theme::kNumber.sized(36));
+}
+
+void PreGameBatView::present(const Bat& bat) const {
+    rays.setColor(palette::colorOf(bat.rarity()));
+    cardImage.present(bat);
+    details.present(bat, 0.4);
+    tweens::popIn(cardImage);
+}
+
+}  // namespace tallowby
