@@ -74,7 +74,7 @@ void InputField::onKey(EditKey key) {
         case EditKey::Home: return moveCaret(0);
         case EditKey::End: return moveCaret(characters_.size());
         case EditKey::SelectAll: allSelected_ = true; return;
-        case EditKey::Enter: return app().input().clearFocus();
+        case EditKey::Enter: app().input().clearFocus(); return submitted.raise();
     }
 }
 

@@ -25,6 +25,8 @@ public:
 
     /// Enter was pressed, or the focus went elsewhere.
     Event<> editEnded;
+    /// Enter alone, after editEnded.
+    Event<> submitted;
 
 private:
     void onPress(Vec2) override { focus(); }

@@ -7,7 +7,7 @@ namespace {
 
 Popup& addDialog(Node& parent) {
     Popup& dialog = parent.add<Popup>(wholeParent("TestAccountDialog", true),
-                                      PopupLook{.size = {720, 480}, .title = "Social login"});
+                                      PopupLook{.size = {720, 480}, .title = "SOCIAL LOGIN"});
     Panel& note = dialog.body().add<Panel>({.at = {0, -98}, .size = {640, 160}}, theme::kWell);
     note.add<Image>({.at = {-240, 0}, .size = {104, 104}}, "icons/social");
     note.add<Text>({.at = {66, -46}, .size = {470, 40}}, "Sign in with a test account",

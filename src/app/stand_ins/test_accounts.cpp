@@ -26,6 +26,7 @@ std::string storedAccountName() try {
 
 TestAccounts::TestAccounts(Node& node) : Behaviour(node), view_(node), accountName_(storedAccountName()) {
     listen(view_.signInButton.clicked, [this] { signIn(); });
+    listen(view_.nameField.submitted, [this] { signIn(); });
     listen(view_.cancelButton.clicked, [this] { finish(); });
     view_.dialog.attach<BackKeyTrap>([this] { finish(); });
 }

@@ -82,12 +82,27 @@ Bitmap rasteriseSvg(const Assets& assets, const Picture::Source& source, Vec2 bo
     return bitmap;
 }
 
+/// A photo stands where an avatar does, in frames cut for the avatars' corners.
+Bitmap withRoundCorners(Bitmap photo) {
+    constexpr float kRadiusShare = 0.16f;
+    const Vec2 half{photo.width / 2.f, photo.height / 2.f};
+    const float radius = 2 * kRadiusShare * std::min(half.x, half.y);
+    for (int y = 0; y < photo.height; ++y) {
+        for (int x = 0; x < photo.width; ++x) {
+            const Vec2 intoCorner{std::max(0.f, std::abs(x + 0.5f - half.x) - half.x + radius),
+                                  std::max(0.f, std::abs(y + 0.5f - half.y) - half.y + radius)};
+            photo.at(x, y).a *= std::clamp(radius + 0.5f - intoCorner.length(), 0.f, 1.f);
+        }
+    }
+    return photo;
+}
+
 Bitmap rasterisePhoto(std::string_view encoded, Vec2 box, Fit fit) {
     Bitmap photo = Bitmap::take(IMG_Load_RW(streamOf(encoded), 1));
     if (photo.pixels.empty()) return photo;
     const Vec2 size =
         fittedSize({static_cast<float>(photo.width), static_cast<float>(photo.height)}, box, fit);
-    return resized(std::move(photo), static_cast<int>(size.x), static_cast<int>(size.y));
+    return withRoundCorners(resized(std::move(photo), static_cast<int>(size.x), static_cast<int>(size.y)));
 }
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
