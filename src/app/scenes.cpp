@@ -1,6 +1,8 @@
 #include "app/scenes.h"
 
 #include "app/managers.h"
+#include "batting/challenge/challenge_game_play_controller.h"
+#include "batting/practice/play_off_gameplay_controller.h"
 #include "contracts/scenes.h"
 #include "engine/app.h"
 #include "frame/offline_mode.h"
@@ -23,12 +25,24 @@ void buildMainMenu(Node& root) {
     root.attach<GameManager>();
 }
 
+void buildChallenge(Node& root) {
+    root.attach<ToastMessageHandler>();
+    root.attach<ChallengeGamePlayController>();
+}
+
+void buildPractice(Node& root) {
+    root.attach<ToastMessageHandler>();
+    root.attach<PlayOffGameplayController>();
+}
+
 }  // namespace
 
 void startGame(App& app) {
     SceneTree& scenes = app.scenes();
     scenes.define(scene::kSplash, buildSplash);
     scenes.define(scene::kMainMenu, buildMainMenu);
+    scenes.define(scene::kChallenge, buildChallenge);
+    scenes.define(scene::kPractice, buildPractice);
     scenes.load(scene::kSplash);
 }
 

@@ -1,10 +1,9 @@
 #include "batting/hud/player_badge.h"
 
-#include "batting/field/run_colors.h"
 #include "batting/hud/score_panel.h"
+#include "player/displays/profile_widgets.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
-#include "ui/flourish.h"
 
 namespace tallowby {
 namespace {
@@ -29,18 +28,6 @@ PlateMetrics metricsOf(PlayerPlate::Layout layout) {
     }
 }
 
-Panel& addFrame(Node& parent, const PlateMetrics& metrics) {
-    return parent.add<Panel>({.at = metrics.portraitAt, .size = {metrics.portrait, metrics.portrait}},
-                             tileOf(rgb(0xdfe8ff), metrics.portrait / 2));
-}
-
-Text& addLevelStar(Node& bar, const std::string& name) {
-    return bar
-        .add<Panel>({.at = {-4, 0}, .size = {40, 34}, .anchor = anchor::kLeft, .layer = 1},
-                    tileOf(theme::kPurple, 12))
-        .add<Text>({.name = name, .size = {34, 28}}, "", theme::kLabel.sized(20));
-}
-
 }  // namespace
 
 PlayerSummary PlayerSummary::local() {
@@ -50,15 +37,19 @@ PlayerSummary PlayerSummary::local() {
 }
 
 PlayerPlate::PlayerPlate(Node& parent, const PlayerNodeNames& names, Layout layout)
-    : frame(addFrame(parent, metricsOf(layout))),
-      image(frame.add<Image>({.name = names.image, .size = {-10, -10}, .stretch = stretch::kBoth})),
+    : image(addPortrait(parent, {.name = names.image,
+                                 .at = metricsOf(layout).portraitAt,
+                                 .size = Vec2{1, 1} * metricsOf(layout).portrait})),
+      frame(static_cast<Panel&>(*image.parent())),
       name(parent.add<Text>(
           {.name = names.name, .at = metricsOf(layout).nameAt, .size = {metricsOf(layout).nameWidth, 40}}, "",
           metricsOf(layout).nameStyle)),
       xpBar(parent.add<ProgressBar>(
           {.name = names.xpBar, .at = metricsOf(layout).barAt, .size = {metricsOf(layout).barWidth, 20}},
-          theme::kPurple)),
-      level(addLevelStar(xpBar, names.level)) {}
+          theme::kSky)),
+      level(addLevelStar(
+          xpBar,
+          {.name = names.level, .at = {-2, -1}, .size = {44, 44}, .anchor = anchor::kLeft, .layer = 1})) {}
 
 void PlayerPlate::show(const PlayerSummary& player) const {
     image.setPicture(player.picture);
@@ -76,10 +67,7 @@ Button& addHudButton(Node& parent, Place place, std::string icon) {
 }
 
 Image& addWinnerRays(Node& parent, const Place& place) {
-    auto& rays = parent.add<Image>(place, "effects/rays");
-    rays.setTint(theme::kGold);
-    rays.attach<Flourish>(Flourish::Spin, 1, 14);
-    return rays;
+    return addSunburst(parent, place, theme::kGold);
 }
 
 }  // namespace tallowby

@@ -36,9 +36,8 @@ struct PlayerPlate {
 
     void show(const PlayerSummary& player) const;
 
-    /// The ring around the picture.
-    Panel& frame;
     Image& image;
+    Panel& frame;
     Text& name;
     ProgressBar& xpBar;
     Text& level;

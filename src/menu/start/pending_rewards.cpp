@@ -1,5 +1,6 @@
 #include "menu/start/pending_rewards.h"
 
+#include "batting/challenge/challenge_reward.h"
 #include "collection/bags/bag_slot_manager.h"
 #include "contracts/pref_keys.h"
 #include "engine/app.h"
@@ -8,8 +9,6 @@
 
 namespace tallowby {
 namespace {
-
-constexpr int kChallengeWinCoins = 50;
 
 bool takePending(std::string_view key) {
     if (prefs().getInt(key) != 1) return false;
@@ -26,7 +25,7 @@ int storedAmount(std::string_view key) {
 
 void settlePendingRewards() {
     EconomyManager& wallet = EconomyManager::instance();
-    if (takePending(pref::kChallengeRewardPending)) wallet.AddCoins(kChallengeWinCoins);
+    payChallengeReward();
     if (takePending(pref::kMatchCoinsPending)) wallet.AddCoins(storedAmount(pref::kMatchCoins));
     if (takePending(pref::kMatchBagPending)) {
         wallet.getBagID = prefs().getInt(pref::kMatchBagKind, -1);

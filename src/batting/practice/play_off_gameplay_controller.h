@@ -1,0 +1,35 @@
+#pragma once
+
+#include "batting/practice/practice_view.h"
+#include "batting/solo/solo_mode.h"
+
+namespace tallowby {
+
+class EnergyPopup;
+class Tutorial;
+
+/// The practice scene: a free innings of the chosen length, or of ten wickets.
+class PlayOffGameplayController : public SoloMode, public Singleton<PlayOffGameplayController> {
+public:
+    static constexpr int WICKETS_SELECTED = 10;
+
+    explicit PlayOffGameplayController(Node& root);
+
+private:
+    void onStart() override;
+    void afterBooking(const Outcome& outcome) override;
+    void onBackKey() override;
+    void logQuit() override;
+    bool mayOpenPlayerCard() override;
+
+    void ShowGameOver();
+    void DeActive_EnergyFillPopUp();
+    int numOvers() const { return totalBalls_ / kBallsInOver; }
+
+    int totalBalls_;
+    PracticeView practiceView_;
+    Tutorial& tutorial_;
+    EnergyPopup& energyPopup_;
+};
+
+}  // namespace tallowby

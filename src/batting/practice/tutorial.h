@@ -1,0 +1,43 @@
+#pragma once
+
+#include "batting/practice/tutorial_view.h"
+#include "batting/solo/solo_innings.h"
+
+namespace tallowby {
+
+bool isTutorialFinished();
+
+/// The last steps of the first run, played inside the first practice innings: a popup, then a ball
+/// that stands still in the Six window until it is hit. It does nothing for a returning player.
+class Tutorial : public Behaviour {
+public:
+    Tutorial(Node& root, SoloInnings& innings, std::vector<Node*> inActiveDuringFTUE);
+
+    void begin();
+    bool holdsCountdown() const { return step_ == Step::TapPopup; }
+    /// Whether this frame's press bats. The press that answers the prompt does.
+    bool takeTap();
+
+    void noteBooking(const Outcome& outcome);
+    void noteGameOver() const;
+
+private:
+    enum class Step { None, TapPopup, AwaitingBall, Frozen, Armed, Hit };
+
+    void onPhysicsStepDone() override;
+
+    void CompletedFTUE();
+    void SecondStepFTUE(float ballX);
+    void CompleteSecondStepFTUE();
+    /// A pause takes the frozen ball back, so the step starts over with the next one.
+    void abandonFrozenBall();
+    void thaw(Step next);
+
+    SoloInnings& innings_;
+    TutorialView view_;
+    std::vector<Node*> inActiveDuringFTUE_;
+    Step step_ = Step::None;
+    JobHandle arming_;
+};
+
+}  // namespace tallowby

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/popup.h"
+
+namespace tallowby {
+
+struct TutorialView {
+    explicit TutorialView(Node& root);
+
+    /// Points the prompt at that world x of the pitch.
+    void showPrompt(float ballX) const;
+
+    /// Explains the tap before the first ball.
+    Popup& lastStepFTUE;
+    Button& gotIt;
+    /// Asks for the tap on the frozen ball. It blocks nothing.
+    Node& SecondFTUE;
+    /// Appears once the tap is armed.
+    Node& finger;
+};
+
+}  // namespace tallowby

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "batting/solo/solo_view.h"
+
+namespace tallowby {
+
+struct ResultLook {
+    std::string panelName;
+    /// The start of the names of the texts and pictures: "gameOver".
+    std::string prefix;
+    std::string title;
+    /// The card then stands to the left of the board.
+    bool withLeaderBoard = false;
+};
+
+/// The end of an innings: a title, a card with the player and his runs, and a row for buttons.
+struct ResultView {
+    ResultView(Node& root, const SoloView& sceneView, const ResultLook& look);
+
+    /// Fills the card from the local player as he stands now.
+    void show(int runs, bool celebrate) const;
+    void hide() const;
+    bool isShown() const { return panel.isActive(); }
+
+    Button& addButton(std::string name, float x, float width, const ButtonLook& look) const;
+
+    const SoloView& scene;
+    Node& panel;
+    Particles& confettiRain;
+    Node& content;
+    Panel& card;
+    Image& rays;
+    PlayerPlate player;
+    Text& runText;
+    /// The strip under the runs, for what the innings earned.
+    Node& footer;
+    Particles& confettiBlast;
+};
+
+}  // namespace tallowby
