@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "batting/practice/best_scores.h"
-#include "batting/practice/tutorial.h"
+#include "batting/practice/tutorial_innings.h"
 #include "contracts/analytics.h"
 #include "contracts/match_setup.h"
 #include "contracts/scenes.h"
@@ -36,7 +36,7 @@ PlayOffGameplayController::PlayOffGameplayController(Node& root)
       totalBalls_(matchSetup().selectedOverTotalBalls),
       practiceView_(root, view_),
       tutorial_(
-          root.attach<Tutorial>(innings_, std::vector<Node*>{&view_.homeButton, &view_.settingsButton})),
+          root.attach<TutorialInnings>(innings_, std::vector<Node*>{&view_.homeButton, &view_.settingsButton})),
       energyPopup_(root.attach<EnergyPopup>(EnergyPopupKind::Practice, solo_layer::kEnergy)) {
     const MatchSetup& setup = matchSetup();
     const int side = setup.selectTeamNumber;

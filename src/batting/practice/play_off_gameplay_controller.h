@@ -6,7 +6,7 @@
 namespace tallowby {
 
 class EnergyPopup;
-class Tutorial;
+class TutorialInnings;
 
 /// The practice scene: a free innings of the chosen length, or of ten wickets.
 class PlayOffGameplayController : public SoloMode, public Singleton<PlayOffGameplayController> {
@@ -28,7 +28,7 @@ private:
 
     int totalBalls_;
     PracticeView practiceView_;
-    Tutorial& tutorial_;
+    TutorialInnings& tutorial_;
     EnergyPopup& energyPopup_;
 };
 

@@ -1,4 +1,4 @@
-#include "batting/practice/tutorial_view.h"
+#include "batting/practice/tutorial_innings_view.h"
 
 #include "batting/field/run_colors.h"
 #include "batting/solo/solo_view.h"
@@ -38,7 +38,7 @@ void addDiagram(Node& sheet) {
 
 }  // namespace
 
-TutorialView::TutorialView(Node& root)
+TutorialInningsView::TutorialInningsView(Node& root)
     : lastStepFTUE(root.add<Popup>(
           {.name = "lastStepFTUE", .stretch = stretch::kBoth, .layer = solo_layer::kPrompts, .hidden = true},
           PopupLook{.size = {740, 480}, .title = "How to bat"})),
@@ -62,7 +62,7 @@ TutorialView::TutorialView(Node& root)
     bubble.add<Text>({.at = {0, 34}, .size = {480, 40}}, "The ball is in the gold light", theme::kBody);
 }
 
-void TutorialView::showPrompt(float ballX) const {
+void TutorialInningsView::showPrompt(float ballX) const {
     SecondFTUE.setPosition(WorldSpace::toLocal({ballX, kFrozenBallY}));
     SecondFTUE.show();
     finger.hide();

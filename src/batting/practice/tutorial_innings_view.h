@@ -4,8 +4,8 @@
 
 namespace tallowby {
 
-struct TutorialView {
-    explicit TutorialView(Node& root);
+struct TutorialInningsView {
+    explicit TutorialInningsView(Node& root);
 
     /// Points the prompt at that world x of the pitch.
     void showPrompt(float ballX) const;

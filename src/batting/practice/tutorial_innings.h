@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batting/practice/tutorial_view.h"
+#include "batting/practice/tutorial_innings_view.h"
 #include "batting/solo/solo_innings.h"
 
 namespace tallowby {
@@ -9,9 +9,9 @@ bool isTutorialFinished();
 
 /// The last steps of the first run, played inside the first practice innings: a popup, then a ball
 /// that stands still in the Six window until it is hit. It does nothing for a returning player.
-class Tutorial : public Behaviour {
+class TutorialInnings : public Behaviour {
 public:
-    Tutorial(Node& root, SoloInnings& innings, std::vector<Node*> inActiveDuringFTUE);
+    TutorialInnings(Node& root, SoloInnings& innings, std::vector<Node*> inActiveDuringFTUE);
 
     void begin();
     bool holdsCountdown() const { return step_ == Step::TapPopup; }
@@ -34,7 +34,7 @@ private:
     void thaw(Step next);
 
     SoloInnings& innings_;
-    TutorialView view_;
+    TutorialInningsView view_;
     std::vector<Node*> inActiveDuringFTUE_;
     Step step_ = Step::None;
     JobHandle arming_;

@@ -1,4 +1,4 @@
-#include "batting/practice/tutorial.h"
+#include "batting/practice/tutorial_innings.h"
 
 #include "batting/play/hit_area_manager.h"
 #include "contracts/analytics.h"
@@ -21,13 +21,13 @@ bool isTutorialFinished() {
     return prefs().getInt(pref::kFtueFinish) != 0;
 }
 
-Tutorial::Tutorial(Node& root, SoloInnings& innings, std::vector<Node*> inActiveDuringFTUE)
+TutorialInnings::TutorialInnings(Node& root, SoloInnings& innings, std::vector<Node*> inActiveDuringFTUE)
     : Behaviour(root), innings_(innings), view_(root), inActiveDuringFTUE_(std::move(inActiveDuringFTUE)) {
     listen(view_.gotIt.clicked, [this] { CompletedFTUE(); });
     listen(innings_.stopped, [this] { abandonFrozenBall(); });
 }
 
-void Tutorial::begin() {
+void TutorialInnings::begin() {
     if (isTutorialFinished()) return;
     step_ = Step::TapPopup;
     view_.lastStepFTUE.show();
@@ -36,14 +36,14 @@ void Tutorial::begin() {
     innings_.holdHand(true);
 }
 
-void Tutorial::CompletedFTUE() {
+void TutorialInnings::CompletedFTUE() {
     playClick();
     step_ = Step::AwaitingBall;
     view_.lastStepFTUE.hide();
     logTutorialStep(ftueKeys::tap_popup);
 }
 
-void Tutorial::onPhysicsStepDone() {
+void TutorialInnings::onPhysicsStepDone() {
     // On the physics step, so that a slow frame cannot carry the ball through the window.
     const std::optional<float> x = innings_.engine().bowledBallX();
     if (step_ != Step::AwaitingBall || !x) return;
@@ -51,7 +51,7 @@ void Tutorial::onPhysicsStepDone() {
     if (HittingWindow{limits.startXmin, limits.startXmax}.holds(*x)) SecondStepFTUE(*x);
 }
 
-void Tutorial::SecondStepFTUE(float ballX) {
+void TutorialInnings::SecondStepFTUE(float ballX) {
     step_ = Step::Frozen;
     view_.showPrompt(ballX);
     app().setTimeScale(0);
@@ -61,7 +61,7 @@ void Tutorial::SecondStepFTUE(float ballX) {
     });
 }
 
-bool Tutorial::takeTap() {
+bool TutorialInnings::takeTap() {
     if (step_ == Step::None || step_ == Step::Hit)
         return isTutorialFinished() ? pressedOnField() : app().input().pointerPressed();
     if (step_ != Step::Armed || !app().input().pointerPressed()) return false;
@@ -69,24 +69,24 @@ bool Tutorial::takeTap() {
     return true;
 }
 
-void Tutorial::CompleteSecondStepFTUE() {
+void TutorialInnings::CompleteSecondStepFTUE() {
     thaw(Step::Hit);
     innings_.fixedBallType.reset();
     logTutorialStep(ftueKeys::hit_ball_1);
 }
 
-void Tutorial::abandonFrozenBall() {
+void TutorialInnings::abandonFrozenBall() {
     if (step_ == Step::Frozen || step_ == Step::Armed) thaw(Step::AwaitingBall);
 }
 
-void Tutorial::thaw(Step next) {
+void TutorialInnings::thaw(Step next) {
     step_ = next;
     arming_.cancel();
     view_.SecondFTUE.hide();
     app().setTimeScale(1);
 }
 
-void Tutorial::noteBooking(const Outcome& outcome) {
+void TutorialInnings::noteBooking(const Outcome& outcome) {
     if (step_ != Step::Hit) return;
     if (outcome.Balls >= 1 && outcome.Balls <= kBallsInOver)
         logTutorialStep(
@@ -100,7 +100,7 @@ void Tutorial::noteBooking(const Outcome& outcome) {
     addHttpRequest(HTTP_STATE::UPDATE_PROFILE_FTUE_COMPLETED);
 }
 
-void Tutorial::noteGameOver() const {
+void TutorialInnings::noteGameOver() const {
     if (step_ != Step::Hit) return;
     logTutorialStep(ftueKeys::tutorial_game_over);
     logTutorialStep(ftueKeys::tutorial_ended);
