@@ -35,8 +35,8 @@ PlayOffGameplayController::PlayOffGameplayController(Node& root)
                "This innings will end. Your best score is kept."),
       totalBalls_(matchSetup().selectedOverTotalBalls),
       practiceView_(root, view_),
-      tutorial_(
-          root.attach<TutorialInnings>(innings_, std::vector<Node*>{&view_.homeButton, &view_.settingsButton})),
+      tutorial_(root.attach<TutorialInnings>(innings_,
+                                             std::vector<Node*>{&view_.homeButton, &view_.settingsButton})),
       energyPopup_(root.attach<EnergyPopup>(EnergyPopupKind::Practice, solo_layer::kEnergy)) {
     const MatchSetup& setup = matchSetup();
     const int side = setup.selectTeamNumber;

@@ -1,5 +1,6 @@
 #include "menu/launch/mode_launch.h"
 
+#include "batting/challenge/challenges_values.h"
 #include "contracts/analytics.h"
 #include "contracts/match_setup.h"
 #include "contracts/scenes.h"
@@ -54,7 +55,8 @@ void ModeLaunch::Button_Challenge() {
 }
 
 void ModeLaunch::Button_Play_Challenge() {
-    // PICK
+    ChallengesValues::instance().SelectChallenge();
+    ChallengesValues::instance().writeMatchSetup();
     menu_.stage().AdLoadingpanel().show();
     // Before the ad call, because the continuation can come during it.
     loadingCorutine2.replace(start(LoadingTimerWait([] { AllAdsController::instance().AfterWatchAd(); })));

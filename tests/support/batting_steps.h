@@ -1,0 +1,32 @@
+#pragma once
+
+#include "batting/rules/challenge_table.h"
+#include "batting/rules/hitting_windows.h"
+#include "support/game_test.h"
+
+/// Batting as a player does it, in any mode: watching the ball and the bars, and tapping the field.
+namespace tallowby {
+
+/// From the menu straight into a scene, with the setup that the menu would have written.
+void enterPractice(HeadlessGame& game, int balls);
+/// Stops at the target popup. It takes no energy.
+void enterChallenge(HeadlessGame& game, const ChallengesList& target);
+
+/// Waits until a bowled ball is on its way and has not reached the windows.
+void awaitBall(HeadlessGame& game);
+void tapField(HeadlessGame& game);
+/// Taps the next ball inside that window, and returns at once.
+void tapInWindow(HeadlessGame& game, HitType window);
+/// Waits until the over count changes, and gives the token that the strip then shows.
+std::string awaitBooking(HeadlessGame& game);
+
+/// These play the next ball and give its token: "0" to "4", "6" or "W".
+std::string batBall(HeadlessGame& game, HitType window);
+std::string missBall(HeadlessGame& game, Timing timing);
+std::string leaveBall(HeadlessGame& game);
+
+/// Plays every ball in that window, or leaves it for Zero, until the node shows. Milestones are
+/// acknowledged on the way.
+void batUntil(HeadlessGame& game, std::string_view name, HitType window);
+
+}  // namespace tallowby
