@@ -7,7 +7,7 @@
 namespace tallowby {
 
 ScreenFrame& addMenuSettings(Node& panel) {
-    auto& page = panel.add<ScreenFrame>(wholeParent(), "Settings", "CloseSettingPanel");
+    auto& page = panel.add<ScreenFrame>(wholeParent(), "SETTINGS", "CloseSettingPanel");
     Node& sheet = page.content().add<Panel>({.size = {1080, 510}});
     sheet.add<Image>({.at = {-255, -118}, .size = {420, 210}}, "ui/logo");
     page.attach<SoundOnOffManager>(SwitchesView(sheet, {-255, 112}));

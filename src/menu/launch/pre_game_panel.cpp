@@ -6,6 +6,7 @@
 #include "menu/shell/back_key.h"
 #include "menu/shell/navigation.h"
 #include "menu/shell/top_bar.h"
+#include "player/wallet/economy_manager.h"
 
 namespace tallowby {
 
@@ -27,6 +28,11 @@ void PreGamePanel::Button_OpenGamePlayPowerUpPanel(PreGameKind kind) {
         const bool wanted = static_cast<PreGameKind>(i) == kind;
         view_.playButton[i]->setActive(wanted);
         view_.batChangeButton[i]->setActive(wanted);
+    }
+    if (kind == PreGameKind::Challenge) {
+        view_.brief.describeChallenge();
+    } else {
+        view_.brief.describeMatch(EconomyManager::instance().selectLobbyData);
     }
     playButton(kind).setInteractable(true);
     panel().show();

@@ -4,7 +4,7 @@ namespace tallowby {
 namespace {
 
 Button* addPlay(Node& content, std::string name) {
-    return &content.add<Button>({.name = std::move(name), .at = {380, 190}, .size = {380, 110}},
+    return &content.add<Button>({.name = std::move(name), .at = {400, 202}, .size = {400, 104}},
                                 ButtonLook{.box = theme::kGoldButton, .label = "PLAY"});
 }
 
@@ -20,6 +20,7 @@ PreGameView::PreGameView(Node& parent)
     : GamePlayPowerUpsPanel(parent.add<ScreenFrame>(wholeParent("GamePlayPowerUpsPanel", true), "GET READY",
                                                     "Button_CloseGamePlayPowerUpPanel")),
       batArea(GamePlayPowerUpsPanel.content().add({.at = {-220, -50}, .size = {760, 420}})),
+      brief(GamePlayPowerUpsPanel.content().add<ModeBrief>({.at = {400, -64}, .size = {400, 392}})),
       playButton{addPlay(GamePlayPowerUpsPanel.content(), "TranslateEnergy"),
                  addPlay(GamePlayPowerUpsPanel.content(), "Button_Play_MultiPlayer")},
       batChangeButton{addBatChange(GamePlayPowerUpsPanel.content(), "Open_BatNGlovesUpdatePanel:10"),

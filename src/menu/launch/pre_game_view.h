@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/screen_frame.h"
+#include "menu/launch/mode_brief.h"
 
 namespace tallowby {
 
@@ -13,6 +14,7 @@ struct PreGameView {
     ScreenFrame& GamePlayPowerUpsPanel;
     /// Room for the selected bat's card.
     Node& batArea;
+    ModeBrief& brief;
     /// Each by PreGameKind.
     std::array<Button*, 2> playButton;
     std::array<Button*, 2> batChangeButton;
