@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "ui/screen_frame.h"
 #include "menu/launch/mode_brief.h"
+#include "ui/screen_frame.h"
 
 namespace tallowby {
 

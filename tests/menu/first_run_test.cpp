@@ -1,0 +1,149 @@
+#include "contracts/match_setup.h"
+#include "contracts/scenes.h"
+#include "menu/menu_test.h"
+#include "player/profile/player_profile_manager.h"
+
+namespace tallowby {
+namespace {
+
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+class FirstRunTest : public MenuTest {
+protected:
+    HeadlessGame& onDetails() {
+        HeadlessGame& game = reachMainPanel(launch());
+        press(game, "Button_Guest");
+        return game;
+    }
+
+    static void typeName(HeadlessGame& game, const std::string& name) {
+        press(game, "playerNameInputFiled");
+        game.type(name);
+    }
+
+    static void pressAll(HeadlessGame& game, std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) press(game, button);
+    }
+
+    static const PlayerProfileManager& profileOf(HeadlessGame& game) {
+        return *game.run([] { return PlayerProfileManager::find(); });
+    }
+};
+
+TEST_F(FirstRunTest, ProceedStoresTheDetailsAndTheTutorialResumesAfterARestart) {
+    HeadlessGame& game = onDetails();
+    EXPECT_THAT(game.text("playerNameInputFiled"), MatchesRegex("Guest.{5}[0-9]{1,3}"));
+    typeName(game, "  Asha ");
+    pressAll(game, {"Open_AvatarPanel", "SelectAvatar:4", "Button_Ok_AvatarPanel", "Open_AvatarPanel",
+                    "SelectAvatar:7"});
+    game.back();
+    EXPECT_FALSE(game.sees("avatarSelectPanel"));
+    pressAll(game, {"cityDropDown", "cityDropDown:3", "Button_Proceed"});
+    game.waitFor("step1Object");
+
+    EXPECT_THAT(logged(game, "loading_screen", "ftue"), ElementsAre(""));
+    EXPECT_THAT(logged(game, "login", "ftue"), ElementsAre("guest_login"));
+    EXPECT_THAT(logged(game, "profle_screen", "country"), ElementsAre("country_India"));
+    EXPECT_THAT(logged(game, "profle_screen", "state"),
+                ElementsAre("state_" + game.run([] { return cityTeam(3).FullName; })));
+
+    game.restart();
+    reachMainPanel(game).waitFor("step1Object");
+    EXPECT_EQ(profileOf(game).PlayerName(), "Asha");
+    EXPECT_EQ(profileOf(game).PlayerImageValue(), 4);
+    EXPECT_EQ(profileOf(game).PlayerSelectedCity(), 3);
+}
+
+TEST_F(FirstRunTest, OnlyTheFirstCountryHasACity) {
+    HeadlessGame& game = onDetails();
+    pressAll(game, {"countryDropDown", "countryDropDown:2"});
+    EXPECT_FALSE(game.sees("cityDropDown"));
+    press(game, "Button_Proceed");
+    EXPECT_EQ(profileOf(game).PlayerSelectedCity(), -1);
+    EXPECT_EQ(game.prefs().getString("sCountryCode"), "AU");
+    EXPECT_THAT(logged(game, "profle_screen", "state"), ElementsAre("state_null"));
+}
+
+TEST_F(FirstRunTest, ABlankNameIsRefusedAndABadWordMasked) {
+    HeadlessGame& game = onDetails();
+    typeName(game, "   ");
+    press(game, "Button_Proceed");
+    EXPECT_TRUE(game.sees("vaildTextObject"));
+    EXPECT_EQ(game.prefs().getInt("FirstLogin"), 0);
+
+    typeName(game, "big idiot");
+    press(game, "Button_Proceed");
+    EXPECT_TRUE(game.sees("badWordPopuppanel"));
+    EXPECT_EQ(profileOf(game).PlayerName(), "big *****");
+}
+
+TEST_F(FirstRunTest, AnyOtherNameIsKeptIntact) {
+    for (const std::string& name : {std::string(300, 'W'), std::string("عمران \"خان\" 🏏🔥")}) {
+        HeadlessGame& game = logInAsGuest(launch(), name);
+        game.restart();
+        reachMainPanel(game);
+        EXPECT_EQ(profileOf(game).PlayerName(), name);
+        EXPECT_EQ(game.text("playerNameText"), name);
+    }
+}
+
+TEST_F(FirstRunTest, LeavingTheAppOnTheDetailsStartsOver) {
+    HeadlessGame& game = onDetails();
+    game.pause();
+    EXPECT_FALSE(game.prefs().has("FirstLogin"));
+    game.resume();
+    game.waitWhile("detailPanel");
+    logInAsGuest(game);
+}
+
+TEST_F(FirstRunTest, ASocialLoginFillsTheDetailsAndSurvivesLeavingTheAppForIt) {
+    HeadlessGame& game = onDetails();
+    pressAll(game, {"countryDropDown", "countryDropDown:2", "LoginFBInDetailsPanel", "CancelTestAccount",
+                    "LoginFBInDetailsPanel"});
+    game.pause();
+    game.resume();
+    press(game, "testAccountName");
+    game.type("Meera");
+    press(game, "SignInTestAccount");
+    ASSERT_TRUE(game.waitUntil([&] { return game.text("playerNameInputFiled") == "Meera"; }, 5));
+    EXPECT_FALSE(game.sees("LoginFBInDetailsPanel"));
+
+    press(game, "Button_Proceed");
+    EXPECT_EQ(profileOf(game).PlayerImageValue(), kSocialAvatar);
+    EXPECT_EQ(profileOf(game).PlayerSelectedCountry(), 2);
+    EXPECT_THAT(logged(game, "login", "ftue"), ElementsAre("fb_login"));
+}
+
+TEST_F(FirstRunTest, TheTutorialLeavesOnlyTheNextStepToPress) {
+    HeadlessGame& game = logInAsGuest(launch());
+    for (const char* step : {"FirstStepFunction", "tapOnPlayOffButton", "SecondStepFunction",
+                             "countrySelectButton:6", "overselectbutton", "nextButton"}) {
+        SCOPED_TRACE(step);
+        game.wait(0.5);
+        const MenuState state = menuStateOf(game);
+        game.tap("OpenSettingPanel");
+        game.back();
+        EXPECT_EQ(menuStateOf(game), state);
+        game.tap(step);
+    }
+    game.waitForScene(scene::kPractice);
+    EXPECT_EQ(game.run([] { return matchSetup().selectTeamNumber; }), 6);
+    EXPECT_THAT(
+        logged(game, "tutorial_event", "ftue"),
+        testing::IsSupersetOf({"tutorial_start", "select_country", "select_overs", "next_step_selection"}));
+}
+
+TEST_F(FirstRunTest, AProfileThatTheServerRefusesIsNoDeadEnd) {
+    HeadlessGame& game = onDetails();
+    game.run([] { PlayerProfileManager::instance().setPlayerUser_Id(12345); });
+    press(game, "Button_Proceed");
+    game.wait(1);
+    ASSERT_TRUE(game.sees("AdLoadingpanel"));
+    game.waitWhile("AdLoadingpanel");
+    press(game, "FirstStepFunction");
+    EXPECT_TRUE(game.sees("step2Object"));
+}
+
+}  // namespace
+}  // namespace tallowby

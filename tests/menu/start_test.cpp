@@ -1,0 +1,121 @@
+#include "collection/bags/bag_slot_manager.h"
+#include "contracts/scenes.h"
+#include "menu/menu_test.h"
+#include "player/config/json_data_handler.h"
+
+namespace tallowby {
+namespace {
+
+using MenuStartTest = MenuTest;
+
+void revisitMenu(HeadlessGame& game) {
+    game.run([] { app().scenes().load(scene::kMainMenu); });
+    game.frame();
+}
+
+void announceUpdate(HeadlessGame& game, int soft, int forced) {
+    ASSERT_TRUE(game.waitUntil([] { return JsonDataHandler::instance().pIsSyncedWithServer(); }));
+    game.run([&] {
+        JsonDataHandler::instance().GetUpdateData() = {99, soft, forced, "New!", "http://localhost/"};
+    });
+}
+
+TEST_F(MenuStartTest, OnlyARunsFirstVisitShowsTheLoadingPanel) {
+    HeadlessGame& game = launchToMenu(returningPlayer());
+    game.back();
+    EXPECT_EQ(menuStateOf(game), MenuState::Loading);
+    game.tap("OpenSettingPanel");
+    EXPECT_EQ(menuStateOf(game), MenuState::Loading) << "the panel covers the top bar";
+
+    revisitMenu(reachMainPanel(game));
+    EXPECT_EQ(menuStateOf(game), MenuState::Main);
+}
+
+TEST_F(MenuStartTest, ALateEndOfTheGateLeavesThePlayerWhereHeIs) {
+    HeadlessGame& game = onMainPanel();
+    press(game, "Button_PlayOff");
+    game.run([] { menuRequests().DeActive_LoadingPanel.raise(); });
+    game.wait(3);
+    EXPECT_EQ(menuStateOf(game), MenuState::PracticeSetup);
+}
+
+TEST_F(MenuStartTest, PendingRewardsArePaidOnceAcrossVisitsAndKills) {
+    struct Case {
+        std::map<std::string, int> keys;
+        int coins;
+        int energy = 0;
+        bool bag = false;
+    };
+    const Case cases[] = {
+        {{{"ChallengeRewardGive", 1}, {"MultiPlayerCoinReward", 1}, {"MultiplayerCoinValueReward", 200}},
+         250},
+        {{{"MultiPlayerCoinReward", 0}, {"MultiplayerCoinValueReward", 200}, {"OtherCoinAdd", 3}}, 0},
+        {{{"MultiPlayerCoinReward", 1}, {"MultiplayerCoinValueReward", -200}}, 0},
+        {{{"OtherCoinAdd", 1}}, 500},
+        {{{"OtherCoinAdd", 2}}, 500},
+        {{{"ReduceEnergyRematch", 1}, {"ReduceCoinValue", 100}, {"ReduceEnergyValue", 2}}, 100, 2},
+        {{{"MultiPlayerBagReward", 1}}, 0},
+        {{{"MultiPlayerBagReward", 1},
+          {"MultiplayerBagIdValueReward", 1},
+          {"MultiplayerLobbyIdValueReward", 2}},
+         0,
+         0,
+         true},
+    };
+    HeadlessGame& game = onMainPanel();
+    game.run([] { EconomyManager::instance().ReduceEnergy(6); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.keys));
+        const int coins = coinsOf(game);
+        const int energy = energyOf(game);
+        game.run([&] {
+            for (const auto& [key, value] : c.keys) prefs().setInt(key, value);
+        });
+        revisitMenu(game);
+        game.kill();
+        game.start();
+        reachMainPanel(game);
+
+        EXPECT_EQ(coinsOf(game), coins + c.coins);
+        EXPECT_EQ(energyOf(game), energy + c.energy);
+        const BagSlots slots = game.run([] { return BagSlotManager::instance().slots(); });
+        EXPECT_EQ(static_cast<int>(slots[0].bagState) != 0, c.bag);
+        EXPECT_EQ(static_cast<int>(slots[1].bagState), 0);
+    }
+}
+
+TEST_F(MenuStartTest, TheSoftUpdateIsOfferedOnceAndOnlyAfterTheTutorial) {
+    HeadlessGame& newcomer = launchToMenu();
+    announceUpdate(newcomer, 1, 0);
+    reachMainPanel(newcomer).wait(2);
+    EXPECT_FALSE(newcomer.sees("allPanel:10"));
+
+    HeadlessGame& game = launchToMenu(returningPlayer());
+    announceUpdate(game, 1, 0);
+    game.waitFor("allPanel:10");
+    game.back();
+    game.run([] { menuRequests().Close_LoadingBar.raise(); });
+    game.wait(2);
+    EXPECT_TRUE(game.sees("allPanel:0"));
+}
+
+TEST_F(MenuStartTest, AForcedUpdateBarsTheLobbiesAndCannotBeLeft) {
+    HeadlessGame& game = onMainPanel();
+    announceUpdate(game, 0, 1);
+    press(game, "Button_Multiplayer");
+    game.back();
+    game.tap("OpenSettingPanel");
+    EXPECT_TRUE(game.sees("allPanel:11"));
+    EXPECT_TRUE(game.sees("toastText"));
+}
+
+TEST_F(MenuStartTest, TheLobbiesNeedTheRemoteConfiguration) {
+    HeadlessGame& game =
+        onMainPanel({.settings = R"({"addresses": {"remoteConfig": "http://127.0.0.1:1"}})"});
+    press(game, "Button_Multiplayer");
+    EXPECT_EQ(game.text("toastText"), "Game data is not updated, re-launch the game online.");
+    EXPECT_EQ(menuStateOf(game), MenuState::Main);
+}
+
+}  // namespace
+}  // namespace tallowby
