@@ -74,7 +74,7 @@ TEST_F(FirstRunTest, ABlankNameIsRefusedAndABadWordMasked) {
 
     typeName(game, "big idiot");
     press(game, "Button_Proceed");
-    EXPECT_TRUE(game.sees("badWordPopuppanel"));
+    pressAll(game, {"Close_badWordPopuppanel", "Button_Proceed"});
     EXPECT_EQ(profileOf(game).PlayerName(), "big *****");
 }
 
@@ -134,10 +134,9 @@ TEST_F(FirstRunTest, TheTutorialLeavesOnlyTheNextStepToPress) {
         testing::IsSupersetOf({"tutorial_start", "select_country", "select_overs", "next_step_selection"}));
 }
 
-TEST_F(FirstRunTest, AProfileThatTheServerRefusesIsNoDeadEnd) {
-    HeadlessGame& game = onDetails();
-    game.run([] { PlayerProfileManager::instance().setPlayerUser_Id(12345); });
-    press(game, "Button_Proceed");
+TEST_F(FirstRunTest, AServerThatRefusesEverythingIsNoDeadEnd) {
+    HeadlessGame& game = reachMainPanel(launch({.settings = R"({"backend": {"secretKey": "not-the-servers-key"}})"}));
+    pressAll(game, {"Button_Guest", "Button_Proceed"});
     game.wait(1);
     ASSERT_TRUE(game.sees("AdLoadingpanel"));
     game.waitWhile("AdLoadingpanel");

@@ -9,6 +9,8 @@ namespace {
 constexpr float kOpeningMargin = 12;
 /// Reaches past the edge of any screen.
 constexpr float kFar = 4000;
+/// A glove that came from below would leave the screen at the buttons along its foot.
+constexpr float kFromAbove = 205;
 constexpr Vec2 kBubbleSize{440, 128};
 constexpr BoxStyle kBubble{.top = kWhite,
                            .bottom = rgb(0xdfe8ff),
@@ -64,7 +66,7 @@ Spotlight::Spotlight(const Place& place, const Node& target, std::string advice,
 }
 
 Button& Spotlight::addButton(std::string name) {
-    addPointingGlove(opening_, {.name = "ftueHand", .anchor = {0.86f, 0.36f}, .layer = 2});
+    addPointingGlove(opening_, {.name = "ftueHand", .anchor = {0.66f, 0.24f}, .layer = 2}).setRotation(kFromAbove);
     return opening_.add<Button>(wholeParent(std::move(name)));
 }
 

@@ -6,8 +6,15 @@
 #include "menu/start/pending_rewards.h"
 #include "player/wallet/economy_manager.h"
 #include "services/ads/all_ads_controller.h"
+#include "frame/offline_mode.h"
 
 namespace tallowby {
+namespace {
+
+/// Longer than a request may take and the ads are waited for, together.
+constexpr double kLongestLoadingSeconds = 22;
+
+}  // namespace
 
 void MenuStart::onStart() {
     if (!AllAdsController::instance().isWELCOMEApiCall) addHttpRequest(HTTP_STATE::WELCOME_API);
@@ -18,11 +25,19 @@ void MenuStart::onStart() {
         menu_.navigation().open(MenuPanel::Main, MenuState::Main);
     } else {
         menu_.navigation().open(MenuPanel::Loading, MenuState::Loading);
+        after(kLongestLoadingSeconds, [this] { offerAWayOut(); });
     }
 
     settlePendingRewards();
     menu_.rewardsSettled.raise();
     refundRematchCharge();
+}
+
+void MenuStart::offerAWayOut() {
+    // A welcome that is refused or garbled, unlike one that fails, opens no popup by itself.
+    if (menu_.gameState() == MenuState::Loading && !AllAdsController::instance().isAdLoadedFirst) {
+        OffineScenarioSystem::instance().ActiveNoIternetPopup();
+    }
 }
 
 }  // namespace tallowby

@@ -11,6 +11,7 @@ public:
 
 private:
     void onStart() override;
+    void offerAWayOut();
 };
 
 }  // namespace tallowby
