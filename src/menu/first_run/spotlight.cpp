@@ -66,7 +66,8 @@ Spotlight::Spotlight(const Place& place, const Node& target, std::string advice,
 }
 
 Button& Spotlight::addButton(std::string name) {
-    addPointingGlove(opening_, {.name = "ftueHand", .anchor = {0.66f, 0.24f}, .layer = 2}).setRotation(kFromAbove);
+    addPointingGlove(opening_, {.name = "ftueHand", .anchor = {0.66f, 0.24f}, .layer = 2})
+        .setRotation(kFromAbove);
     return opening_.add<Button>(wholeParent(std::move(name)));
 }
 

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "batting/challenge/challenge_reward.h"
 #include "menu/launch/practice_rules.h"
-#include "menu/start/pending_rewards.h"
 #include "player/displays/profile_widgets.h"
 
 namespace tallowby {

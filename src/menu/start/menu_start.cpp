@@ -2,11 +2,11 @@
 
 #include "contracts/request_entry.h"
 #include "frame/audio_manager.h"
+#include "frame/offline_mode.h"
 #include "menu/shell/navigation.h"
 #include "menu/start/pending_rewards.h"
 #include "player/wallet/economy_manager.h"
 #include "services/ads/all_ads_controller.h"
-#include "frame/offline_mode.h"
 
 namespace tallowby {
 namespace {

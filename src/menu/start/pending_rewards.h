@@ -4,8 +4,6 @@
 /// frame, so that another kill can neither lose it nor pay it twice.
 namespace tallowby {
 
-inline constexpr int kChallengeWinCoins = 50;
-
 /// The Challenge's coins, the match's coins, the match's bag, and the free or video coins.
 void settlePendingRewards();
 
