@@ -1,7 +1,7 @@
 #include "services/energy/energy_popup.h"
 
 #include "frame/toast.h"
-#include "services_test.h"
+#include "support/services_test.h"
 
 namespace tallowby {
 namespace {

@@ -1,5 +1,5 @@
 #include "contracts/pref_keys.h"
-#include "services_test.h"
+#include "support/services_test.h"
 
 namespace tallowby {
 namespace {

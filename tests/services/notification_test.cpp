@@ -1,5 +1,5 @@
 #include "collection/bags/bag_slot_manager.h"
-#include "services_test.h"
+#include "support/services_test.h"
 
 namespace tallowby {
 namespace {

@@ -2,7 +2,7 @@
 #include "contracts/request_entry.h"
 #include "contracts/scenes.h"
 #include "services/ads/other_coins.h"
-#include "services_test.h"
+#include "support/services_test.h"
 
 namespace tallowby {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/codecs.h"
 #include "services/sharing/share_handler.h"
-#include "services_test.h"
+#include "support/services_test.h"
 
 namespace tallowby {
 namespace {

@@ -3,7 +3,7 @@
 #include "player/profile/player_profile_manager.h"
 #include "services/social/facebook_login_script.h"
 #include "services/social/social_pictures.h"
-#include "services_test.h"
+#include "support/services_test.h"
 
 namespace tallowby {
 namespace {
