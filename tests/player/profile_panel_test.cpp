@@ -38,6 +38,7 @@ TEST_F(ProfilePanelTest, ShowsTheCareerAndADefaultLookForBadIndices) {
     EXPECT_EQ(game.text("totalMultiplayerPlayed"), "Challenges Cleared : 2");
     EXPECT_EQ(game.text("countryImage"), "flags/none");
     EXPECT_EQ(game.text("cityImage"), "flags/none");
+    EXPECT_EQ(game.text("sideName"), "No team");
     EXPECT_EQ(game.text("playerProfileImage"), "avatars/0");
 }
 

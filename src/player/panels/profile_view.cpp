@@ -50,6 +50,12 @@ Place careerRow(std::string name, int row) {
             .size = {kCardWidth - 2 * kMargin, 66}};
 }
 
+std::string nameOfSide(int country, int city) {
+    if (countryTeam(country).id != country) return "No team";
+    const bool playsForCity = country == kCountryWithCities && cityTeam(city).id == city;
+    return (playsForCity ? cityTeam(city) : countryTeam(country)).FullName;
+}
+
 }  // namespace
 
 ProfileView::ProfileView(Node& panel)
@@ -93,8 +99,7 @@ void ProfileView::showTeam(int country, int city) {
     countryImage.setPicture(countryFlag(country));
     cityImage.setPicture(cityFlag(city));
     cityImage.setActive(hasCity);
-    sideName.setText(
-        (hasCity && country == kCountryWithCities ? cityTeam(city) : countryTeam(country)).FullName);
+    sideName.setText(nameOfSide(country, city));
     sideName.setPosition({kMargin + 8 + kFlagPitch * (hasCity ? 2.f : 1.f), -4});
 }
 
