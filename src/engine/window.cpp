@@ -7,6 +7,7 @@
 #include "engine/app.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/picture_raster.h"
+#include "engine/draw/window_compositor.h"
 
 namespace tallowby {
 namespace {
@@ -109,11 +110,13 @@ Window::Window(const std::string& title, const Assets& assets) {
     if (!renderer_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, width / 2, height / 2);
     setIcon(window_, assets);
-    painter_ = std::make_unique<Painter>(renderer_);
+    compositor_ = compositorFor(renderer_);
+    painter_ = std::make_unique<Painter>(*compositor_);
 }
 
 Window::~Window() {
     painter_.reset();
+    compositor_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -14,6 +14,7 @@ namespace tallowby {
 
 class App;
 class Assets;
+class Compositor;
 class Painter;
 
 /// The game's resizable window: passes the desktop's events to an app and shows its frames.
@@ -40,6 +41,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Compositor> compositor_;
     std::unique_ptr<Painter> painter_;
 };
 

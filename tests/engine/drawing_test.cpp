@@ -65,9 +65,9 @@ TEST(Pictures, EveryPackagedOneDrawsSomething) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
         if (file.path().extension() != ".svg") continue;
         const std::string name = file.path().lexically_relative(folder).replace_extension();
-        EXPECT_FALSE(
-            rasterisePicture(assets, Picture::art(name), 64, 64, Fit::Contain).trimmed().pixels.empty())
-            << name;
+        Bitmap bitmap = rasterisePicture(assets, Picture::art(name), 64, 64, Fit::Contain);
+        bitmap.trim();
+        EXPECT_FALSE(bitmap.pixels.empty()) << name;
     }
 }
 

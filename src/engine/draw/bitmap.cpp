@@ -18,8 +18,6 @@ Bitmap Bitmap::take(SDL_Surface* surface) {
 }
 
 bool Bitmap::isOpaque() const {
-    // The SVG rasteriser leaves solid fills a shade short of opaque.
-    constexpr int kAsGoodAsOpaque = 250;
     return std::all_of(pixels.begin(), pixels.end(), [](Color pixel) { return pixel.a >= kAsGoodAsOpaque; });
 }
 
@@ -33,7 +31,7 @@ Bitmap Bitmap::cropped(int x, int y, int w, int h) const {
     return part;
 }
 
-Bitmap Bitmap::trimmed() const {
+void Bitmap::trim() {
     int minX = width, minY = height, maxX = -1, maxY = -1;
     for (int y = 0; y < height; ++y) {
         int first = 0, last = width - 1;
@@ -45,11 +43,12 @@ Bitmap Bitmap::trimmed() const {
         minY = std::min(minY, y);
         maxY = y;
     }
-    if (maxX < 0) return {};
+    if (maxX < 0) return pixels.clear();
     // One clear pixel stays, for the filter to fade into when the bitmap is turned or scaled.
     minX = std::max(minX - 1, 0);
     minY = std::max(minY - 1, 0);
-    return cropped(minX, minY, std::min(maxX + 2, width) - minX, std::min(maxY + 2, height) - minY);
+    const int w = std::min(maxX + 2, width) - minX, h = std::min(maxY + 2, height) - minY;
+    if (w < width || h < height) *this = cropped(minX, minY, w, h);
 }
 
 void Bitmap::multiply(const VertexColors& colors) {

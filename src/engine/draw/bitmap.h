@@ -10,6 +10,9 @@ namespace tallowby {
 
 /// Pixels with straight alpha, in the byte order of Color.
 struct Bitmap {
+    /// The SVG rasteriser leaves solid fills a shade short of opaque.
+    static constexpr unsigned kAsGoodAsOpaque = 250;
+
     int width = 0;
     int height = 0;
     std::vector<Color> pixels;
@@ -29,8 +32,8 @@ struct Bitmap {
 
     bool isOpaque() const;
     Bitmap cropped(int x, int y, int w, int h) const;
-    /// Without its clear margins, which cost as much to blit as the rest.
-    Bitmap trimmed() const;
+    /// Drops the clear margins, which cost as much to blit as the rest.
+    void trim();
     void multiply(const VertexColors& colors);
     void grey();
 };

@@ -9,43 +9,25 @@
 
 namespace tallowby {
 
-Offscreen::Offscreen(Vec2 pixels)
-    : surface_(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.x), static_cast<int>(pixels.y), 32,
-                                              SDL_PIXELFORMAT_RGB888)),
-      renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
-    if (!renderer_) {
-        SDL_FreeSurface(surface_);
-        throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
-    }
-    painter_ = std::make_unique<Painter>(renderer_);
-}
-
-Offscreen::~Offscreen() {
-    painter_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-}
-
-void Offscreen::draw(App& app) {
-    painter_->drawFrame(app);
-    SDL_RenderFlush(renderer_);
-}
-
-Color Offscreen::pixel(int x, int y) const {
-    const char* row = static_cast<const char*>(surface_->pixels) + y * surface_->pitch;
-    return rgb(reinterpret_cast<const std::uint32_t*>(row)[x]);
+Offscreen::Offscreen(Vec2 pixels) {
+    frame_.resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
 }
 
 std::string Offscreen::png() const {
+    const int width = frame_.width(), height = frame_.height();
+    SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    if (!plain) throw std::bad_alloc();
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, frame_.pixels(), width * 4,
+                      SDL_PIXELFORMAT_RGB24, plain->pixels, plain->pitch);
+
     // Room for a frame that does not compress at all.
     constexpr std::size_t kHeaderRoom = 4096;
-    std::string file(static_cast<std::size_t>(surface_->pitch + 8) * surface_->h + kHeaderRoom, '\0');
+    std::string file(static_cast<std::size_t>(width + 1) * height * 4 + kHeaderRoom, '\0');
     SDL_RWops* stream = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
-    SDL_Surface* plain = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
-    const bool saved = plain && IMG_SavePNG_RW(plain, stream, 0) == 0;
+    const bool saved = IMG_SavePNG_RW(plain, stream, 0) == 0;
     file.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
-    SDL_FreeSurface(plain);
     SDL_RWclose(stream);
+    SDL_FreeSurface(plain);
     if (!saved) throw std::runtime_error(std::string("cannot encode the frame: ") + SDL_GetError());
     return file;
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "engine/color.h"
 #include "engine/draw/painter.h"
-
-struct SDL_Surface;
+#include "engine/draw/soft_compositor.h"
 
 namespace tallowby {
 
@@ -14,19 +11,15 @@ namespace tallowby {
 class Offscreen {
 public:
     explicit Offscreen(Vec2 pixels);
-    ~Offscreen();
-    Offscreen(const Offscreen&) = delete;
-    Offscreen& operator=(const Offscreen&) = delete;
 
-    void draw(App& app);
-    Color pixel(int x, int y) const;
+    void draw(App& app) { painter_.drawFrame(app); }
+    Color pixel(int x, int y) const { return rgb(frame_.pixels()[y * frame_.width() + x]); }
     /// The last frame drawn, as the content of a PNG file.
     std::string png() const;
 
 private:
-    SDL_Surface* surface_;
-    SDL_Renderer* renderer_;
-    std::unique_ptr<Painter> painter_;
+    SoftCompositor frame_;
+    Painter painter_{frame_};
 };
 
 /// What the app shows now, as the content of a PNG file.

@@ -6,11 +6,10 @@
 #include "engine/draw/picture.h"
 #include "engine/draw/styles.h"
 
-struct SDL_Renderer;
-
 namespace tallowby {
 
 class App;
+class Compositor;
 class Node;
 
 struct DrawState {
@@ -25,7 +24,7 @@ struct DrawState {
 /// Draws an app's nodes. Everything is rasterised once at the size it has on screen, and blitted.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer);
+    explicit Painter(Compositor& compositor);
     ~Painter();
 
     void drawFrame(App& app);
@@ -44,8 +43,10 @@ public:
 private:
     void drawNode(const Node& node, DrawState state);
 
-    template <class Rasterise>
-    void drawRaster(std::uint64_t key, Rect rect, const Finish& finish, Rasterise rasterise);
+    /// The rasteriser is made only when the cache lacks the key, and runs after the tree is walked.
+    template <class MakeRasteriser>
+    void drawRaster(std::uint64_t key, Rect rect, const Finish& finish, bool anyThread,
+                    MakeRasteriser makeRasteriser);
 
     struct Tools;
     std::unique_ptr<Tools> tools_;

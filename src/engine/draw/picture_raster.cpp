@@ -4,9 +4,9 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
-#include <sstream>
 #include <stdexcept>
 
+#include "engine/draw/svg_raster.h"
 #include "platform/assets.h"
 
 namespace tallowby {
@@ -36,50 +36,36 @@ void swapColors(std::string& svg, const std::vector<Picture::ColorSwap>& swaps) 
     }
 }
 
-Vec2 viewBoxSize(const std::string& svg) {
-    constexpr std::string_view kAttribute = "viewBox=\"";
-    const std::size_t at = svg.find(kAttribute);
-    Vec2 origin, size;
-    if (at != std::string::npos) {
-        std::istringstream(svg.substr(at + kAttribute.size(), 80)) >> origin.x >> origin.y >> size.x >>
-            size.y;
+/// Which region of a picture is shown, and at what size.
+struct Framing {
+    Rect region;
+    int width;
+    int height;
+};
+
+Framing frame(Rect picture, int width, int height, Fit fit) {
+    if (fit == Fit::Stretch) return {picture, width, height};
+    const Vec2 box{static_cast<float>(width), static_cast<float>(height)};
+    const float byWidth = box.x / picture.size.x, byHeight = box.y / picture.size.y;
+    if (fit == Fit::Cover) {
+        const Vec2 shown = box / std::max(byWidth, byHeight);
+        return {{picture.centre() - shown * 0.5f, shown}, width, height};
     }
-    if (size.x <= 0 || size.y <= 0) throw std::runtime_error("an SVG has no viewBox");
-    return size;
+    const Vec2 size = picture.size * std::min(byWidth, byHeight);
+    return {picture, std::max(1, static_cast<int>(std::lround(size.x))),
+            std::max(1, static_cast<int>(std::lround(size.y)))};
 }
 
-Vec2 fittedSize(Vec2 natural, Vec2 box, Fit fit) {
-    const float byWidth = box.x / natural.x, byHeight = box.y / natural.y;
-    const Vec2 exact =
-        natural * (fit == Fit::Contain ? std::min(byWidth, byHeight) : std::max(byWidth, byHeight));
-    return {std::max(1.f, std::round(exact.x)), std::max(1.f, std::round(exact.y))};
-}
-
-Bitmap resized(Bitmap source, int width, int height) {
-    if (source.pixels.empty()) throw std::runtime_error("a picture does not decode");
-    Bitmap result(width, height);
-    const auto surfaceOf = [](Bitmap& bitmap) {
-        return SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
-                                                  bitmap.width * 4, SDL_PIXELFORMAT_RGBA32);
-    };
-    SDL_Surface* from = surfaceOf(source);
-    SDL_Surface* to = surfaceOf(result);
-    SDL_SoftStretchLinear(from, nullptr, to, nullptr);
-    SDL_FreeSurface(from);
-    SDL_FreeSurface(to);
-    return result;
-}
-
-Bitmap rasteriseSvg(const Assets& assets, const Picture::Source& source, Vec2 box, Fit fit) {
+Bitmap rasteriseArt(const Assets& assets, const Picture::Source& source, int width, int height, Fit fit) {
     std::string svg = assets.read("art/" + source.name + ".svg");
     swapColors(svg, source.swaps);
-    // A cover is made a little large, so that its soft last row and column fall outside the crop.
-    const Vec2 size = fittedSize(viewBoxSize(svg), fit == Fit::Cover ? box + Vec2{4, 4} : box, fit);
-    SDL_RWops* stream = streamOf(svg);
-    Bitmap bitmap =
-        Bitmap::take(IMG_LoadSizedSVG_RW(stream, static_cast<int>(size.x), static_cast<int>(size.y)));
-    SDL_RWclose(stream);
-    return bitmap;
+    const Framing framing = frame(viewBoxOf(svg), width, height, fit);
+    return rasteriseSvg(svg, framing.region, framing.width, framing.height);
+}
+
+SDL_Surface* surfaceOn(Bitmap& bitmap) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                              bitmap.width * 4, SDL_PIXELFORMAT_RGBA32);
 }
 
 /// A photo stands where an avatar does, in frames cut for the avatars' corners.
@@ -97,12 +83,21 @@ Bitmap withRoundCorners(Bitmap photo) {
     return photo;
 }
 
-Bitmap rasterisePhoto(std::string_view encoded, Vec2 box, Fit fit) {
+Bitmap rasterisePhoto(std::string_view encoded, int width, int height, Fit fit) {
     Bitmap photo = Bitmap::take(IMG_Load_RW(streamOf(encoded), 1));
-    if (photo.pixels.empty()) return photo;
-    const Vec2 size =
-        fittedSize({static_cast<float>(photo.width), static_cast<float>(photo.height)}, box, fit);
-    return withRoundCorners(resized(std::move(photo), static_cast<int>(size.x), static_cast<int>(size.y)));
+    if (photo.pixels.empty()) throw std::runtime_error("a downloaded picture does not decode");
+    const auto [region, fittedWidth, fittedHeight] =
+        frame({{}, {static_cast<float>(photo.width), static_cast<float>(photo.height)}}, width, height, fit);
+    const SDL_Rect part{static_cast<int>(region.origin.x), static_cast<int>(region.origin.y),
+                        std::max(1, static_cast<int>(region.size.x)),
+                        std::max(1, static_cast<int>(region.size.y))};
+    Bitmap result(fittedWidth, fittedHeight);
+    SDL_Surface* from = surfaceOn(photo);
+    SDL_Surface* to = surfaceOn(result);
+    SDL_SoftStretchLinear(from, &part, to, nullptr);
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    return withRoundCorners(std::move(result));
 }
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
@@ -129,17 +124,11 @@ std::uint32_t declaredLongerSide(std::string_view file) {
 
 Bitmap rasterisePicture(const Assets& assets, const Picture& picture, int width, int height, Fit fit) {
     const Picture::Source& source = picture.source();
-    const Vec2 box{static_cast<float>(width), static_cast<float>(height)};
-    Bitmap bitmap = source.encoded.empty() ? rasteriseSvg(assets, source, box, fit)
-                                           : rasterisePhoto(source.encoded, box, fit);
-    if (bitmap.pixels.empty()) throw std::runtime_error("the picture " + source.name + " does not decode");
-    if (fit == Fit::Stretch) return resized(std::move(bitmap), width, height);
-
+    Bitmap bitmap = source.encoded.empty() ? rasteriseArt(assets, source, width, height, fit)
+                                           : rasterisePhoto(source.encoded, width, height, fit);
     bitmap.left = (width - bitmap.width) / 2;
     bitmap.top = (height - bitmap.height) / 2;
-    if (fit == Fit::Contain) return bitmap;
-    return bitmap.cropped(std::max(0, -bitmap.left), std::max(0, -bitmap.top), std::min(width, bitmap.width),
-                          std::min(height, bitmap.height));
+    return bitmap;
 }
 
 bool isUsablePhoto(std::string_view encoded) {

@@ -1,6 +1,9 @@
 #include "engine/draw/sprite_cache.h"
 
-#include <SDL.h>
+#include <atomic>
+#include <thread>
+
+#include "engine/app.h"
 
 namespace tallowby {
 namespace {
@@ -8,51 +11,63 @@ namespace {
 constexpr double kBudgetScreenfuls = 10;
 /// Evicting well below the budget keeps a ticking clock from causing a sweep every frame.
 constexpr double kShareKept = 0.8;
+constexpr std::size_t kMostWorkers = 3;
 
 double pixelsOf(const Sprite& sprite) {
     return static_cast<double>(sprite.area.size.x) * sprite.area.size.y;
 }
 
-SDL_Texture* upload(SDL_Renderer* renderer, const Bitmap& bitmap, bool opaque) {
-    // The screen's own format, for which SDL's software blitters have their fast paths.
-    const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return texture;
-    for (int y = 0; y < bitmap.height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + y * pitch);
-        for (int x = 0; x < bitmap.width; ++x) row[x] = bitmap.at(x, y).argb();
-    }
-    SDL_UnlockTexture(texture);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
-}
-
 }  // namespace
 
-SpriteCache::~SpriteCache() {
-    for (const auto& [key, sprite] : sprites_) SDL_DestroyTexture(sprite.texture);
-}
-
 const Sprite* SpriteCache::find(std::uint64_t key) {
-    const auto found = sprites_.find(key);
-    if (found == sprites_.end()) return nullptr;
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
     found->second.lastUsed = frame_;
-    return &found->second;
+    return &found->second.sprite;
 }
 
-const Sprite& SpriteCache::add(std::uint64_t key, const Bitmap& bitmap) {
-    Sprite& sprite = sprites_[key];
-    sprite.lastUsed = frame_;
-    if (bitmap.pixels.empty()) return sprite;
-    sprite.opaque = bitmap.isOpaque();
-    sprite.texture = upload(renderer_, bitmap, sprite.opaque);
-    sprite.area = {{static_cast<float>(bitmap.left), static_cast<float>(bitmap.top)},
-                   {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}};
-    pixelsHeld_ += pixelsOf(sprite);
-    return sprite;
+const Sprite& SpriteCache::order(std::uint64_t key, Order order) {
+    Entry& entry = entries_[key];
+    entry.lastUsed = frame_;
+    orders_.push_back({std::move(order), &entry.sprite});
+    return entry.sprite;
+}
+
+void SpriteCache::Work::run() {
+    try {
+        bitmap = order.rasterise();
+    } catch (const std::exception&) {
+        error = std::current_exception();
+    }
+}
+
+void SpriteCache::fulfilOrders() {
+    if (orders_.empty()) return;
+    const auto bound = std::stable_partition(orders_.begin(), orders_.end(),
+                                             [](const Work& work) { return work.order.anyThread; });
+    const auto shared = static_cast<std::size_t>(bound - orders_.begin());
+    std::atomic<std::size_t> next = 0;
+    const auto runShared = [&] {
+        for (std::size_t i = next++; i < shared; i = next++) orders_[i].run();
+    };
+    {
+        std::vector<std::jthread> workers;
+        while (workers.size() + 1 < shared && workers.size() < kMostWorkers) workers.emplace_back(runShared);
+        std::for_each(bound, orders_.end(), std::mem_fn(&Work::run));
+        runShared();
+    }
+    for (const Work& work : std::exchange(orders_, {})) app().attempt([&] { keep(work); });
+}
+
+void SpriteCache::keep(const Work& work) {
+    if (work.error) std::rethrow_exception(work.error);
+    const Bitmap& bitmap = work.bitmap;
+    if (bitmap.pixels.empty()) return;
+    const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    *work.sprite = {compositor_.upload(bitmap),
+                    {point(bitmap.left, bitmap.top), point(bitmap.width, bitmap.height)},
+                    bitmap.isOpaque()};
+    pixelsHeld_ += pixelsOf(*work.sprite);
 }
 
 void SpriteCache::endFrame(Vec2 screenPixels) {
@@ -61,15 +76,14 @@ void SpriteCache::endFrame(Vec2 screenPixels) {
     if (pixelsHeld_ <= budget) return;
 
     std::vector<std::pair<std::uint64_t, std::uint64_t>> stale;
-    for (const auto& [key, sprite] : sprites_) {
-        if (sprite.lastUsed != drawn) stale.emplace_back(sprite.lastUsed, key);
+    for (const auto& [key, entry] : entries_) {
+        if (entry.lastUsed != drawn) stale.emplace_back(entry.lastUsed, key);
     }
     std::sort(stale.begin(), stale.end());
     for (const auto& [lastUsed, key] : stale) {
         if (pixelsHeld_ <= budget * kShareKept) break;
-        pixelsHeld_ -= pixelsOf(sprites_[key]);
-        SDL_DestroyTexture(sprites_[key].texture);
-        sprites_.erase(key);
+        pixelsHeld_ -= pixelsOf(entries_[key].sprite);
+        entries_.erase(key);
     }
 }
 

@@ -1,40 +1,51 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
-#include "engine/draw/bitmap.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/draw/compositor.h"
 
 namespace tallowby {
 
-/// A bitmap handed to the renderer. The texture is null when there is nothing to draw.
-struct Sprite {
-    SDL_Texture* texture = nullptr;
-    /// In pixels, from the top left of the rectangle it was made for.
-    Rect area;
-    bool opaque = false;
-    std::uint64_t lastUsed = 0;
-};
-
 /// Keeps rasters, which are dear to make, and lets the stalest go when they outgrow their budget.
+/// Those that a frame lacks are made together, on every core, so that a new screen opens at once.
 class SpriteCache {
 public:
-    explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~SpriteCache();
-    SpriteCache(const SpriteCache&) = delete;
-    SpriteCache& operator=(const SpriteCache&) = delete;
+    struct Order {
+        std::function<Bitmap()> rasterise;
+        /// Text shares its fonts, and so is made on the calling thread alone.
+        bool anyThread = true;
+    };
+
+    explicit SpriteCache(Compositor& compositor) : compositor_(compositor) {}
 
     const Sprite* find(std::uint64_t key);
-    const Sprite& add(std::uint64_t key, const Bitmap& bitmap);
+    /// The sprite stays empty until fulfilOrders(), and for good when rasterising fails.
+    const Sprite& order(std::uint64_t key, Order order);
+    void fulfilOrders();
     /// The budget is counted in screenfuls, so that it suits any window.
     void endFrame(Vec2 screenPixels);
 
 private:
-    SDL_Renderer* renderer_;
-    std::unordered_map<std::uint64_t, Sprite> sprites_;
+    struct Entry {
+        Sprite sprite;
+        std::uint64_t lastUsed = 0;
+    };
+    struct Work {
+        Order order;
+        Sprite* sprite;
+        Bitmap bitmap{};
+        std::exception_ptr error{};
+
+        void run();
+    };
+
+    void keep(const Work& work);
+
+    Compositor& compositor_;
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::vector<Work> orders_;
     std::uint64_t frame_ = 1;
     double pixelsHeld_ = 0;
 };

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/draw/bitmap.h"
+
+namespace tallowby {
+
+/// A bitmap in the form that one compositor draws from.
+class Texture {
+public:
+    virtual ~Texture() = default;
+};
+
+/// A finished raster. The texture is null when there is nothing to draw.
+struct Sprite {
+    std::unique_ptr<Texture> texture;
+    /// In pixels, from the top left of the rectangle it was made for.
+    Rect area;
+    bool opaque = false;
+};
+
+/// One sprite, or with none an upright rectangle of plain colour, on its way to the screen.
+struct Blit {
+    const Sprite* sprite = nullptr;
+    /// The part that is drawn, in the same pixels as the sprite's area.
+    Rect part;
+    Affine toScreen;
+    /// Multiplies the sprite.
+    Color color = kWhite;
+    Rect clip;
+
+    /// Neither turned nor scaled, so that its pixels can land on the screen's as they are.
+    bool isPlain() const {
+        constexpr float kUnseen = 1e-4f;
+        return (toScreen.xAxis - Vec2{1, 0}).length() < kUnseen &&
+               (toScreen.yAxis - Vec2{0, 1}).length() < kUnseen;
+    }
+    bool hidesWhatIsBeneath() const { return color.a == 255 && (!sprite || (sprite->opaque && isPlain())); }
+};
+
+/// Lays blits over one another, back to front.
+class Compositor {
+public:
+    virtual ~Compositor() = default;
+
+    virtual std::unique_ptr<Texture> upload(const Bitmap& bitmap) = 0;
+    virtual void draw(std::span<const Blit> blits) = 0;
+};
+
+/// A rectangle on the pixel grid.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    static int nearest(float value) {
+        constexpr float kFarOffScreen = 1e6f;
+        return static_cast<int>(std::floor(std::clamp(value, -kFarOffScreen, kFarOffScreen) + 0.5f));
+    }
+    static PixelRect nearest(Rect rect) {
+        return {nearest(rect.origin.x), nearest(rect.origin.y), nearest(rect.size.x), nearest(rect.size.y)};
+    }
+
+    PixelRect within(PixelRect other) const {
+        const int left = std::max(x, other.x), top = std::max(y, other.y);
+        return {left, top, std::max(0, std::min(x + width, other.x + other.width) - left),
+                std::max(0, std::min(y + height, other.y + other.height) - top)};
+    }
+};
+
+}  // namespace tallowby
