@@ -97,6 +97,12 @@ TEST_F(LaunchTest, EveryWayOutOfThePreGamePanelRefundsTheChargeOnce) {
         {"back key", [](HeadlessGame& game) { game.back(); }},
         {"settings", [](HeadlessGame& game) { press(game, "OpenSettingPanel"); }},
         {"pause", [](HeadlessGame& game) { game.pause(), game.resume(); }},
+        {"kill",
+         [](HeadlessGame& game) {
+             game.kill();
+             game.start();
+             press(reachMainPanel(game), "Button_Multiplayer");
+         }},
         {"bats and back",
          [](HeadlessGame& game) {
              const int charged = coinsOf(game);

@@ -38,12 +38,11 @@ ModeButton::ModeButton(const Place& place, const ModeLook& look)
                          .anchor = anchor::kRight,
                          .pivot = anchor::kRight,
                          .layer = 1})),
-      subtitle_(words_.add<Text>({.at = {0, 28}, .size = {kWordsWidth, 30}}, look.subtitle,
-                                 theme::kLabel.sized(20))),
       shine_(
           face().add<Shine>({.at = {0, -3}, .size = {-20, -14}, .stretch = stretch::kBoth, .hidden = true})) {
     face().add<Image>({.at = {-26, -10}, .size = kArtSize, .anchor = anchor::kLeft, .pivot = anchor::kLeft},
                       look.art);
+    words_.add<Text>({.at = {0, 28}, .size = {kWordsWidth, 30}}, look.subtitle, theme::kLabel.sized(20));
     TextStyle title = theme::kTitle.sized(36);
     title.weight = Weight::BlackItalic;
     words_.add<Text>({.at = {0, -14}, .size = {kWordsWidth, 50}}, look.title, title)

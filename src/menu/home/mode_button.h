@@ -20,13 +20,11 @@ public:
 
     /// The title and the line beneath it.
     Node& words() const { return words_; }
-    Text& subtitle() const { return subtitle_; }
     /// Sweeps across the button each time it is shown, and hides itself.
     Node& shine() const { return shine_; }
 
 private:
     Node& words_;
-    Text& subtitle_;
     Node& shine_;
 };
 

@@ -12,7 +12,7 @@ public:
     Result take();
     /// Does nothing unless a charge is outstanding.
     void refund();
-    void commit() { isMultiplayerEnergyCut = false; }
+    void commit();
     bool isOutstanding() const { return isMultiplayerEnergyCut; }
 
 private:
