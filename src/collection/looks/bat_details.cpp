@@ -35,7 +35,7 @@ BatDetails::BatDetails(const Place& place, const BatDetailsNames& names)
       stats_{addStat(0, "icons/stat_six", "Sixes", theme::kAmber),
              addStat(1, "icons/stat_stumps", "Stump guard", theme::kRed),
              addStat(2, "icons/stat_catch", "Catch guard", theme::kPurple)},
-      unlockCardText(add<Text>(spot({0, 96}, {196, 90}, "unlockCardText"), "",
+      unlockCardText(add<Text>(spot({0, 88}, {196, 70}, "unlockCardText"), "",
                                theme::kCaption.sized(21 * zoom_).wrapped())),
       upgradeButton_(add<Button>(spot({0, kButtonRow}, {208, 54}, names.upgradeButton),
                                  ButtonLook{.box = theme::kGreenButton})),

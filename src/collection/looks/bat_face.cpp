@@ -7,7 +7,7 @@ namespace {
 
 /// Toe up and leaning, as if raised for a century.
 constexpr float kBatDegrees = 208;
-constexpr Color kDimmed = rgb(0x6672a8);
+constexpr Color kDimmed = rgb(0x8892c4);
 
 BoxStyle labelStyle(Color color) {
     return {.top = blend(color, kBlack, 0.3f),

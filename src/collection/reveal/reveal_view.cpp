@@ -44,6 +44,7 @@ Node& addCardCount(Node& stand) {
 
 RevealView::RevealView(Node& panel)
     : rays_(addScenery(panel)),
+      flash_(panel.add<Image>({.size = {900, 900}, .hidden = true}, "effects/glow")),
       bagButton_(panel.add<Button>(wholeParent("OpenBag"))),
       stand_(panel.add({})),
       bag(stand_.add<Image>(
@@ -58,9 +59,8 @@ RevealView::RevealView(Node& panel)
       hint_(panel.add<Text>({.name = "revealHint", .size = {420, 60}}, "")),
       confetti_(panel.add<Particles>({.at = {0, 20}, .size = {300, 40}}, palette::confetti(110))),
       backButton_(panel.add<Button>({.name = "Close_BagOpenPanel", .at = {0, 312}, .size = {320, 76}},
-                                    ButtonLook{.box = theme::kGoldButton, .label = "CONTINUE"})),
-      flash_(panel.add<Image>({.size = {900, 900}, .hidden = true}, "effects/glow")) {
-    flash_.setTint(rgb(0xfff3a6));
+                                    ButtonLook{.box = theme::kGoldButton, .label = "CONTINUE"})) {
+    flash_.setTint(theme::kGold);
     hint_.attach<Flourish>(Flourish::Pulse, 0.06f);
 }
 

@@ -33,6 +33,7 @@ private:
     void burst(double settleSeconds);
 
     palette::Rays& rays_;
+    Image& flash_;
     /// The whole screen, so that a tap never misses.
     Button& bagButton_;
     /// Carries the bag about, while `bag` itself shakes.
@@ -47,7 +48,6 @@ private:
     Text& hint_;
     Particles& confetti_;
     Button& backButton_;
-    Image& flash_;
     int bagKind_ = -1;
 };
 

@@ -23,6 +23,7 @@ BatTile::BatTile(const Place& place, int position)
       cardImage(face().add<BatFace>(
           {.name = "cardImage", .at = kCardAt, .size = BatFace::kSize, .anchor = anchor::kTop})),
       status_(face().add<Text>({.at = {0, -36}, .size = {200, 34}, .anchor = anchor::kBottom}, "")),
+      source_(face().add<Image>({.at = {0, -48}, .size = {92, 69}, .anchor = anchor::kBottom})),
       details_(face().add<BatDetails>(
           {.at = {0, -4}, .size = BatDetails::kSize, .anchor = anchor::kBottom, .pivot = anchor::kBottom},
           BatDetailsNames{.upgradeButton = "UpgradeBat:" + std::to_string(position)})),
@@ -39,6 +40,7 @@ void BatTile::present(const Bat& bat, bool selected) {
     cardImage.setDimmed(bat.isLock);
     details_.present(bat, kBarSeconds);
     selectedObject.setActive(selected);
+    source_.setPicture(bat.isLock ? palette::bag(static_cast<int>(bat.rarity())) : Picture());
     status_.setActive(!bat.isLock && !upgradeButton().isActive());
     status_.setText(selected ? "SELECTED" : "Tap to select");
     status_.setStyle(selected ? theme::kNumber.sized(25) : theme::kCaption);

@@ -20,6 +20,8 @@ public:
 private:
     BatFace& cardImage;
     Text& status_;
+    /// The bag that a locked bat is found in.
+    Image& source_;
     BatDetails& details_;
     Node& selectedObject;
     Particles& upgradeBatParticle;

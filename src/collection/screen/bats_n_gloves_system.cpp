@@ -49,10 +49,14 @@ BatsNGlovesSystem::BatsNGlovesSystem(Node& panel)
 
 void BatsNGlovesSystem::onShow() {
     view_.bar.scrollTo(0);
+    bool unlockedAny = false;
     for (int i = 0; i < std::ssize(view_.batCards); ++i) {
-        if (catalogue().batsData.at(i).canUnlock()) UnlockCard(i);
+        if (!catalogue().batsData.at(i).canUnlock()) continue;
+        UnlockCard(i);
+        unlockedAny = true;
     }
-    catalogue().SaveClass_into_Local();
+    // One store for all: several sent together could reach the backend in any order.
+    unlockedAny ? catalogue().saveAndStore() : catalogue().SaveClass_into_Local();
     ArragePosition();
 }
 
@@ -76,7 +80,6 @@ void BatsNGlovesSystem::UnlockCard(int position) {
     FirebaseEventManager::FirebaseCallEvent(EventName::bat_unlock, ParameterName::Bat_unlocked,
                                             fmt::format("bat_{}", bat.batId));
     view_.batCards[position]->celebrate();
-    catalogue().saveAndStore();
 }
 
 void BatsNGlovesSystem::UpgradeBat(int position) {
