@@ -67,7 +67,7 @@ void BallLook::drawTrail(Painter& painter) const {
         const Vec2 world =
             mix(path_[step], path_[step + 1], static_cast<float>(i % kDotsPerStep) / kDotsPerStep);
         const float youth = 1 - static_cast<float>(i) / (kTrailSteps * kDotsPerStep);
-        drawAt(painter, WorldSpace::toLocal(world - ball_.worldPosition()), 0, 0.85f * youth, 0.3f * youth,
+        drawAt(painter, WorldSpace::toLocal(world - ball_.worldPosition()), 0, 0.85f * youth, 0.4f * youth,
                [&] {
                    painter.box(dot, centred({kWidth, kWidth}));
                });

@@ -20,6 +20,11 @@ constexpr Color colorOf(HitType type) {
     return colorOfRuns(type == HitType::Six ? 6 : type == HitType::Three ? 3 : 2);
 }
 
+/// A column of light that fades upwards. It is paled, or the grass would muddy it.
+constexpr BoxStyle beamOf(Color color) {
+    return {.top = blend(color, kWhite, 0.6f).withAlpha(0), .bottom = color, .radius = 0};
+}
+
 /// A chunky tile in one colour.
 constexpr BoxStyle tileOf(Color color, float radius) {
     return {.top = blend(color, kWhite, 0.18f),

@@ -10,7 +10,7 @@ namespace {
 constexpr float kBarY = 4.38f * WorldSpace::kUnit;
 constexpr float kBarHeight = 32;
 constexpr float kBeamHeight = 170;
-constexpr float kBeamRest = 0.62f;
+constexpr float kBeamRest = 0.75f;
 /// Configured windows may be of any width; what is drawn of one is bounded.
 constexpr float kWidestBar = 1680;
 
@@ -36,7 +36,7 @@ WindowBars::Bar WindowBars::addBar(int index, HitType type, const char* label) {
                                    .anchor = anchor::kTop,
                                    .pivot = anchor::kBottom,
                                    .stretch = stretch::kWidth},
-                                  BoxStyle{.top = color.withAlpha(0), .bottom = color, .radius = 0});
+                                  beamOf(color));
     beam.setOpacity(kBeamRest);
     panel.add<Text>({}, label, theme::kLabel.sized(22));
     return {type, panel, beam};

@@ -16,9 +16,7 @@ void addDiagram(Node& sheet) {
     Node& well = sheet.add<Panel>({.at = {0, -72}, .size = {660, 190}}, theme::kWell);
     const auto addWindow = [&well](HitType type, const char* runs, float x, float width) {
         const Color color = colorOf(type);
-        well.add<Panel>({.at = {x, -16}, .size = {width - 6, 112}},
-                        BoxStyle{.top = color.withAlpha(0), .bottom = color, .radius = 0})
-            .setOpacity(0.6f);
+        well.add<Panel>({.at = {x, -16}, .size = {width - 6, 112}}, beamOf(color)).setOpacity(0.6f);
         well.add<Panel>({.at = {x, 58}, .size = {width, 46}}, tileOf(color, 10)).add<Text>({}, runs);
     };
     addWindow(HitType::Two, "1 or 2", -150, 130);

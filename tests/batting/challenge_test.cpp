@@ -1,0 +1,147 @@
+#include "batting/challenge/challenge_game_play_controller.h"
+#include "player/profile/player_profile_manager.h"
+#include "player/wallet/economy_manager.h"
+#include "services/ads/all_ads_controller.h"
+#include "support/batting_steps.h"
+#include "support/menu_steps.h"
+
+namespace tallowby {
+namespace {
+
+/// Won by the first ball hit in the Two window, which the hand cannot reach, and lost by leaving it.
+constexpr ChallengesList kOneBall{.run = 1, .ball = 1};
+
+class ChallengeTest : public GameTest {
+protected:
+    ChallengeTest() : game(reachMainPanel(launch(returningPlayer()))) {}
+
+    void begin(const ChallengesList& target = kOneBall) {
+        enterChallenge(game, target);
+        game.tap("StartGame");
+    }
+
+    void win() {
+        begin();
+        batUntil(game, "ChallengeCompletePanel", HitType::Two);
+    }
+
+    EconomyManager& wallet() {
+        return *game.run([] { return EconomyManager::find(); });
+    }
+
+    bool bowlsAgain() {
+        return game.waitUntil([&] { return game.sees("ball"); }, 8);
+    }
+
+    HeadlessGame& game;
+};
+
+TEST_F(ChallengeTest, NothingBowlsAgainOnceTheInningsIsDecided) {
+    const int coins = wallet().coins();
+    begin({.run = 50, .ball = 12});
+    game.run([] { ChallengeGamePlayController::instance().innings().CalculateAllThings({1, "3", 49}); });
+    batBall(game, HitType::Two);
+
+    for (const char* opener : {"OpenNCloseSettingPanel", "Button_OpenPlayerCardPanel", "Button_MainMenu"}) {
+        game.tap(opener);
+        game.wait(0.1);
+        game.back();
+        game.wait(0.3);
+    }
+    game.waitFor("GoAheadObj");
+    // The result covers the popup, whose button does just this.
+    game.run([] { ChallengeGamePlayController::instance().innings().PlayGame(); });
+    EXPECT_FALSE(bowlsAgain());
+    EXPECT_EQ(wallet().coins(), coins + 50);
+    EXPECT_EQ(game.prefs().getInt("AdShowSeesion"), 1);
+}
+
+TEST_F(ChallengeTest, CoinsStillFlyingAtNextArePaidWithTheNextWin) {
+    const int coins = wallet().coins();
+    win();
+    press(game, "Button_NextChallenge");
+    game.waitFor("challengeTextPopup");
+    ASSERT_EQ(wallet().coins(), coins);
+
+    win();
+    game.wait(2.1);
+    EXPECT_EQ(wallet().coins(), coins + 100);
+    EXPECT_EQ(game.prefs().getInt("ChallengeRewardGive"), 0);
+}
+
+TEST_F(ChallengeTest, CoinsStillFlyingAtAKillArePaidOnceByTheMenu) {
+    const int coins = wallet().coins();
+    win();
+    game.kill();
+    for (int start = 0; start < 2; ++start) {
+        game.restart();
+        reachMainPanel(game);
+        EXPECT_EQ(wallet().coins(), coins + 50);
+    }
+}
+
+TEST_F(ChallengeTest, ALevelsRewardIsPaidOnceWhetherClaimedOrPausedOn) {
+    for (const bool pauses : {false, true}) {
+        game.run([&] { wallet().setMasterXp(wallet().nextLevelXPRequire() - 1); });
+        const int coins = wallet().coins();
+        const int level = wallet().level();
+        win();
+        ASSERT_TRUE(game.sees("LevelUpPanel"));
+        const int reward = wallet().xpLevelUpRewardCoins;
+        if (!pauses) game.back();
+        game.pause();
+        game.resume();
+        game.wait(3);
+        EXPECT_FALSE(game.sees("LevelUpPanel"));
+        EXPECT_EQ(wallet().level(), level + 1);
+        EXPECT_EQ(wallet().coins(), coins + 50 + reward);
+    }
+}
+
+TEST_F(ChallengeTest, WithoutEnergyNextOffersARefillAndMustBePressedAgain) {
+    game.run([&] {
+        wallet().ReduceEnergy(wallet().energy());
+        wallet().AddDiamonds(100);
+    });
+    win();
+    press(game, "Button_NextChallenge");
+    press(game, "Button_Get1Energy");
+    EXPECT_EQ(wallet().energy(), 1);
+    game.back();
+    game.wait(2);
+    game.tap("Button_NextChallenge");
+
+    // The energy is spent, so the back key must not leave now.
+    game.back();
+    game.waitFor("challengeTextPopup", 1.1);
+    EXPECT_EQ(wallet().energy(), 0);
+}
+
+TEST_F(ChallengeTest, OfflineALossOffersNeitherRetryNorRevive) {
+    begin();
+    game.net(false);
+    batUntil(game, "GameOverPanel", HitType::Zero);
+    press(game, "RewardAdsExtraChance");
+    EXPECT_EQ(game.text("toastText"), "No Internet connection....");
+    EXPECT_FALSE(game.sees("Button_Retry"));
+    game.back();
+    game.waitForScene("MainMenu");
+}
+
+TEST_F(ChallengeTest, ADueInterstitialComesBeforeThePanelAndItsReward) {
+    game.run([] {
+        prefs().setInt("AdShowSeesion", 5);
+        prefs().setInt("NewUserTotalMatchPlayed", 99);
+        AllAdsController::instance().isPostAdsShow = true;
+        AllAdsController::instance().postAdsFrequencyCount = 1;
+    });
+    begin();
+    batUntil(game, "TestAd", HitType::Two);
+    EXPECT_FALSE(game.sees("ChallengeCompletePanel"));
+    press(game, "CloseTestAd");
+    game.waitFor("ChallengeCompletePanel");
+    EXPECT_EQ(game.run([] { return PlayerProfileManager::instance().career().challengesCleared; }), 1);
+}
+
+}  // namespace
+}  // namespace tallowby
