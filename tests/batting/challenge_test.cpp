@@ -39,7 +39,7 @@ protected:
 TEST_F(ChallengeTest, NothingBowlsAgainOnceTheInningsIsDecided) {
     const int coins = wallet().coins();
     begin({.run = 50, .ball = 12});
-    game.run([] { ChallengeGamePlayController::instance().innings().CalculateAllThings({1, "3", 49}); });
+    game.run([] { ChallengeGamePlayController::instance().innings().CalculateAllThings({0, "R", 49}); });
     batBall(game, HitType::Two);
 
     for (const char* opener : {"OpenNCloseSettingPanel", "Button_OpenPlayerCardPanel", "Button_MainMenu"}) {

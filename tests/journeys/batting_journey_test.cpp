@@ -79,7 +79,7 @@ TEST_F(BattingJourney, AChallengeFromTheMenuIsWonPaidAndRanked) {
     const int coins = walletOf(game).coins();
     const int energy = walletOf(game).energy();
     press(game, "Button_Challenge");
-    press(game, "Button_Play");
+    press(game, "TranslateEnergy");
     game.waitFor("challengeTextPopup");
     const int target = std::stoi(game.text("targetScoreText"));
     press(game, "StartGame");

@@ -11,6 +11,7 @@ constexpr Color kCurtain = rgb(0x070f36).withAlpha(0.88f);
 constexpr Vec2 kCard{480, 390};
 constexpr float kCardY = 22;
 constexpr float kButtonsY = 284;
+constexpr float kButtonLabelSize = 30;
 
 }  // namespace
 
@@ -21,6 +22,7 @@ ResultView::ResultView(Node& root, const SoloView& sceneView, const ResultLook& 
           kCurtain)),
       confettiRain(addConfettiRain(panel, "gameoverParticlesConfittie")),
       content(panel.add({.at = {0, 14}})),
+      ribbon(*addRibbon(content, {.at = {0, -226}, .size = {540, 106}, .layer = 1}, look.title).parent()),
       card(content.add<Panel>({.at = {look.withLeaderBoard ? -245.f : 0.f, kCardY}, .size = kCard})),
       rays(addWinnerRays(card,
                          {.name = look.prefix + "_PlayerRayImage", .at = {0, -108}, .size = {400, 400}})),
@@ -33,7 +35,6 @@ ResultView::ResultView(Node& root, const SoloView& sceneView, const ResultLook& 
       footer(card.add<Panel>({.at = {0, 152}, .size = {420, 46}}, theme::kWell)),
       confettiBlast(addConfettiBlast(card, {.name = "gameoverBlastConfittie", .at = {0, -108}})) {
     panel.setBlocksPointer(true);
-    addRibbon(content, {.at = {0, -226}, .size = {540, 106}}, look.title);
     if (look.withLeaderBoard)
         content.add<LeaderBoardInGame>({.at = {255, kCardY}, .size = LeaderBoardInGame::kSize},
                                        BoardMode::Challenge);
@@ -47,6 +48,7 @@ void ResultView::show(int runs, bool celebrate) const {
     panel.show();
     tweens::popIn(content);
     tweens::popIn(runText, 0.25);
+    ribbon.setGreyed(!celebrate);
     rays.setActive(celebrate);
     for (Particles* confetti : {&confettiRain, &confettiBlast}) {
         confetti->setActive(celebrate);
@@ -60,7 +62,8 @@ void ResultView::hide() const {
     scene.hud.show();
 }
 
-Button& ResultView::addButton(std::string name, float x, float width, const ButtonLook& look) const {
+Button& ResultView::addButton(std::string name, float x, float width, ButtonLook look) const {
+    look.labelSize = kButtonLabelSize;
     return content.add<Button>({.name = std::move(name), .at = {x, kButtonsY}, .size = {width, 84}}, look);
 }
 

@@ -22,12 +22,13 @@ struct ResultView {
     void hide() const;
     bool isShown() const { return panel.isActive(); }
 
-    Button& addButton(std::string name, float x, float width, const ButtonLook& look) const;
+    Button& addButton(std::string name, float x, float width, ButtonLook look) const;
 
     const SoloView& scene;
     Node& panel;
     Particles& confettiRain;
     Node& content;
+    Node& ribbon;
     Panel& card;
     Image& rays;
     PlayerPlate player;
