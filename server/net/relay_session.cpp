@@ -29,6 +29,8 @@ public:
         stream_.auto_fragment(false);
         stream_.control_callback([this](websocket::frame_type kind, boost::beast::string_view) {
             if (kind == websocket::frame_type::pong) onPong();
+            // Ahead of the answering close, so that a player who has gone knows that the peer was told.
+            if (kind == websocket::frame_type::close) rooms_.disconnect(id_);
         });
     }
 

@@ -14,6 +14,7 @@ namespace tallowby {
 namespace {
 
 constexpr int kHighestPort = 65535;
+constexpr int kDefaultWebPort = 80;
 
 std::string withoutBrackets(std::string_view host) {
     const bool bracketed = host.starts_with('[') && host.ends_with(']');
@@ -24,6 +25,18 @@ bool isHost(std::string_view text) {
     const std::string bare = withoutBrackets(text);
     const char* allowed = bare == text ? "abcdefghijklmnopqrstuvwxyz0123456789.-_" : "abcdef0123456789:.";
     return !bare.empty() && lowerCase(bare).find_first_not_of(allowed) == bare.npos;
+}
+
+/// Empty when the address has no such part.
+std::string partOfUrl(const std::string& url, CURLUPart part) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    char* text = nullptr;
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
+        curl_url_get(parts.get(), part, &text, 0) != CURLUE_OK) {
+        return {};
+    }
+    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+    return text;
 }
 
 }  // namespace
@@ -50,14 +63,13 @@ bool isLoopbackHost(std::string_view host) {
 }
 
 std::string hostOfUrl(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
-    char* host = nullptr;
-    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
-        curl_url_get(parts.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
-        return {};
-    }
-    const std::unique_ptr<char, decltype(&curl_free)> owned(host, curl_free);
-    return withoutBrackets(host);
+    return withoutBrackets(partOfUrl(url, CURLUPART_HOST));
+}
+
+std::optional<SocketAddress> socketAddressOf(const std::string& url) {
+    if (partOfUrl(url, CURLUPART_SCHEME) != "ws") return std::nullopt;
+    const int port = parseInt(partOfUrl(url, CURLUPART_PORT)).value_or(kDefaultWebPort);
+    return SocketAddress{{hostOfUrl(url), port}, partOfUrl(url, CURLUPART_PATH)};
 }
 
 }  // namespace tallowby

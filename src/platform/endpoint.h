@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,14 @@ struct Endpoint {
     static Endpoint parse(std::string_view text);
     std::string text() const;
 };
+
+struct SocketAddress {
+    Endpoint server;
+    std::string path;
+};
+
+/// The parts of a "ws" address; nothing for any other text.
+std::optional<SocketAddress> socketAddressOf(const std::string& url);
 
 /// Whether the name or address is this machine's own.
 bool isLoopbackHost(std::string_view host);

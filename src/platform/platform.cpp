@@ -4,6 +4,7 @@
 #include "platform/desktop_device.h"
 #include "platform/endpoint.h"
 #include "platform/socket_pinger.h"
+#include "platform/web_socket/web_socket.h"
 
 namespace tallowby {
 
@@ -17,6 +18,7 @@ struct Platform::Members {
           device(dataFolder, std::move(options.desktop)),
           network(isLoopbackHost(hostOfUrl(settings.text("addresses.backend")))),
           http(clock, network),
+          webSockets(clock, network),
           pinger(clock, network) {}
 
     const Clock& clock;
@@ -28,6 +30,8 @@ struct Platform::Members {
     DesktopDevice device;
     Network network;
     CurlHttpClient http;
+    // Settled after the requests, whose replies may bring notices with them.
+    WebSocketClient webSockets;
     SocketPinger pinger;
     AnalyticsFile analytics{dataFolder};
 };
@@ -75,6 +79,10 @@ Network& Platform::network() {
 
 HttpClient& Platform::http() {
     return members_->http;
+}
+
+WebSocketClient& Platform::webSockets() {
+    return members_->webSockets;
 }
 
 Pinger& Platform::pinger() {

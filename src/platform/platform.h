@@ -16,6 +16,8 @@
 
 namespace tallowby {
 
+class WebSocketClient;
+
 struct PlatformOptions {
     std::string dataDir;
     Settings settings;
@@ -39,6 +41,7 @@ public:
     Device& device();
     Network& network();
     HttpClient& http();
+    WebSocketClient& webSockets();
     Pinger& pinger();
     AnalyticsService& analytics();
 

@@ -4,6 +4,7 @@
 
 #include "backend/rooms/room_contracts.h"
 #include "engine/actor.h"
+#include "multiplayer/client/packet_dispatch.h"
 #include "multiplayer/client/presence.h"
 #include "multiplayer/client/relay_connection.h"
 #include "multiplayer/packets/packet_numbering.h"
@@ -38,6 +39,8 @@ public:
     void leaveRoom();
     /// The same for a search: sends LEAVE_ROOM and LEAVE_GAME, disconnects and stops the probe.
     void leaveSearch();
+    /// The name was emptied on leaving a room, as against never having been known.
+    bool isRoomNameCleared() const { return hasLeftARoom_ && room.roomName.empty(); }
 
     RelayConnection connection;
     Presence presence{*this};
@@ -65,6 +68,8 @@ public:
     Event<> opponentJoined;
     /// `oppenentPlayerData` has arrived.
     Event<> AssignOpponentName;
+    /// The network has not come back, and the menu is about to be loaded anew.
+    Event<> searchLost;
 
 private:
     void onFrame() override;
@@ -76,6 +81,10 @@ private:
     void handleClose();
     void tellPause(bool paused);
     void send(ObjectPacket&& packet);
+    void sendText(const std::string& text);
+
+    PacketDispatch dispatch_{*this};
+    bool hasLeftARoom_ = false;
 };
 
 }  // namespace tallowby

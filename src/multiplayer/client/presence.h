@@ -14,13 +14,14 @@ struct GameLeft;
 ///   reconnect countdown   after 19 s without a network gives the connection up
 class Presence : public Owner {
 public:
-    explicit Presence(MainSocketConnection& client);
+    explicit Presence(MainSocketConnection& client) : client_(client) {}
 
     void StartDataRecevieTimer();
     /// Stops all three countdowns and hides their panels.
     void StopDataRecevieTimer();
     /// Stops the opponent wait and the reconnect countdown, and hides their popups.
     void stopWaits();
+    void stopWatchdog();
 
     /// Starts the opponent wait, or starts it over.
     void restartOpponentWait(int ticks = kWaitTicks);
@@ -28,6 +29,8 @@ public:
     /// The match scene has started: it takes up a wait that began on the menu or the last result screen.
     void carryIntoMatch();
     void onPeerPause(const GameLeft& packet);
+    /// The peer is back from a pause.
+    void forgetPeerPause();
 
     /// Probes the network from now on, every few seconds.
     void watchNetwork();
@@ -58,6 +61,8 @@ private:
     JobHandle probing_;
     /// While it is set no new reconnect countdown starts.
     bool isRecconectingCall_ = false;
+    /// No silence has run its course in a match since "joined": a starting match says "please wait".
+    bool isDataReceviceTimerStar_ = false;
 };
 
 }  // namespace tallowby

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tallowby {
 
@@ -12,9 +13,6 @@ class WebSocket;
 /// fills the receive queue, and nothing here ever waits for it.
 class RelayConnection {
 public:
-    RelayConnection();
-    ~RelayConnection();
-
     /// Whatever an earlier connection left in its queue goes with it.
     void Connect();
     void DisConnect();
@@ -28,13 +26,17 @@ public:
     void send(const std::string& text);
     /// The oldest frame received. Frames wait in the queue while the socket is not open.
     std::optional<std::string> takeFrame();
-    /// Takes up what has happened to the socket since the last call. True when it has closed.
+    /// Notes what has happened to the socket since the last frame.
+    void takeUpEvents();
+    /// True once after an open socket has closed, whichever side closed it.
     bool takeClose();
 
     /// The socket has closed or failed, and no reconnect countdown has taken that up yet.
     bool isSocketclose = false;
 
 private:
+    void noteClose(std::string_view reason);
+
     std::shared_ptr<WebSocket> WS;
     bool isSocketConnet_ = false;
     bool isSocketCloseCall_ = false;
