@@ -15,7 +15,7 @@ namespace {
 std::uint64_t incomingTraffic(const FileDescriptor& socket) {
     tcp_info info{};
     socklen_t size = sizeof info;
-    getsockopt(socket.get(), IPPROTO_TCP, TCP_INFO, &info, &size);
+    getsockopt(socket.number(), IPPROTO_TCP, TCP_INFO, &info, &size);
     return info.tcpi_bytes_received << 8 | info.tcpi_state;
 }
 
