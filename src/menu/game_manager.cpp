@@ -13,6 +13,8 @@
 #include "menu/launch/mode_launch.h"
 #include "menu/launch/practice_setup.h"
 #include "menu/launch/pre_game_panel.h"
+#include "menu/matchmaking/matchmaking.h"
+#include "menu/matchmaking/menu_lobbies.h"
 #include "menu/popups/menu_energy.h"
 #include "menu/popups/menu_notices.h"
 #include "menu/popups/quit_prompt.h"
@@ -55,6 +57,8 @@ GameManager::GameManager(Node& root)
     add<MenuNotices>();
     add<PlayerPanels>();
     add<MenuCollection>();
+    add<MenuLobbies>();
+    add<Matchmaking>();
     add<QuitPrompt>();
     add<LoadingGate>();
     add<FTUEManager>();

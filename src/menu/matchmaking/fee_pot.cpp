@@ -12,6 +12,8 @@ constexpr double kCountSeconds = 2;
 constexpr double kTossSeconds = 0.55;
 constexpr int kCoinsEach = 14;
 constexpr float kTossHeight = 70;
+/// Of the way from the pot to a fee: the near end of its label, clear of the number.
+constexpr float kTossFromShare = 0.72f;
 constexpr Vec2 kHeapAt{0, -58};
 
 Text& addFee(Node& parent, std::string name, float x) {
@@ -27,7 +29,8 @@ Image& addHeap(Node& parent) {
 
 Text& addPot(Node& parent) {
     return parent.add<Panel>({.at = {0, 22}, .size = {250, 80}}, theme::kGoldButton)
-        .add<Text>({.name = "totalEnteryFeeobj", .at = {0, -4}, .size = {220, 62}}, "", theme::kTitle.sized(52));
+        .add<Text>({.name = "totalEnteryFeeobj", .at = {0, -4}, .size = {220, 62}}, "",
+                   theme::kTitle.sized(52));
 }
 
 }  // namespace
@@ -63,9 +66,9 @@ void FeePot::count(Text& label, double from, double target) {
 void FeePot::tossCoin(const Node& from, double delay) {
     after(delay, [this, &from] {
         Image& coin = add<Image>({.name = "reduceCoinsParticle", .size = {40, 40}}, "icons/coin");
-        coin.setCanvasPosition(from.canvasPosition());
-        tweens::jump(coin, coinImage.canvasPosition(), kTossHeight, {.seconds = kTossSeconds, .ease = Ease::Linear},
-                     [&coin] { coin.destroy(); });
+        coin.setPosition(from.parent()->position() * kTossFromShare);
+        tweens::jump(coin, coinImage.canvasPosition(), kTossHeight,
+                     {.seconds = kTossSeconds, .ease = Ease::Linear}, [&coin] { coin.destroy(); });
     });
 }
 

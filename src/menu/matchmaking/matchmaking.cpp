@@ -47,7 +47,8 @@ Matchmaking::Matchmaking(Node& root, GameManager& menu)
     : MenuComponent(root, menu),
       client_(MainSocketConnection::instance()),
       view_(menu.stage().panel(MenuPanel::Matchmaking)) {
-    listen(menu.preGame().playButton(PreGameKind::Multiplayer).clicked, [this] { Button_Play_MultiPlayer(); });
+    listen(menu.preGame().playButton(PreGameKind::Multiplayer).clicked,
+           [this] { Button_Play_MultiPlayer(); });
     listen(view_.backSearchButton.clicked, [this] { Button_BackTOLobby(); });
     menu.backKey().serve(MenuState::Matchmaking, [this] {
         view_.backSearchButton.isActive() ? Button_BackTOLobby() : BackKey::refuse();
@@ -88,8 +89,9 @@ void Matchmaking::Button_Play_MultiPlayer() {
     loadingCorutine.replace(start(LoadingTimerWait([] { AllAdsController::instance().AfterWatchAd(); })));
     AudioManager::instance().Play_EnergyFillSound();
     menu_.preGame().panel().hide();
-    AllAdsController::instance().ShowInterstialAds(true, false, ShowAdState::multiplayerProceed,
-                                                   whileAlive([this] { GoAheadAfterAdofMultiplayerProceed(); }));
+    AllAdsController::instance().ShowInterstialAds(
+        true, false, ShowAdState::multiplayerProceed,
+        whileAlive([this] { GoAheadAfterAdofMultiplayerProceed(); }));
     FirebaseEventManager::FirebaseCallEventStrings(EventName::interstitial_shown,
                                                    ParameterName::Interstitial_ad, "pre_multi_play");
 }
@@ -107,11 +109,11 @@ void Matchmaking::AssignPlayerName() {
     const PlayerProfileManager& profile = PlayerProfileManager::instance();
     view_.player.present(profile.PlayerName(), EconomyManager::instance().level());
     view_.player.image.setPicture(profile.PlayerImage());
-    view_.overtext.setText(oversText(selectedLobby().overs / kBallsInAnOver));
+    view_.overtext.setText(lobbyLengthText(selectedLobby().overs / kBallsInOver));
     view_.showSearching();
     AudioManager::instance().Play_OpponentSearchingSound();
-    searchCountdown_.replace(
-        start(countdown(kSearchTicks, [this](int left) { StartGameTimer(left); }, kLobbiesTick)));
+    searchCountdown_.replace(start(countdown(
+        kSearchTicks, [this](int left) { StartGameTimer(left); }, kLobbiesTick)));
 }
 
 void Matchmaking::StartGameTimer(int secondsLeft) {
@@ -137,8 +139,8 @@ void Matchmaking::clearWinnerMarkers() {
 }
 
 void Matchmaking::ConnectSocket() {
-    connecting_ =
-        start(checkInternetConnection([this](bool online) { onConnectivity(online); }, {.answersOnce = true}));
+    connecting_ = start(
+        checkInternetConnection([this](bool online) { onConnectivity(online); }, {.answersOnce = true}));
 }
 
 void Matchmaking::onConnectivity(bool online) {
@@ -160,7 +162,8 @@ void Matchmaking::AssignOpponentName() {
 
     const PlayerData& OP = *client_.oppenentPlayerData;
     view_.opponent.present(OP.playerName, OP.playerXPLevel);
-    fetchOpponentPicture(OP, *this, [this](const Picture& picture) { view_.opponent.image.setPicture(picture); });
+    findOpponentPicture(
+        OP, whileAlive([this](const Picture& picture) { view_.opponent.image.setPicture(picture); }));
     view_.showFound(selectedLobby().entryFee);
 
     AudioManager& audio = AudioManager::instance();

@@ -31,8 +31,9 @@ Node& addPill(Node& stage, float y, Vec2 size, std::string icon) {
 
 Text& addPillText(Node& pill, std::string name, const TextStyle& style, std::string text = {}) {
     const Vec2 size = pill.size();
-    return pill.add<Text>({.name = std::move(name), .at = {size.y / 2 - 8, 0}, .size = size - Vec2{size.y + 16, 8}},
-                          std::move(text), style);
+    return pill.add<Text>(
+        {.name = std::move(name), .at = {size.y / 2 - 8, 0}, .size = size - Vec2{size.y + 16, 8}},
+        std::move(text), style);
 }
 
 Node& addNobodyMark(const Image& portrait) {
@@ -44,6 +45,8 @@ Node& addNobodyMark(const Image& portrait) {
 Node& addVersus(Node& stage) {
     Node& versus = stage.add({.at = kVersusAt});
     versus.add<Image>({.size = {230, 230}}, "icons/versus").attach<Flourish>(Flourish::Pulse, 0.05f, 0.9f);
+    versus.add<Text>({.at = {0, 6}, .size = {200, 120}}, "VS",
+                     theme::kDisplay.sized(92).colored(kWhite, theme::kPale));
     return versus;
 }
 
@@ -67,7 +70,7 @@ MatchmakingView::MatchmakingView(Node& panel)
       versus(addVersus(stage)),
       clock(addPill(stage, kFootY - 10, {290, 64}, "icons/clock")),
       playerNotFoundtext(addPillText(clock, "playerNotFoundtext", theme::kNumber.sized(36))),
-      playerNotFoundLabelObject(addPill(stage, kFootY, {640, 64}, "icons/warning")),
+      playerNotFoundLabelObject(addPill(stage, kFootY, {560, 64}, "icons/warning")),
       notetext(stage.add<Text>({.name = "notetext", .at = {0, 312}, .size = {1000, 34}, .hidden = true},
                                "Your entry fee and energy come back if nobody turns up.", theme::kLabel)),
       pot(stage.add<FeePot>({.at = {0, kFootY}, .hidden = true}, kCardAt.x)),
@@ -91,11 +94,12 @@ void MatchmakingView::showSearching() {
     // A rematch, whose cards are still hidden, keeps its own title.
     if (player.card.isActive()) title.setText("FINDING AN OPPONENT");
     opponent.clear();
-    for (Node* node : std::initializer_list<Node*>{&player.card, &opponent.card, &overPill, &scrollImage, &clock,
-                                                   &notetext}) {
+    for (Node* node : std::initializer_list<Node*>{&player.card, &opponent.card, &overPill, &scrollImage,
+                                                   &clock, &notetext}) {
         node->show();
     }
-    for (Node* node : std::initializer_list<Node*>{&nobodyMark, &playerNotFoundLabelObject, &pot}) node->hide();
+    for (Node* node : std::initializer_list<Node*>{&nobodyMark, &playerNotFoundLabelObject, &pot})
+        node->hide();
     slideIn(player.card, {-kCardAt.x, kCardAt.y});
     slideIn(opponent.card, kCardAt);
     tweens::popIn(versus, 0.2);

@@ -24,7 +24,8 @@ MenuLobbies::MenuLobbies(Node& root, GameManager& menu) : MenuComponent(root, me
     listen(lobbies.lobbySelected, [this] { menu_.preGame().openForSelectedLobby(); });
 
     const MainPanelView& main = menu.mainPanel().view();
-    main.multiplayerButton.attach<MultiplayerButtonControl>(main.multiplayerButton, main.multiplayerButton.words());
+    main.multiplayerButton.attach<MultiplayerButtonControl>(main.multiplayerButton,
+                                                            main.multiplayerButton.words());
     main.txtOnlinePlayersCount.setNumber(PlayerCountController::instance().GetTotalCount());
 }
 

@@ -9,8 +9,7 @@ namespace tallowby {
 
 MenuNavigation::MenuNavigation(Node& root, GameManager& menu) : MenuComponent(root, menu) {
     using enum MenuState;
-    // Hiding the lobbies also stops their cards' energy flights.
-    for (const MenuState state : {PracticeSetup, Leaderboard, Profile, Lobbies, Settings}) {
+    for (const MenuState state : {PracticeSetup, Leaderboard, Profile, Settings}) {
         menu.backKey().serve(state, [this] { GotoMainMenu(); });
     }
     listen(menuRequests().AdLoadingpanel,

@@ -1,25 +1,21 @@
 #include "multiplayer/client/opponent_picture.h"
 
-#include "multiplayer/packets/packets.h"
 #include "player/profile/avatars.h"
 #include "services/social/facebook_login_script.h"
 
 namespace tallowby {
 
-void fetchOpponentPicture(const PlayerData& opponent, const Owner& owner,
-                          const std::function<void(const Picture&)>& show) {
+void findOpponentPicture(const PlayerData& opponent, std::function<void(const Picture&)> found) {
     if (opponent.playerFbId.empty() || opponent.playerImageValue != kSocialAvatar) {
-        return show(playerDefaultImage(opponent.playerImageValue));
+        return found(playerDefaultImage(opponent.playerImageValue));
     }
     FacebookLoginScript& social = FacebookLoginScript::instance();
-    if (social.OpponentProfileSprite) return show(social.OpponentProfileSprite);
-
-    const auto HandleAction = [show](const Picture& texture) {
+    if (social.OpponentProfileSprite) return found(social.OpponentProfileSprite);
+    social.GetFBPicture(opponent.playerFbId, [&social, found](const Picture& texture) {
         if (!texture) return;
-        FacebookLoginScript::instance().OpponentProfileSprite = texture;
-        show(texture);
-    };
-    social.GetFBPicture(opponent.playerFbId, owner.whileAlive(HandleAction));
+        social.OpponentProfileSprite = texture;
+        found(texture);
+    });
 }
 
 }  // namespace tallowby

@@ -3,15 +3,12 @@
 #include <functional>
 
 #include "engine/draw/picture.h"
+#include "multiplayer/packets/packets.h"
 
 namespace tallowby {
 
-class Owner;
-struct PlayerData;
-
-/// Calls `show` with the opponent's avatar or their kept social picture, at once; or with that picture
-/// when it has been downloaded, if `owner` still lives. A download that fails calls nothing.
-void fetchOpponentPicture(const PlayerData& opponent, const Owner& owner,
-                          const std::function<void(const Picture&)>& show);
+/// Calls back with the peer's avatar or kept social picture at once, or with the social picture once
+/// it has been downloaded. A failed download never calls back. Wrap the callback in `whileAlive`.
+void findOpponentPicture(const PlayerData& opponent, std::function<void(const Picture&)> found);
 
 }  // namespace tallowby

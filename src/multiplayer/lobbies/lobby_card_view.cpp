@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kCardStep = 205.6f;
 constexpr float kInnerWidth = 176;
-constexpr Vec2 kBagAt{0, -14};
+constexpr Vec2 kBagAt{0, -20};
 constexpr float kFootY = 203;
 constexpr Color kSocketTint = rgb(0x9fb0b0);
 
@@ -22,9 +22,9 @@ struct Ground {
 
 constexpr std::array<Ground, kLobbyCount> kGrounds{{
     {"BACK STREET", rgb(0x17a2b8)},
-    {"VILLAGE GREEN", rgb(0x2fae55)},
-    {"SEASIDE OVAL", rgb(0x2f7df0)},
-    {"CITY PARK", rgb(0xf07f1e)},
+    {"BEACH CLUB", rgb(0x2f7df0)},
+    {"VILLAGE OVAL", rgb(0x2fae55)},
+    {"CITY GROUND", rgb(0xf07f1e)},
     {"NIGHT ARENA", rgb(0x8f4be8)},
     {"WORLD STAGE", rgb(0xe23a5b)},
 }};
@@ -42,15 +42,17 @@ std::string named(std::string_view member, int position) {
 
 Button& addCard(Node& row, int position) {
     const float x = (static_cast<float>(position) - (kLobbyCount - 1) / 2.f) * kCardStep;
-    return row.add<Button>({.name = named("TranslateEnergy", position), .at = {x, -2}, .size = LobbyCardView::kSize},
-                           ButtonLook{.box = boxOf(kGrounds[position].color), .greysWhenDisabled = false});
+    return row.add<Button>(
+        {.name = named("TranslateEnergy", position), .at = {x, -2}, .size = LobbyCardView::kSize},
+        ButtonLook{.box = boxOf(kGrounds[position].color), .greysWhenDisabled = false});
 }
 
 Node& addContents(Button& card, int position) {
     Node& contents = card.face().add(wholeParent());
     contents.add<Text>({.at = {0, -231}, .size = {kInnerWidth, 34}}, kGrounds[position].name,
                        theme::kLabel.sized(23));
-    contents.add<Image>({.at = {0, -152}, .size = {180, 120}, .layer = 1}, "lobbies/" + std::to_string(position));
+    contents.add<Image>({.at = {0, -152}, .size = {180, 120}, .layer = 1},
+                        "lobbies/" + std::to_string(position));
     return contents;
 }
 
@@ -116,7 +118,7 @@ LobbyCardView::LobbyCardView(Node& row, int position)
 }
 
 void LobbyCardView::present(const LobbyData& lobby, bool locked) {
-    overText.setText(oversText(lobby.overs));
+    overText.setText(lobbyLengthText(lobby.overs));
     bagImage.setPicture(palette::bag(lobby.bagTypes));
     prizeCoinText.setNumber(lobby.prizeCoins);
     entryFeeText.setNumber(lobby.entryFee);

@@ -64,7 +64,7 @@ void LobbyDataManager::Button_PlayMultiplayerGame() {
     screen_.Active_ButtonActivity();
     LobbyData& selected = EconomyManager::instance().selectLobbyData;
     selected = lobby();
-    selected.overs *= kBallsInAnOver;
+    selected.overs *= kBallsInOver;
     screen_.lobbySelected.raise();
 }
 

@@ -5,12 +5,12 @@
 #include <span>
 #include <string>
 
+#include "batting/rules/innings.h"
 #include "player/wallet/lobby_data.h"
 
 namespace tallowby {
 
 inline constexpr int kLobbyCount = 6;
-inline constexpr int kBallsInAnOver = 6;
 
 using Lobbies = std::array<LobbyData, kLobbyCount>;
 
@@ -43,7 +43,7 @@ constexpr LobbyEntry testEntry(const LobbyData& lobby, int level, int energy, in
     return coins < lobby.entryFee ? LobbyEntry::CoinsShort : LobbyEntry::Open;
 }
 
-inline std::string oversText(int overs) {
+inline std::string lobbyLengthText(int overs) {
     return std::to_string(overs) + (overs == 1 ? " Over" : " Overs");
 }
 

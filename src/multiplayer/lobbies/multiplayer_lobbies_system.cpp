@@ -33,7 +33,7 @@ void MultiplayerLobbiesSystem::AssignServerValues() {
 void MultiplayerLobbiesSystem::noteFirstUnlocks() const {
     for (const LobbyData& lobby : lobbyData_) {
         const std::string key = "Looby" + std::to_string(lobby.catagoryID);
-        if (EconomyManager::instance().level() < lobby.unlockAtLevel || prefs().hasKey(key)) continue;
+        if (EconomyManager::instance().level() < lobby.unlockAtLevel || prefs().has(key)) continue;
         prefs().setInt(key, 1);
         FirebaseEventManager::FirebaseCallEventStrings(EventName::lobby_unlock, ParameterName::lobby,
                                                        "lobby_" + std::to_string(lobby.catagoryID + 1));
