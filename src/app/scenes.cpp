@@ -9,6 +9,7 @@
 #include "frame/splash.h"
 #include "frame/toast.h"
 #include "menu/game_manager.h"
+#include "multiplayer/match/multi_player_gameplay_controller.h"
 
 namespace tallowby {
 namespace {
@@ -35,6 +36,11 @@ void buildPractice(Node& root) {
     root.attach<PlayOffGameplayController>();
 }
 
+void buildMultiplayer(Node& root) {
+    root.attach<ToastMessageHandler>();
+    root.attach<MultiPlayerGameplayController>();
+}
+
 }  // namespace
 
 void startGame(App& app) {
@@ -43,6 +49,7 @@ void startGame(App& app) {
     scenes.define(scene::kMainMenu, buildMainMenu);
     scenes.define(scene::kChallenge, buildChallenge);
     scenes.define(scene::kPractice, buildPractice);
+    scenes.define(scene::kMultiplayer, buildMultiplayer);
     scenes.load(scene::kSplash);
 }
 

@@ -44,7 +44,7 @@ ChallengeResult::ChallengeResult(Node& root, const SoloView& scene)
     listen(lost_.buttons.again.clicked, [this] { Button_Retry(); });
     listen(lost_.reviveButton.clicked, [this] { RewardAdsExtraChance(); });
     listen(lost_.reviveContinueButton.clicked, [this] { AddExtraBallAndWicket(); });
-    listen(levelUp_.claimButton().clicked, [this] { Button_ClaimReward(); });
+    listen(levelUp_.claimButton().clicked, [this] { levelUp_.Button_ClaimReward(); });
     listen(energyPopup_.closed, [this] { buttonsOnShow().setInteractable(true); });
 }
 
@@ -149,19 +149,13 @@ void ChallengeResult::Button_MainMenu() {
     app().scenes().load(scene::kMainMenu);
 }
 
-void ChallengeResult::Button_ClaimReward() {
-    playClick();
-    levelUp_.AnimationPlay();
-    LevelUpPanel.hide();
-}
-
 bool ChallengeResult::takeBackKey() {
     if (energyPopup_.isNotEnoughShown()) {
         energyPopup_.Button_Cancel();
     } else if (energyPopup_.isOpen()) {
         energyPopup_.close();
     } else if (LevelUpPanel.isActive()) {
-        Button_ClaimReward();
+        levelUp_.Button_ClaimReward();
     } else if ((won_.result.isShown() || lost_.result.isShown()) && !isEnergyCut_) {
         app().scenes().load(scene::kMainMenu);
     } else {
@@ -171,14 +165,7 @@ bool ChallengeResult::takeBackKey() {
 }
 
 void ChallengeResult::onPause() {
-    // The app may never come back, so an unclaimed level reward is paid now.
-    EconomyManager& wallet = EconomyManager::instance();
-    if (!wallet.levelUpgrade || !LevelUpPanel.isActive()) return;
-    wallet.AddCoins(wallet.xpLevelUpRewardCoins);
-    wallet.AddDiamonds(wallet.xpLevelUpRewardDiamonds);
-    wallet.AddXp(0);
-    LevelUpPanel.hide();
-    logDebug("Challenge Application Quit called");
+    if (levelUp_.payAtOnce()) logDebug("Challenge Application Quit called");
 }
 
 }  // namespace tallowby

@@ -28,7 +28,6 @@ private:
 
     Task Play_CoinEffect();
     void showWhenOnline(Button& button);
-    void Button_ClaimReward();
     void Button_MainMenu();
 
     void RewardAdsExtraChance();

@@ -24,6 +24,10 @@ PlateMetrics metricsOf(PlayerPlate::Layout layout) {
             return {{-106, 0}, 76, {40, -19}, 196, theme::kLabel.aligned(Align::Left), {52, 19}, 166};
         case PlayerPlate::Layout::MirroredRow:
             return {{106, 0}, 76, {-40, -19}, 196, theme::kLabel.aligned(Align::Right), {-26, 19}, 166};
+        case PlayerPlate::Layout::Header:
+            return {{-209, 0}, 94, {-22, -43}, 256, theme::kLabel.aligned(Align::Left), {192, -42}, 112};
+        case PlayerPlate::Layout::MirroredHeader:
+            return {{209, 0}, 94, {22, -43}, 256, theme::kLabel.aligned(Align::Right), {-172, -42}, 112};
         default: return {{0, -50}, 128, {0, 42}, 280, theme::kHeading, {12, 88}, 190};
     }
 }

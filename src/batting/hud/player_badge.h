@@ -28,6 +28,9 @@ struct PlayerPlate {
         /// 290x80, the portrait on the left or on the right.
         Row,
         MirroredRow,
+        /// 524x128, the portrait at one end and the rest along the top, which leaves room for a ScorePanel.
+        Header,
+        MirroredHeader,
         /// 280x230, the portrait on top.
         Column,
     };

@@ -7,7 +7,6 @@
 namespace tallowby {
 namespace {
 
-constexpr Color kCurtain = rgb(0x070f36).withAlpha(0.88f);
 constexpr Vec2 kCard{480, 390};
 constexpr float kCardY = 22;
 constexpr float kButtonsY = 284;
@@ -19,7 +18,7 @@ ResultView::ResultView(Node& root, const SoloView& sceneView, const ResultLook& 
     : scene(sceneView),
       panel(root.add<Shade>(
           {.name = look.panelName, .stretch = stretch::kBoth, .layer = solo_layer::kResult, .hidden = true},
-          kCurtain)),
+          theme::kCurtain)),
       confettiRain(addConfettiRain(panel, "gameoverParticlesConfittie")),
       content(panel.add({.at = {0, 14}})),
       ribbon(*addRibbon(content, {.at = {0, -226}, .size = {540, 106}, .layer = 1}, look.title).parent()),

@@ -5,6 +5,7 @@
 #include "frame/offline_mode.h"
 #include "menu/shell/navigation.h"
 #include "menu/start/pending_rewards.h"
+#include "multiplayer/match/rematch_charge.h"
 #include "player/wallet/economy_manager.h"
 #include "services/ads/all_ads_controller.h"
 

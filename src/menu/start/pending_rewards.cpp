@@ -35,10 +35,4 @@ void settlePendingRewards() {
     CheckISOtherCoinAdd();
 }
 
-void refundRematchCharge() {
-    if (!takePending(pref::kRematchChargePending)) return;
-    EconomyManager::instance().AddCoins(storedAmount(pref::kRematchCoins));
-    EconomyManager::instance().AddEnergy(storedAmount(pref::kRematchEnergy));
-}
-
 }  // namespace tallowby

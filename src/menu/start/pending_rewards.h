@@ -7,7 +7,4 @@ namespace tallowby {
 /// The Challenge's coins, the match's coins, the match's bag, and the free or video coins.
 void settlePendingRewards();
 
-/// Gives back the charge of a rematch, or of a lobby, whose match never took place.
-void refundRematchCharge();
-
 }  // namespace tallowby

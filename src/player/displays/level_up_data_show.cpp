@@ -1,5 +1,6 @@
 #include "player/displays/level_up_data_show.h"
 
+#include "frame/audio_manager.h"
 #include "player/displays/coin_adder.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
@@ -15,6 +16,22 @@ void LevelUpDataShow::onShow() {
     view_.coinObject.amount.setNumber(wallet.xpLevelUpRewardCoins);
     view_.diamondObject.amount.setNumber(wallet.xpLevelUpRewardDiamonds);
     view_.celebrate();
+}
+
+void LevelUpDataShow::Button_ClaimReward() {
+    playClick();
+    AnimationPlay();
+    node().hide();
+}
+
+bool LevelUpDataShow::payAtOnce() {
+    EconomyManager& wallet = EconomyManager::instance();
+    if (!wallet.levelUpgrade || !node().isActive()) return false;
+    wallet.AddCoins(wallet.xpLevelUpRewardCoins);
+    wallet.AddDiamonds(wallet.xpLevelUpRewardDiamonds);
+    wallet.AddXp(0);
+    node().hide();
+    return true;
 }
 
 void LevelUpDataShow::AnimationPlay() {

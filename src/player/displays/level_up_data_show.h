@@ -10,8 +10,11 @@ class LevelUpDataShow : public Behaviour {
 public:
     explicit LevelUpDataShow(Node& panel) : Behaviour(panel), view_(panel) {}
 
-    /// "Button_ClaimReward". The scene listens to it, calls AnimationPlay and hides the panel.
+    /// The scene listens to it and calls Button_ClaimReward, as its back key does.
     Button& claimButton() const { return view_.claimButton; }
+    void Button_ClaimReward();
+    /// For a pause, from which the app may never come back. False when no reward is on show.
+    bool payAtOnce();
     /// Flies the reward to the counters. It is credited once, a second later, whatever happens.
     void AnimationPlay();
 

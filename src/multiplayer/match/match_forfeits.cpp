@@ -1,0 +1,94 @@
+#include "multiplayer/match/match_forfeits.h"
+
+#include "contracts/request_entry.h"
+#include "contracts/scenes.h"
+#include "engine/app.h"
+#include "frame/audio_manager.h"
+#include "services/social/facebook_login_script.h"
+
+namespace tallowby {
+
+MatchForfeits::MatchForfeits(Match& match, MatchResults& results) : match_(match), results_(results) {
+    const MatchView& view = match_.view;
+    listen(view.hud.homeButton.clicked, [this] { Button_IngameHome(); });
+    listen(view.exit.yes.clicked, [this] { Button_ExitGame_Yes(); });
+    listen(view.exit.no.clicked, [&view] {
+        playClick();
+        view.exit.ExitGamePopup.hide();
+    });
+    listen(view.notices.closeNetworkButton.clicked, [this] { Button_CloseNetworkPopup(); });
+    listen(match_.ended, [&view] {
+        view.exit.ExitGamePopup.hide();
+        view.notices.NetworkLostPanel.hide();
+    });
+}
+
+void MatchForfeits::PlayerLeftGameOver() {
+    if (!match_.end()) return;
+    declare(forfeit::kOwnerLost);
+    match_.view.notices.OpponentPlayerLeftPopup.show();
+    results_.afterInterstitial(ShowAdState::multiplayerPlayerLeftGameover,
+                               [this] { start(OpenGamePanelUserLeft()); });
+}
+
+Task MatchForfeits::OpenGamePanelUserLeft() {
+    co_await seconds(1);
+    match_.view.notices.OpponentPlayerLeftPopup.hide();
+    match_.view.result.opponentLeftGameMessage.show();
+    start(results_.present(MatchResult::Win));
+}
+
+void MatchForfeits::OpenGamePanelUserLoseGame() {
+    if (!match_.end()) return;
+    declare(forfeit::kOwnerWon);
+    relayClient().room.isGameLostDuetoIntrrept = false;
+    match_.view.emptyBallStrips();
+    results_.afterInterstitial(ShowAdState::multiplayerUserLoseGameGameover,
+                               [this] { start(results_.present(MatchResult::Loss)); });
+}
+
+void MatchForfeits::declare(int whoWinner) {
+    MainSocketConnection& client = relayClient();
+    client.room.whoWinner = whoWinner;
+    addHttpRequest(HTTP_STATE::UPDATE_OPPONENT_PROFILE_WINNER);
+    client.presence.StopDataRecevieTimer();
+    client.leaveRoom();
+}
+
+void MatchForfeits::toggleExitPopup() {
+    Popup& popup = match_.view.exit.ExitGamePopup;
+    if (popup.isActive()) return popup.hide();
+    relayClient().gameLeftData.reset();
+    Button_IngameHome();
+}
+
+void MatchForfeits::Button_IngameHome() {
+    // Between the end and its result screen, quitting could only throw a reward away.
+    if (!match_.b_IsGameOver) match_.view.exit.ExitGamePopup.show();
+}
+
+void MatchForfeits::Button_ExitGame_Yes() {
+    MainSocketConnection& client = relayClient();
+    match_.end();
+    playClick();
+    client.SendPlayerData(MessageId::forceQuitGame);
+    client.leaveRoom();
+    client.isRematch = false;
+    client.presence.StopDataRecevieTimer();
+    FacebookLoginScript::instance().OpponentProfileSprite = {};
+    app().scenes().load(scene::kMainMenu);
+}
+
+void MatchForfeits::OpenNetworkPopup() {
+    if (!match_.b_IsGameOver) match_.view.notices.NetworkLostPanel.show();
+}
+
+void MatchForfeits::Button_CloseNetworkPopup() {
+    playClick();
+    match_.end();
+    if (relayClient().Connected()) relayClient().leaveRoom();
+    FacebookLoginScript::instance().OpponentProfileSprite = {};
+    app().scenes().load(scene::kMainMenu);
+}
+
+}  // namespace tallowby

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "multiplayer/match/match_results.h"
+
+namespace tallowby {
+
+/// The four ways in which a match ends early: a forfeit won or lost, a quit, and a lost connection.
+class MatchForfeits : public Owner {
+public:
+    MatchForfeits(Match& match, MatchResults& results);
+
+    /// The opponent has quit, or stayed away too long.
+    void PlayerLeftGameOver();
+    /// This side stayed away too long, and the opponent has claimed the match.
+    void OpenGamePanelUserLoseGame();
+    void OpenNetworkPopup();
+    /// The back key's way into and out of the exit popup.
+    void toggleExitPopup();
+
+private:
+    /// Writes the verdict into the opponent's profile, and leaves the room.
+    void declare(int whoWinner);
+    Task OpenGamePanelUserLeft();
+    void Button_IngameHome();
+    void Button_ExitGame_Yes();
+    void Button_CloseNetworkPopup();
+
+    Match& match_;
+    MatchResults& results_;
+};
+
+}  // namespace tallowby

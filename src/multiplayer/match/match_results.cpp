@@ -1,0 +1,100 @@
+#include "multiplayer/match/match_results.h"
+
+#include "contracts/analytics.h"
+#include "contracts/request_entry.h"
+#include "frame/audio_manager.h"
+#include "multiplayer/match/match_analytics.h"
+#include "multiplayer/match/match_rewards.h"
+#include "player/displays/coin_adder.h"
+#include "player/wallet/economy_manager.h"
+#include "services/ads/all_ads_controller.h"
+
+namespace tallowby {
+namespace {
+
+using enum MatchResult;
+
+constexpr double kButtonsAfterWin = 4.4;
+constexpr double kButtonsOtherwise = 3;
+constexpr double kBagFlightSeconds = 0.5;
+constexpr double kBoardRefreshSeconds = 2;
+
+void GetLeaderBoardAgain() {
+    addHttpRequest(HTTP_STATE::UPDATE_MULTIPLAYER_TODAY_LEADERBOARD);
+}
+
+}  // namespace
+
+void MatchResults::ShowGameOver() {
+    if (!match_.end()) return;
+    relayClient().presence.stopWaits();
+    afterInterstitial(ShowAdState::multiplayerGameover, [this] { start(GameOverAnimationPlay()); });
+    FirebaseEventManager::FirebaseCallEventStrings(EventName::interstitial_shown,
+                                                   ParameterName::Interstitial_ad, "post_multi_play");
+}
+
+void MatchResults::afterInterstitial(ShowAdState state, Callback goAhead) {
+    countFinishedGame();
+    AllAdsController::instance().ShowInterstialAds(false, true, state, whileAlive(std::move(goAhead)));
+}
+
+Task MatchResults::GameOverAnimationPlay() {
+    Task sequence = present(resultOf(scoreboard_.PLAYER_GAME_SCORE(), scoreboard_.OPPONENT_GAME_SCORE()));
+    co_await sequence;
+    after(kBoardRefreshSeconds, GetLeaderBoardAgain);
+    match_.view.emptyBallStrips();
+    wrappedUp.raise();
+}
+
+Task MatchResults::present(MatchResult result) {
+    const MatchResultView& view = match_.view.result;
+    view.open(result == Win ? kButtonsAfterWin : kButtonsOtherwise);
+    grantResult(result, match_.lobby, scoreboard_.PLAYER_GAME_SCORE());
+    fillPanel(result);
+    view.showXpGain(xpFor(result));
+    if (EconomyManager::instance().levelUpgrade) match_.view.LevelUpPanel.show();
+    co_await seconds(1);
+
+    view.showPrize();
+    co_await seconds(0.4);
+    flyPrize(result);
+    co_await seconds(1);
+    if (result != Loss) view.showCoinsPaid(payPrize(result, match_.lobby));
+    co_await seconds(0.5);
+
+    if (result == Win) {
+        view.showBag(handOverBag(match_.lobby));
+        co_await seconds(1);
+        view.flyBagToPlayer(kBagFlightSeconds);
+        co_await seconds(kBagFlightSeconds);
+    }
+    reportResult();
+}
+
+void MatchResults::fillPanel(MatchResult result) {
+    AudioManager& audio = AudioManager::instance();
+    result == Loss ? audio.Play_LoseSoundSound() : audio.Play_WinResultSound();
+    Call_FirebaseEventMatchOutComes(match_.lobby, result);
+    players_.previewOpponentXp(xpFor(reversed(result)));
+
+    const MatchResultView& view = match_.view.result;
+    view.player.show(PlayerSummary::local(), scoreboard_.PLAYER_GAME_SCORE());
+    view.opponent.show(players_.opponent(), scoreboard_.OPPONENT_GAME_SCORE());
+    view.rewardCoinsText.setNumber(match_.lobby.prizeCoins);
+    view.decorate(result);
+    match_.view.hud.layer.hide();
+}
+
+void MatchResults::flyPrize(MatchResult result) {
+    const MatchResultView& view = match_.view.result;
+    const Vec2 pot = view.rewardCoinsText.canvasPosition();
+    const int toPlayer = coinsFor(result, CoinLauncher::kCoins);
+    view.rewardCoinsText.hide();
+
+    CoinAdder& coinAdder = CoinAdder::instance();
+    coinAdder.setEndPoint(EffectType::TYPE_COIN_INGAME, view.opponent.plate.frame);
+    coinAdder.addCoin(pot, toPlayer, EffectType::TYPE_COIN_MAIN_MENU);
+    coinAdder.addCoin(pot, CoinLauncher::kCoins - toPlayer, EffectType::TYPE_COIN_INGAME);
+}
+
+}  // namespace tallowby

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "multiplayer/match/match_players.h"
+#include "multiplayer/match/match_scoreboard.h"
+#include "services/ads/ad_states.h"
+
+namespace tallowby {
+
+/// The result screen's sequence, for a match that was played out and for a forfeit alike.
+class MatchResults : public Owner {
+public:
+    MatchResults(Match& match, const MatchScoreboard& scoreboard, MatchPlayers& players)
+        : match_(match), scoreboard_(scoreboard), players_(players) {}
+
+    /// Ends a match in which every ball has been bowled.
+    void ShowGameOver();
+    /// Counts the game, and goes on when the ad that may follow it has closed.
+    void afterInterstitial(ShowAdState state, Callback goAhead);
+    /// Opens the screen, pays the result and reports it.
+    Task present(MatchResult result);
+
+    /// The sequence of a played-out match has ended: a rematch may be offered.
+    Event<> wrappedUp;
+
+private:
+    Task GameOverAnimationPlay();
+    void fillPanel(MatchResult result);
+    void flyPrize(MatchResult result);
+
+    Match& match_;
+    const MatchScoreboard& scoreboard_;
+    MatchPlayers& players_;
+};
+
+}  // namespace tallowby

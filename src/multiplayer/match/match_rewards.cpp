@@ -1,0 +1,68 @@
+#include "multiplayer/match/match_rewards.h"
+
+#include "collection/bags/bag_slot_manager.h"
+#include "contracts/analytics.h"
+#include "contracts/pref_keys.h"
+#include "contracts/request_entry.h"
+#include "engine/app.h"
+#include "player/profile/player_profile_manager.h"
+#include "player/wallet/economy_manager.h"
+
+namespace tallowby {
+namespace {
+
+using enum MatchResult;
+
+constexpr int kNoBag = -1;
+
+bool hasRoomForBag() {
+    return BagSlotManager::instance().CheckAnySlotEmpty();
+}
+
+void reserve(MatchResult result, const LobbyData& lobby) {
+    prefs().setInt(pref::kMatchCoinsPending, result != Loss);
+    prefs().setInt(pref::kMatchBagPending, result == Win);
+    if (result == Loss) return;
+    const bool bringsBag = result == Win && hasRoomForBag();
+    prefs().setInt(pref::kMatchCoins, coinsFor(result, lobby.prizeCoins));
+    prefs().setInt(pref::kMatchBagKind, bringsBag ? lobby.bagTypes : kNoBag);
+    if (result == Win) prefs().setInt(pref::kMatchBagLobby, bringsBag ? lobby.catagoryID : kNoBag);
+}
+
+}  // namespace
+
+void grantResult(MatchResult result, const LobbyData& lobby, int runsScored) {
+    EconomyManager& wallet = EconomyManager::instance();
+    wallet.AddXp(xpFor(result));
+    reserve(result, lobby);
+    if (result != Draw) wallet.multiplayerGamePlayScore = result == Win;
+    PlayerProfileManager::instance().addToCareer(
+        {.matchesWon = result == Win, .multiplayerRuns = runsScored});
+}
+
+int payPrize(MatchResult result, const LobbyData& lobby) {
+    const int coins = coinsFor(result, lobby.prizeCoins);
+    EconomyManager::instance().AddCoins(coins);
+    prefs().setInt(pref::kMatchCoinsPending, 0);
+    if (result == Win) {
+        FirebaseEventManager::LogEventEarnCurrency(CurrencyType::coins, coins, CurrencyPlacement::match_win,
+                                                   CurrencySource::Others);
+    }
+    return coins;
+}
+
+std::optional<int> handOverBag(const LobbyData& lobby) {
+    EconomyManager& wallet = EconomyManager::instance();
+    const bool fits = hasRoomForBag();
+    wallet.getBagID = fits ? lobby.bagTypes : kNoBag;
+    wallet.getLobbyId = fits ? lobby.catagoryID : kNoBag;
+    return fits ? std::optional(lobby.bagTypes) : std::nullopt;
+}
+
+void reportResult() {
+    addHttpRequest(HTTP_STATE::UPDATE_PROFILE_MATCH_DETAILS);
+    addHttpRequest(HTTP_STATE::UPDATE_PROFILE_RUN_MATCHES);
+    addHttpRequest(HTTP_STATE::UPDATE_MULTIPLAYER_TODAY_LEADERBOARD);
+}
+
+}  // namespace tallowby

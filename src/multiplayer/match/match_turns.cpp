@@ -1,0 +1,96 @@
+#include "multiplayer/match/match_turns.h"
+
+#include "multiplayer/match/rules/ball_packet.h"
+#include "platform/log.h"
+
+namespace tallowby {
+namespace {
+
+constexpr double kChangeSidesSeconds = 2;
+constexpr double kNextBallSeconds = 3;
+/// The batter of the last ball waits longer, for the other device to replay it.
+constexpr double kResultAfterOwnBall = 4;
+constexpr double kResultAfterReplay = 2;
+
+ReadyForGame readyMatchData() {
+    return relayClient().opponentMatchData.value_or(ReadyForGame());
+}
+
+}  // namespace
+
+MatchTurns::MatchTurns(Match& match, BattingEngine& engine, MatchScoreboard& scoreboard)
+    : match_(match), engine_(engine), scoreboard_(scoreboard), order_(match.lobby.overs, match.startsFirst) {
+    listen(engine_.ownBallEnded, [this](const Outcome& outcome) { onOwnBall(outcome); });
+    listen(engine_.replayEnded, [this](const Outcome& outcome) { onReplayedBall(outcome); });
+    listen(match_.ended, [this] { stop(); });
+}
+
+void MatchTurns::begin() {
+    if (match_.b_IsGameOver || std::exchange(started_, true)) return;
+    const Side starter = order_.isFirstTurn() ? Side::Player : Side::Opponent;
+    match_.view.field.batsman.animator().stopPlayback();
+    match_.view.announcer.tapToplay.hide();
+    match_.view.hud.lightUp(starter);
+    showTurn(starter);
+    if (starter == Side::Player) Ball_Throw();
+}
+
+void MatchTurns::Ball_Throw() {
+    engine_.PlayHandMovement();
+    engine_.ThrowBall();
+}
+
+void MatchTurns::OpponentGamePlay(const GameData& opponentGameData) {
+    if (match_.b_IsGameOver || !order_.awaitsOpponentBall()) {
+        return logError("Dropped ball packet {}: it is out of turn", opponentGameData.packetId);
+    }
+    BallRecord record = recordOf(opponentGameData);
+    if (!canReplay(record)) {
+        return logError("Dropped ball packet {}: it cannot be replayed", opponentGameData.packetId);
+    }
+    begin();
+    order_.beginReplay();
+    engine_.replay(std::move(record), {.sixerValue = readyMatchData().batSixerValue,
+                                       .selectedBatType = match_.link.opponentSelectedBatType});
+}
+
+void MatchTurns::onOwnBall(const Outcome& outcome) {
+    if (match_.b_IsGameOver) return;
+    scoreboard_.CalculateAllThings(outcome);
+    order_.bookOwnBall();
+    match_.view.hud.lightUp(Side::Opponent);
+    relayClient().SendPlayerData(MessageId::gameData);
+    changingSides_.replace(after(kChangeSidesSeconds, [this] { showTurn(Side::Opponent); }));
+    if (order_.isComplete()) finishAfter(kResultAfterOwnBall);
+}
+
+void MatchTurns::onReplayedBall(const Outcome& outcome) {
+    if (match_.b_IsGameOver) return;
+    scoreboard_.CalculateOpponentAllThings(outcome);
+    order_.bookReplay();
+    if (order_.isComplete()) return finishAfter(kResultAfterReplay);
+    match_.view.hud.lightUp(Side::Player);
+    changingSides_.replace(after(kChangeSidesSeconds, [this] { showTurn(Side::Player); }));
+    after(kNextBallSeconds, [this] { Ball_Throw(); });
+}
+
+void MatchTurns::showTurn(Side side) {
+    const Field& field = match_.view.field;
+    match_.view.hud.raiseBanner(side);
+    field.kit.ChangeMyColor(side == Side::Player);
+    field.batsman.setBat(side == Side::Player ? match_.link.selecetedBatId : readyMatchData().batID);
+}
+
+void MatchTurns::finishAfter(double seconds) {
+    engine_.StopAllAnimations();
+    after(seconds, [this] { finished.raise(); });
+}
+
+void MatchTurns::stop() {
+    cancelJobs();
+    match_.view.announcer.tapToplay.hide();
+    engine_.StopGame();
+    engine_.setGameOver(true);
+}
+
+}  // namespace tallowby

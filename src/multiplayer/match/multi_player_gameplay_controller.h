@@ -1,0 +1,58 @@
+#pragma once
+
+#include "multiplayer/match/match_forfeits.h"
+#include "multiplayer/match/match_start.h"
+#include "multiplayer/match/rematch_offer.h"
+
+namespace tallowby {
+
+class LevelUpDataShow;
+
+/// Runs one match on this device: `root.attach<MultiPlayerGameplayController>()`. It owns one
+/// component for each job, and passes what the socket client says to the one concerned.
+class MultiPlayerGameplayController final : public Behaviour, public MatchLink {
+public:
+    explicit MultiPlayerGameplayController(Node& root);
+
+    static MultiPlayerGameplayController* find() {
+        return dynamic_cast<MultiPlayerGameplayController*>(RoomMatch::find());
+    }
+
+    const BattingEngine& engine() const { return engine_; }
+
+    bool isOver() const override { return match_.b_IsGameOver; }
+    bool isResultShown() const override { return match_.view.result.GameOverPanel.isActive(); }
+
+    void StartGame() override { start_.StartGame(); }
+    void PlayerDataSendWhenStop() override { start_.openHandshake(); }
+    GameData ownBallRecord() const override;
+    void OpponentGamePlay(const GameData& ball) override { turns_.OpponentGamePlay(ball); }
+
+    void setShown(PresencePanel panel, bool shown) override;
+    void PlayerLeftGameOver() override { forfeits_.PlayerLeftGameOver(); }
+    void OpenGamePanelUserLoseGame() override { forfeits_.OpenGamePanelUserLoseGame(); }
+    void OpenNetworkPopup() override { forfeits_.OpenNetworkPopup(); }
+
+    RematchNote rematchNote() const override;
+    void showRematchNote(RematchNote note) override;
+    void hideRematchButton() override;
+    void refundRematchCharge() override;
+
+private:
+    void onStart() override;
+    void onPhysicsStep() override;
+    void onPause() override;
+
+    Match match_;
+    BattingEngine& engine_;
+    LevelUpDataShow& levelUp_;
+    MatchPlayers players_{match_};
+    MatchScoreboard scoreboard_{match_};
+    MatchTurns turns_{match_, engine_, scoreboard_};
+    MatchStart start_{match_, engine_, turns_};
+    MatchResults results_{match_, scoreboard_, players_};
+    MatchForfeits forfeits_{match_, results_};
+    RematchOffer rematch_;
+};
+
+}  // namespace tallowby

@@ -1,0 +1,35 @@
+#pragma once
+
+namespace tallowby {
+
+/// Whose ball it is, as one device sees it. The sides alternate until each has faced its balls.
+class TurnOrder {
+public:
+    TurnOrder(int ballsPerSide, bool startsFirst) : ballsPerSide_(ballsPerSide), ownTurn_(startsFirst) {}
+
+    /// The own ball is in play, or next.
+    bool isFirstTurn() const { return ownTurn_; }
+    /// A ball that comes at any other time is a repeat, and must not be booked again.
+    bool awaitsOpponentBall() const { return !ownTurn_ && !replaying_ && opponentBalls_ < ballsPerSide_; }
+    bool isComplete() const { return ownBalls_ >= ballsPerSide_ && opponentBalls_ >= ballsPerSide_; }
+
+    void bookOwnBall() {
+        ++ownBalls_;
+        ownTurn_ = false;
+    }
+    void beginReplay() { replaying_ = true; }
+    void bookReplay() {
+        ++opponentBalls_;
+        replaying_ = false;
+        ownTurn_ = !isComplete();
+    }
+
+private:
+    int ballsPerSide_;
+    int ownBalls_ = 0;
+    int opponentBalls_ = 0;
+    bool ownTurn_;
+    bool replaying_ = false;
+};
+
+}  // namespace tallowby

@@ -1,0 +1,184 @@
+#include "multiplayer/match/views/match_result_view.h"
+
+#include <fmt/core.h>
+
+#include "backend/leaderboard/leader_board_in_game.h"
+#include "batting/hud/announcer.h"
+#include "collection/looks/palette.h"
+#include "engine/tweens.h"
+#include "multiplayer/match/views/layers.h"
+#include "player/displays/wallet_pills.h"
+#include "ui/flourish.h"
+
+namespace tallowby {
+namespace {
+
+using namespace match_layer;
+
+constexpr Vec2 kSheetAt{-236, 8};
+constexpr Vec2 kSheet{756, 490};
+constexpr Vec2 kBoardAt{388, 8};
+constexpr float kColumnX = 224;
+constexpr float kColumnY = -34;
+constexpr float kButtonsY = 306;
+constexpr float kTraySlot = 190;
+constexpr float kFlownBagScale = 0.3f;
+
+Node* addHeading(Node& sheet, std::string name, std::string text, const TextStyle& style) {
+    return &sheet.add<Text>(
+        {.name = std::move(name), .at = {0, 4}, .size = {600, 120}, .anchor = anchor::kTop, .hidden = true},
+        std::move(text), style.sized(80));
+}
+
+Text& addFinalScore(Node& column, std::string name) {
+    return column.add<Panel>({.at = {0, 142}, .size = {236, 58}}, theme::kWell)
+        .add<Text>({.name = std::move(name), .size = {220, 52}}, "", theme::kNumber.sized(38));
+}
+
+/// A figure with an icon on its left.
+Text& addFigure(Node& parent, Place place, std::string icon, const TextStyle& style) {
+    place.hidden = true;
+    auto& text = parent.add<Text>(place, "", style);
+    const float side = place.size.y * 1.15f;
+    text.add<Image>({.size = {side, side}, .anchor = anchor::kLeft, .pivot = anchor::kRight},
+                    std::move(icon));
+    return text;
+}
+
+Text& addTrayFigure(Node& tray, std::string name, float x, std::string icon) {
+    return addFigure(tray, {.name = std::move(name), .at = {x, 0}, .size = {124, 46}}, std::move(icon),
+                     theme::kHeading);
+}
+
+Text& addPrize(Node& sheet) {
+    auto& text =
+        sheet.add<Text>({.name = "rewardCoinsText", .at = {0, 24}, .size = {190, 64}, .hidden = true}, "",
+                        theme::kDisplay.sized(56));
+    text.add<Image>({.at = {0, -96}, .size = {140, 140}}, "icons/coins");
+    return text;
+}
+
+Node& addNoSlotNotice(Node& badge) {
+    auto& notice = badge.add<Panel>({.name = "noSlotNotice", .size = {320, 190}}, theme::kCard);
+    notice.add<Image>({.at = {0, -42}, .size = {84, 84}}, "icons/warning");
+    notice.add<Text>({.at = {0, 38}, .size = {290, 70}}, "No free bag slot", theme::kHeading.sized(36));
+    return notice;
+}
+
+void popUp(Node& node) {
+    node.show();
+    tweens::popIn(node);
+}
+
+}  // namespace
+
+ResultColumn::ResultColumn(Node& sheet, const std::string& side, float x)
+    : column(sheet.add({.at = {x, kColumnY}})),
+      rays(
+          addWinnerRays(column, {.name = side + "Rays", .at = {0, -50}, .size = {310, 310}, .hidden = true})),
+      plate(column,
+            {side + "NameGameoverText", side + "XpLevelText", side + "GameoverXPBarStatusImage",
+             side + "GameoverImage"},
+            PlayerPlate::Layout::Column),
+      crown(column.add<Image>(
+          {.name = side + "CrownObject", .at = {0, -132}, .size = {76, 76}, .hidden = true}, "icons/crown")),
+      finalScoreText(addFinalScore(column, side + "FinalScoreText")) {
+    crown.attach<Flourish>(Flourish::Sway);
+}
+
+void ResultColumn::show(const PlayerSummary& player, int runs) const {
+    plate.show(player);
+    finalScoreText.setText(fmt::format("{} Runs", runs));
+}
+
+void ResultColumn::setWinner(bool won) const {
+    rays.setActive(won);
+    crown.setActive(won);
+    tweens::popIn(crown, 0.4);
+}
+
+MatchResultView::MatchResultView(Node& root)
+    : GameOverPanel(root.add<Shade>(overlay("GameOverPanel", kResult), theme::kCurtain)),
+      TopBarPanel(root.add(overlay("TopBarPanel", kTopBar))),
+      energyPill(addEnergyPill(TopBarPanel, {.at = {166, 44}, .anchor = anchor::kTopLeft})),
+      sheet(GameOverPanel.add<Panel>({.at = kSheetAt, .size = kSheet})),
+      player(sheet, "player", -kColumnX),
+      opponent(sheet, "opponent", kColumnX),
+      headings{
+          addHeading(sheet, "winTextHeading", "YOU WIN!", theme::kDisplay),
+          addHeading(sheet, "drawTextHeading", "IT'S A DRAW", theme::kDisplay.colored(kWhite, theme::kSky)),
+          addHeading(sheet, "loseTextHeading", "YOU LOSE",
+                     theme::kDisplay.colored(rgb(0xffb3b0), theme::kRed))},
+      opponentLeftGameMessage(sheet.add<Text>(
+          {.name = "opponentLeftGameMessage", .at = {kColumnX, -170}, .size = {280, 34}, .hidden = true},
+          "Opponent left the match", theme::kLabel.sized(22).colored(theme::kGold))),
+      tray(sheet.add<Panel>({.at = {0, 188}, .size = {kSheet.x - 72, 72}}, theme::kWell)),
+      XpIncreaseText(addTrayFigure(tray, "XpIncreaseText", -kTraySlot / 2 + 40, "icons/xp")),
+      coinsPaidText(addTrayFigure(tray, "coinsPaidText", kTraySlot / 2 + 40, "icons/coins")),
+      playerRewardRef(tray.add({.at = {kTraySlot + 84, -2}})),
+      rewardCoinsText(addPrize(sheet)),
+      bagImageGameOver(
+          sheet.add({.name = "bagImageGameOver", .at = {0, -50}, .size = {320, 240}, .hidden = true})),
+      bagPicture(bagImageGameOver.add<Image>(wholeParent("bagPicture"))),
+      noSlotNotice(addNoSlotNotice(bagImageGameOver)),
+      winParticale(addConfettiRain(GameOverPanel, "winParticale")),
+      buttonPanel(GameOverPanel.add({.name = "buttonPanel", .at = {kSheetAt.x, kButtonsY}, .hidden = true})),
+      button_MainMenu(buttonPanel.add<Button>({.name = "Button_MainMenu", .at = {-273, 0}, .size = {210, 80}},
+                                              ButtonLook{theme::kBlueButton, "HOME", "icons/home"})) {
+    GameOverPanel.setBlocksPointer(true);
+    GameOverPanel.add<LeaderBoardInGame>(
+        {.at = kBoardAt, .size = {LeaderBoardInGame::kSize.x, kSheet.y}, .layer = -1},
+        BoardMode::Multiplayer);
+    addWalletPills(TopBarPanel, {.at = {-214, 44}, .anchor = anchor::kTopRight});
+    sheet.add<Image>({.at = {0, kColumnY - 44}, .size = {110, 110}, .layer = -1}, "icons/versus");
+    tray.add<Text>({.at = {92, 0}, .size = {140, 34}, .anchor = anchor::kLeft}, "REWARDS",
+                   theme::kLabel.colored(theme::kPale));
+}
+
+void MatchResultView::open(double buttonDelay) const {
+    GameOverPanel.show();
+    TopBarPanel.show();
+    tweens::popIn(sheet);
+    buttonPanel.after(buttonDelay, [&row = buttonPanel] { popUp(row); });
+}
+
+void MatchResultView::decorate(MatchResult result) const {
+    popUp(*headings[static_cast<std::size_t>(result)]);
+    player.setWinner(result == MatchResult::Win);
+    opponent.setWinner(result == MatchResult::Loss);
+    winParticale.setActive(result == MatchResult::Win);
+    winParticale.play();
+}
+
+void MatchResultView::showXpGain(int xp) const {
+    XpIncreaseText.setText(fmt::format("+{} XP", xp));
+    XpIncreaseText.show();
+    XpIncreaseText.tween({.seconds = 0.7, .ease = Ease::OutBack, .id = "UP"},
+                         [&text = XpIncreaseText](float t) {
+                             text.setPosition({text.position().x, mix(40.f, 0.f, t)});
+                             text.setOpacity(t);
+                         });
+}
+
+void MatchResultView::showPrize() const {
+    popUp(rewardCoinsText);
+}
+
+void MatchResultView::showCoinsPaid(int coins) const {
+    coinsPaidText.setText(fmt::format("+{}", coins));
+    popUp(coinsPaidText);
+}
+
+void MatchResultView::showBag(std::optional<int> kind) const {
+    if (kind) bagPicture.setPicture(palette::bag(*kind));
+    bagPicture.setActive(kind.has_value());
+    noSlotNotice.setActive(!kind);
+    popUp(bagImageGameOver);
+}
+
+void MatchResultView::flyBagToPlayer(double seconds) const {
+    tweens::moveOnCanvas(bagImageGameOver, playerRewardRef.canvasPosition(), {.seconds = seconds});
+    tweens::scale(bagImageGameOver, kFlownBagScale, {.seconds = seconds});
+}
+
+}  // namespace tallowby
