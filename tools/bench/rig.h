@@ -1,0 +1,41 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/draw/offscreen.h"
+#include "support/batting_steps.h"
+#include "support/menu_steps.h"
+
+namespace tallowby {
+
+/// A returning player on the main panel, with his server and a 1280x720 screen.
+class Rig : public GameTest {
+public:
+    void drawFrame() {
+        game.frame();
+        screen.draw(game.app());
+    }
+
+    using GameTest::launch;
+    HeadlessGame& game = reachMainPanel(launch(returningPlayer({.fps = 60})));
+    Offscreen screen{Canvas::kReference};
+
+private:
+    void TestBody() override {}
+};
+
+template <class Work>
+double secondsFor(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// For a benchmark that runs its own course once and reports what it found.
+inline void runOnce(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace tallowby
