@@ -1,5 +1,4 @@
 #include "bench/rig.h"
-#include "ui/graphics.h"
 
 namespace tallowby {
 namespace {
@@ -9,16 +8,16 @@ constexpr int kFramesPerSecond = 60;
 /// Times whole frames (input, rules and drawing), and beside them bare ones that copy one picture.
 class FrameMeter {
 public:
-    explicit FrameMeter(Rig& rig) : rig_(rig) { bareScreen_.draw(bare_.app()); }
+    explicit FrameMeter(Rig& rig) : rig_(rig) {}
 
     void measure(int frames) {
         // The two take turns in runs, so that each has the cache to itself and both share any noise.
         whole_ += secondsFor([&] {
             for (int i = 0; i < frames; ++i) rig_.drawFrame();
         });
-        bareScreen_.draw(bare_.app());
+        drawBareFrame();
         bareSeconds_ += secondsFor([&] {
-            for (int i = 0; i < frames; ++i) bareScreen_.draw(bare_.app());
+            for (int i = 0; i < frames; ++i) drawBareFrame();
         });
         frames_ += frames;
     }
@@ -30,9 +29,17 @@ public:
     }
 
 private:
+    static constexpr auto kPixels = static_cast<std::size_t>(Canvas::kReference.x * Canvas::kReference.y);
+
+    void drawBareFrame() {
+        std::copy(picture_.begin(), picture_.end(), bareScreen_.begin());
+        benchmark::DoNotOptimize(bareScreen_.data());
+        benchmark::ClobberMemory();
+    }
+
     Rig& rig_;
-    HeadlessGame& bare_ = rig_.launch({.firstScene = [](Node& root) { addBackdrop(root); }});
-    Offscreen bareScreen_{Canvas::kReference};
+    std::vector<std::uint32_t> picture_ = std::vector<std::uint32_t>(kPixels, kWhite.argb());
+    std::vector<std::uint32_t> bareScreen_ = picture_;
     double whole_ = 0;
     double bareSeconds_ = 0;
     int frames_ = 0;

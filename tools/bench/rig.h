@@ -18,7 +18,6 @@ public:
         screen.draw(game.app());
     }
 
-    using GameTest::launch;
     HeadlessGame& game = reachMainPanel(launch(returningPlayer({.fps = 60})));
     Offscreen screen{Canvas::kReference};
 

@@ -18,7 +18,7 @@ Bitmap Bitmap::take(SDL_Surface* surface) {
 }
 
 bool Bitmap::isOpaque() const {
-    return std::all_of(pixels.begin(), pixels.end(), [](Color pixel) { return pixel.a >= kAsGoodAsOpaque; });
+    return std::all_of(pixels.begin(), pixels.end(), [](Color pixel) { return pixel.a == 255; });
 }
 
 Bitmap Bitmap::cropped(int x, int y, int w, int h) const {

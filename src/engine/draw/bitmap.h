@@ -10,9 +10,6 @@ namespace tallowby {
 
 /// Pixels with straight alpha, in the byte order of Color.
 struct Bitmap {
-    /// The SVG rasteriser leaves solid fills a shade short of opaque.
-    static constexpr unsigned kAsGoodAsOpaque = 250;
-
     int width = 0;
     int height = 0;
     std::vector<Color> pixels;

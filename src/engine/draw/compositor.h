@@ -33,9 +33,8 @@ struct Blit {
 
     /// Neither turned nor scaled, so that its pixels can land on the screen's as they are.
     bool isPlain() const {
-        constexpr float kUnseen = 1e-4f;
-        return (toScreen.xAxis - Vec2{1, 0}).length() < kUnseen &&
-               (toScreen.yAxis - Vec2{0, 1}).length() < kUnseen;
+        const auto near = [](Vec2 a, Vec2 b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) < 1e-4f; };
+        return near(toScreen.xAxis, {1, 0}) && near(toScreen.yAxis, {0, 1});
     }
     bool hidesWhatIsBeneath() const { return color.a == 255 && (!sprite || (sprite->opaque && isPlain())); }
 };
@@ -63,6 +62,8 @@ struct PixelRect {
     static PixelRect nearest(Rect rect) {
         return {nearest(rect.origin.x), nearest(rect.origin.y), nearest(rect.size.x), nearest(rect.size.y)};
     }
+
+    bool empty() const { return width <= 0 || height <= 0; }
 
     PixelRect within(PixelRect other) const {
         const int left = std::max(x, other.x), top = std::max(y, other.y);

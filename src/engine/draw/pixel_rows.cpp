@@ -1,82 +1,124 @@
 #include "engine/draw/pixel_rows.h"
 
+#include <cstring>
+
 // The sanitizers cannot run the start-up code that picks among a function's clones.
 #if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-#define TALLOWBY_WIDE_VECTORS __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#define TALLOWBY_WIDE_VECTORS __attribute__((target_clones("avx2", "default"), flatten))
 #else
-#define TALLOWBY_WIDE_VECTORS
+#define TALLOWBY_WIDE_VECTORS __attribute__((flatten))
 #endif
 
 namespace tallowby::rows {
 namespace {
 
-/// Two channels are multiplied at once, each with eight bits of room above it.
-constexpr Pixel kEvenChannels = 0x00ff00ff;
+// Left to vectorise plain loops, g++ 12 took five times as long over a turned sprite.
+using Block [[gnu::vector_size(4 * kBlock)]] = std::uint32_t;
+using Numbers [[gnu::vector_size(4 * kBlock)]] = std::int32_t;
+using Pairs [[gnu::vector_size(4 * kBlock)]] = std::uint64_t;
+/// Every other channel of a block, each with eight bits of room above it for a product.
+using Channels [[gnu::vector_size(4 * kBlock)]] = std::uint16_t;
 
-/// A byte as a factor from 0 to 256, so that dividing is a shift.
-[[gnu::always_inline]] inline Pixel factor(Pixel byte) {
-    return byte + (byte >> 7);
+constexpr Pixel kUntinted = 0xffffffff;
+constexpr Numbers kLanes{0, 1, 2, 3, 4, 5, 6, 7};
+
+template <class T>
+T load(const Pixel* from) {
+    T value;
+    std::memcpy(&value, from, sizeof value);
+    return value;
 }
 
-[[gnu::always_inline]] inline Pixel scaled(Pixel pixel, Pixel by) {
-    return ((pixel & kEvenChannels) * by >> 8 & kEvenChannels) |
-           ((pixel >> 8 & kEvenChannels) * by & ~kEvenChannels);
+/// In place of comparisons, which g++ 12 does lane by lane inside a cloned function.
+Numbers whereNegative(Numbers values) {
+    return values >> 31;
 }
 
-[[gnu::always_inline]] inline Pixel mixed(Pixel a, Pixel b, Pixel share) {
-    const Pixel even = (a & kEvenChannels) * (256 - share) + (b & kEvenChannels) * share;
-    const Pixel odd = (a >> 8 & kEvenChannels) * (256 - share) + (b >> 8 & kEvenChannels) * share;
-    return (even >> 8 & kEvenChannels) | (odd & ~kEvenChannels);
+Channels blueAndRed(Block block) {
+    return Channels(block) & 255;
+}
+Channels greenAndAlpha(Block block) {
+    return Channels(block) >> 8;
+}
+Channels forBothChannels(Block factors) {
+    return Channels(factors | factors << 16);
 }
 
-[[gnu::always_inline]] inline Pixel over(Pixel front, Pixel back) {
-    return front + scaled(back, 256 - (front >> 24));
+/// From two halves that have been multiplied by factors of up to 256.
+Block joined(Channels blueRed, Channels greenAlpha) {
+    return Block(blueRed >> 8 | (greenAlpha & 0xff00));
 }
 
-[[gnu::always_inline]] inline int clamped(int value, int high) {
-    const int low = value < 0 ? 0 : value;
-    return low > high ? high : low;
+Block mixed(Block a, Block b, Channels share) {
+    return joined(blueAndRed(a) * (256 - share) + blueAndRed(b) * share,
+                  greenAndAlpha(a) * (256 - share) + greenAndAlpha(b) * share);
+}
+
+Block tinted(Block block, Pixel tint) {
+    if (tint == kUntinted) return block;
+    const Block by = Block{} + tint;
+    return joined(blueAndRed(block) * (blueAndRed(by) + 1), greenAndAlpha(block) * (greenAndAlpha(by) + 1));
+}
+
+/// Lays `source(offset)` over each block of the row.
+template <class Source>
+void layBlocks(Pixel* target, int count, const Source& source) {
+    for (int offset = 0; offset < count; offset += kBlock) {
+        const Block front = source(offset) & Block(whereNegative(kLanes - (count - offset)));
+        const Block back = load<Block>(target + offset);
+        const Channels showing = forBothChannels(256 - (front >> 24));
+        const Block result = front + joined(blueAndRed(back) * showing, greenAndAlpha(back) * showing);
+        std::memcpy(target + offset, &result, sizeof result);
+    }
+}
+
+Numbers clamped(Numbers values, int high) {
+    const Numbers excess = (values & ~whereNegative(values)) - high;
+    return high + (excess & whereNegative(excess));
+}
+
+/// Each pixel at `at`, mixed with its right neighbour.
+Block mixedAcross(const Pixel* picture, const int (&at)[kBlock], Channels share) {
+    const auto pair = [&](int lane) { return load<std::uint64_t>(picture + at[lane]); };
+    // In this order the two shuffles below stay within each half of the vector, which is quicker.
+    const auto first = Block(Pairs{pair(0), pair(1), pair(4), pair(5)});
+    const auto second = Block(Pairs{pair(2), pair(3), pair(6), pair(7)});
+    return mixed(__builtin_shufflevector(first, second, 0, 2, 8, 10, 4, 6, 12, 14),
+                 __builtin_shufflevector(first, second, 1, 3, 9, 11, 5, 7, 13, 15), share);
+}
+
+Block filtered(const Walk& walk, int offset) {
+    const Numbers u = clamped(walk.u + (kLanes + offset) * walk.du, ((walk.width - 1) << 16) - 1);
+    const Numbers v = clamped(walk.v + (kLanes + offset) * walk.dv, ((walk.height - 1) << 16) - 1);
+    const Numbers places = (v >> 16) * walk.width + (u >> 16);
+    int at[kBlock];
+    std::memcpy(at, &places, sizeof at);
+    const Channels across = forBothChannels(Block(u >> 8 & 255));
+    return mixed(mixedAcross(walk.picture, at, across), mixedAcross(walk.picture + walk.width, at, across),
+                 forBothChannels(Block(v >> 8 & 255)));
 }
 
 }  // namespace
 
 Pixel premultiplied(Color color) {
-    return Pixel{color.a} << 24 | scaled(color.argb() & 0xffffff, factor(color.a));
+    const auto channel = [alpha = color.a + 1u](Pixel value) { return value * alpha >> 8; };
+    return Pixel{color.a} << 24 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
 }
 
 void premultiply(Pixel* target, const Color* source, int count) {
     for (int i = 0; i < count; ++i) target[i] = premultiplied(source[i]);
 }
 
-TALLOWBY_WIDE_VECTORS void layOver(Pixel* __restrict target, const Pixel* __restrict source, int count) {
-    for (int i = 0; i < count; ++i) target[i] = over(source[i], target[i]);
+TALLOWBY_WIDE_VECTORS void layColorOver(Pixel* target, int count, Pixel color) {
+    layBlocks(target, count, [color](int) { return Block{} + color; });
 }
 
-TALLOWBY_WIDE_VECTORS void layColorOver(Pixel* target, Pixel color, int count) {
-    for (int i = 0; i < count; ++i) target[i] = over(color, target[i]);
+TALLOWBY_WIDE_VECTORS void layOver(Pixel* target, int count, const Pixel* source, Pixel tint) {
+    layBlocks(target, count, [=](int offset) { return tinted(load<Block>(source + offset), tint); });
 }
 
-TALLOWBY_WIDE_VECTORS void multiply(Pixel* target, const Pixel* source, Color color, int count) {
-    const Pixel tint = premultiplied(color);
-    const Pixel a = factor(tint >> 24), r = factor(tint >> 16 & 255), g = factor(tint >> 8 & 255),
-                b = factor(tint & 255);
-    for (int i = 0; i < count; ++i) {
-        const Pixel p = source[i];
-        target[i] = ((p >> 24) * a >> 8) << 24 | ((p >> 16 & 255) * r >> 8) << 16 |
-                    ((p >> 8 & 255) * g >> 8) << 8 | (p & 255) * b >> 8;
-    }
-}
-
-TALLOWBY_WIDE_VECTORS void sample(Pixel* __restrict target, const Pixel* __restrict picture, int width,
-                                  int height, Walk walk, int count) {
-    const int lastU = ((width - 1) << 16) - 1, lastV = ((height - 1) << 16) - 1;
-    for (int i = 0; i < count; ++i) {
-        const int u = clamped(walk.u + i * walk.du, lastU), v = clamped(walk.v + i * walk.dv, lastV);
-        const int at = (v >> 16) * width + (u >> 16);
-        const Pixel across = u >> 8 & 255;
-        target[i] = mixed(mixed(picture[at], picture[at + 1], across),
-                          mixed(picture[at + width], picture[at + width + 1], across), v >> 8 & 255);
-    }
+TALLOWBY_WIDE_VECTORS void layWalkOver(Pixel* target, int count, const Walk& walk, Pixel tint) {
+    layBlocks(target, count, [walk, tint](int offset) { return tinted(filtered(walk, offset), tint); });
 }
 
 }  // namespace tallowby::rows

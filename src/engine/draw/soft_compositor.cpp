@@ -1,54 +1,33 @@
 #include "engine/draw/soft_compositor.h"
 
-#include "engine/draw/pixel_rows.h"
+#include "engine/draw/key.h"
+#include "engine/draw/soft_texture.h"
 
 namespace tallowby {
 namespace {
 
-using rows::Pixel;
-
 /// Squeezed further than this a sprite is a sliver, and its walk would overflow.
 constexpr float kLongestStride = 64;
 
-/// The columns of a row that hold anything, and the longest stretch of them that is opaque. Most of
-/// a panel can then be copied instead of blended, and most of a cut-out's margin skipped.
-struct RowRuns {
-    int from = 0;
-    int solidFrom = 0;
-    int solidTo = 0;
-    int to = 0;
-};
-
-RowRuns runsOf(const Pixel* row, int width) {
-    // Shorter stretches cost more to copy apart than they save.
-    constexpr int kShortestSolid = 48;
-    RowRuns runs{.to = width};
-    while (runs.from < runs.to && row[runs.from] == 0) ++runs.from;
-    while (runs.to > runs.from && row[runs.to - 1] == 0) --runs.to;
-    runs.solidFrom = runs.solidTo = runs.to;
-    for (int start = runs.from, end = start; start < runs.to; start = ++end) {
-        while (end < runs.to && row[end] >> 24 >= Bitmap::kAsGoodAsOpaque) ++end;
-        if (end - start < std::max(kShortestSolid, runs.solidTo - runs.solidFrom)) continue;
-        runs.solidFrom = start;
-        runs.solidTo = end;
-    }
-    return runs;
-}
-
-/// Premultiplied, inside a clear border of one pixel that the filter fades its edges into.
-struct SoftTexture final : Texture {
-    const Pixel* at(int x, int y) const {
-        return pixels.data() + static_cast<std::size_t>(y + 1) * width + x + 1;
-    }
-
-    int width = 0;
-    int height = 0;
-    std::vector<Pixel> pixels;
-    std::vector<RowRuns> runs;
-};
-
 const SoftTexture& textureOf(const Blit& blit) {
     return static_cast<const SoftTexture&>(*blit.sprite->texture);
+}
+
+/// Before clipping.
+PixelRect boundsOf(const Blit& blit) {
+    if (blit.sprite && blit.isPlain())
+        return PixelRect::nearest({blit.toScreen(blit.part.origin), blit.part.size});
+    const Rect bounds = blit.toScreen.bounds(blit.part);
+    const Vec2 fringe = blit.sprite ? Vec2{2, 2} : Vec2{};
+    return PixelRect::nearest({bounds.origin - fringe, bounds.size + fringe * 2});
+}
+
+std::uint64_t digestOf(const Blit& blit, PixelRect clipped) {
+    const std::uint64_t shared = RasterKey::of(blit.sprite ? textureOf(blit).serial : 0, blit.color,
+                                               clipped.x, clipped.y, clipped.width, clipped.height);
+    if (!blit.sprite || blit.isPlain()) return RasterKey::of(shared, boundsOf(blit).x, boundsOf(blit).y);
+    const auto& [xAxis, yAxis, origin] = blit.toScreen;
+    return RasterKey::of(shared, xAxis.x, xAxis.y, yAxis.x, yAxis.y, origin.x, origin.y, blit.part.size.x);
 }
 
 struct Span {
@@ -76,72 +55,71 @@ std::int32_t fixed(float value) {
 void SoftCompositor::resize(int width, int height) {
     width_ = width;
     height_ = height;
-    pixels_.resize(static_cast<std::size_t>(width) * height);
-    sampled_.resize(width);
-    tinted_.resize(width);
+    pixels_.resize(static_cast<std::size_t>(width) * height + rows::kBlock);
+    damage_.resize(width, height);
 }
 
 std::unique_ptr<Texture> SoftCompositor::upload(const Bitmap& bitmap) {
-    auto texture = std::make_unique<SoftTexture>();
-    texture->width = bitmap.width + 2;
-    texture->height = bitmap.height + 2;
-    texture->pixels.resize(static_cast<std::size_t>(texture->width) * texture->height);
-    for (int y = 0; y < bitmap.height; ++y) {
-        rows::premultiply(&texture->pixels[(y + 1) * texture->width + 1], &bitmap.pixels[y * bitmap.width],
-                          bitmap.width);
-        texture->runs.push_back(runsOf(texture->at(0, y), bitmap.width));
-    }
-    return texture;
+    return std::make_unique<SoftTexture>(bitmap, ++uploads_);
 }
 
 void SoftCompositor::draw(std::span<const Blit> blits) {
+    bounds_.clear();
     for (const Blit& blit : blits) {
-        const PixelRect clip = PixelRect::nearest(blit.clip).within({0, 0, width_, height_});
-        if (!blit.sprite) {
-            fill(blit, clip);
+        bounds_.push_back(
+            boundsOf(blit).within(PixelRect::nearest(blit.clip)).within({0, 0, width_, height_}));
+        damage_.note(bounds_.back(), digestOf(blit, bounds_.back()));
+    }
+    for (const PixelRect region : damage_.finish()) redraw(blits, region);
+}
+
+void SoftCompositor::redraw(std::span<const Blit> blits, PixelRect region) {
+    for (std::size_t i = 0; i < blits.size(); ++i) {
+        const PixelRect target = bounds_[i].within(region);
+        if (target.empty()) continue;
+        if (!blits[i].sprite) {
+            fill(blits[i], target);
         } else {
-            blit.isPlain() ? copy(blit, clip) : warp(blit, clip);
+            blits[i].isPlain() ? copy(blits[i], target) : warp(blits[i], target);
         }
     }
 }
 
-void SoftCompositor::fill(const Blit& blit, PixelRect clip) {
-    const PixelRect target = PixelRect::nearest(blit.toScreen.bounds(blit.part)).within(clip);
-    if (target.width == 0) return;
-    for (int y = target.y; y < target.y + target.height; ++y) {
-        rows::layColorOver(at(target.x, y), rows::premultiplied(blit.color), target.width);
-    }
+void SoftCompositor::fill(const Blit& blit, PixelRect target) {
+    const rows::Pixel color = rows::premultiplied(blit.color);
+    for (int y = target.y; y < target.y + target.height; ++y)
+        rows::layColorOver(at(target.x, y), target.width, color);
 }
 
-void SoftCompositor::copy(const Blit& blit, PixelRect clip) {
-    const PixelRect whole = PixelRect::nearest({blit.toScreen(blit.part.origin), blit.part.size});
-    const PixelRect target = whole.within(clip);
-    if (target.width == 0) return;
+void SoftCompositor::copy(const Blit& blit, PixelRect target) {
     const SoftTexture& texture = textureOf(blit);
-    const auto inClip = [left = target.x - whole.x, &target](int column) {
-        return std::clamp(column, left, left + target.width);
+    const PixelRect whole = boundsOf(blit);
+    const rows::Pixel tint = rows::premultiplied(blit.color);
+    const int left = target.x - whole.x;
+    const auto inTarget = [left, right = left + target.width](int column) {
+        return std::clamp(column, left, right);
     };
     for (int y = target.y; y < target.y + target.height; ++y) {
-        const Pixel* row = texture.at(0, y - whole.y);
-        const RowRuns& runs = texture.runs[y - whole.y];
-        const int from = inClip(runs.from), to = inClip(runs.to);
-        const int solidFrom = blit.color == kWhite ? inClip(runs.solidFrom) : to;
-        const int solidTo = blit.color == kWhite ? inClip(runs.solidTo) : to;
-        layRow(blit, whole.x + from, y, row + from, solidFrom - from);
-        std::copy(row + solidFrom, row + solidTo, at(whole.x + solidFrom, y));
-        layRow(blit, whole.x + solidTo, y, row + solidTo, to - solidTo);
+        const rows::Pixel* source = texture.row(y - whole.y);
+        const auto blend = [&](int from, int to) {
+            if (from < to) rows::layOver(at(whole.x + from, y), to - from, source + from, tint);
+        };
+        const SoftTexture::Runs& runs = texture.runs[y - whole.y];
+        const int solidFrom = inTarget(blit.color == kWhite ? runs.solidFrom : runs.to);
+        const int solidTo = inTarget(blit.color == kWhite ? runs.solidTo : runs.to);
+        blend(inTarget(runs.from), solidFrom);
+        blend(solidTo, inTarget(runs.to));
+        std::copy(source + solidFrom, source + solidTo, at(whole.x + solidFrom, y));
     }
 }
 
-void SoftCompositor::warp(const Blit& blit, PixelRect clip) {
+void SoftCompositor::warp(const Blit& blit, PixelRect target) {
     const SoftTexture& texture = textureOf(blit);
     const Affine toSprite = blit.toScreen.inverse();
     const Vec2 stride = toSprite.xAxis;
-    if (blit.toScreen.determinant() == 0 || stride.length() > kLongestStride) return;
+    if (blit.toScreen.determinant() == 0 || std::abs(stride.x) + std::abs(stride.y) > kLongestStride) return;
 
-    const Rect bounds = blit.toScreen.bounds(blit.part);
-    const PixelRect target =
-        PixelRect::nearest({bounds.origin - Vec2{2, 2}, bounds.size + Vec2{4, 4}}).within(clip);
+    const rows::Pixel tint = rows::premultiplied(blit.color);
     // From the sprite's own pixels to the centres of the bordered texture's.
     const Vec2 toTexture = Vec2{0.5f, 0.5f} - blit.part.origin;
     for (int y = target.y; y < target.y + target.height; ++y) {
@@ -150,22 +128,15 @@ void SoftCompositor::warp(const Blit& blit, PixelRect clip) {
         span.keepInside(start.x, stride.x, blit.part.size.x + 1);
         span.keepInside(start.y, stride.y, blit.part.size.y + 1);
         if (span.from >= span.to) continue;
-        const int first = static_cast<int>(std::ceil(span.from));
-        const int count = static_cast<int>(std::ceil(span.to)) - first;
+        // Rounding outwards is harmless: it only reaches the clear border.
+        const int first = static_cast<int>(span.from),
+                  end = std::min(static_cast<int>(span.to) + 1, target.width);
         const Vec2 from = start + stride * static_cast<float>(first);
-        rows::sample(sampled_.data(), texture.pixels.data(), texture.width, texture.height,
-                     {fixed(from.x), fixed(from.y), fixed(stride.x), fixed(stride.y)}, count);
-        layRow(blit, target.x + first, y, sampled_.data(), count);
+        rows::layWalkOver(at(target.x + first, y), end - first,
+                          {texture.pixels.data(), texture.width, texture.height, fixed(from.x), fixed(from.y),
+                           fixed(stride.x), fixed(stride.y)},
+                          tint);
     }
-}
-
-void SoftCompositor::layRow(const Blit& blit, int x, int y, const Pixel* source, int count) {
-    if (count == 0) return;
-    if (blit.color != kWhite) {
-        rows::multiply(tinted_.data(), source, blit.color, count);
-        source = tinted_.data();
-    }
-    rows::layOver(at(x, y), source, count);
 }
 
 }  // namespace tallowby

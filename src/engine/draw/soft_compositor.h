@@ -3,14 +3,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/draw/compositor.h"
+#include "engine/draw/damage.h"
 
 namespace tallowby {
 
-/// The software renderer: draws into memory, where there is no graphics card or no window.
+/// The software renderer: draws into memory, where there is no graphics card or no window. It
+/// keeps the last frame, and draws again only where that differs.
 ///
 /// SDL has one too, and it was tried: it took 6.7 ms over the main menu and 10 ms under a popup's
-/// shade, and made turning limbs jitter by snapping them to whole pixels.
+/// shade, fifty to eighty times the cost of copying the screen.
 class SoftCompositor final : public Compositor {
 public:
     void resize(int width, int height);
@@ -23,17 +24,19 @@ public:
     void draw(std::span<const Blit> blits) override;
 
 private:
-    void fill(const Blit& blit, PixelRect clip);
-    void copy(const Blit& blit, PixelRect clip);
-    void warp(const Blit& blit, PixelRect clip);
-    void layRow(const Blit& blit, int x, int y, const std::uint32_t* source, int count);
+    void redraw(std::span<const Blit> blits, PixelRect region);
+    void fill(const Blit& blit, PixelRect target);
+    void copy(const Blit& blit, PixelRect target);
+    void warp(const Blit& blit, PixelRect target);
     std::uint32_t* at(int x, int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_ + x; }
 
     int width_ = 0;
     int height_ = 0;
+    std::uint64_t uploads_ = 0;
     std::vector<std::uint32_t> pixels_;
-    std::vector<std::uint32_t> sampled_;
-    std::vector<std::uint32_t> tinted_;
+    /// Of each of this frame's blits.
+    std::vector<PixelRect> bounds_;
+    Damage damage_;
 };
 
 }  // namespace tallowby

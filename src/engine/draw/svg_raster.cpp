@@ -14,6 +14,8 @@ namespace {
 /// A stadium takes a tenth of a second on one core, so anything this large is drawn in bands at once.
 constexpr int kLargePixels = 400'000;
 constexpr int kBands = 4;
+/// The loader rounds alpha down with each shape it lays over another, and opaque is cheaper to draw.
+constexpr int kAsGoodAsOpaque = 240;
 
 Bitmap rasteriseBand(std::string svg, Rect region, int width, int height) {
     // The loader takes the last of an attribute, and has no other way to draw part of a document.
@@ -25,6 +27,7 @@ Bitmap rasteriseBand(std::string svg, Rect region, int width, int height) {
     Bitmap bitmap = Bitmap::take(IMG_LoadSVG_RW(stream));
     SDL_RWclose(stream);
     if (bitmap.width != width || bitmap.height != height) throw std::runtime_error("an SVG does not decode");
+    for (Color& pixel : bitmap.pixels) pixel.a = pixel.a >= kAsGoodAsOpaque ? 255 : pixel.a;
     return bitmap;
 }
 
