@@ -18,6 +18,7 @@ constexpr int kStep = RewardManager::SUPPLIES_REWARD;
 constexpr int kMatchDiamonds = 10;
 constexpr int kPracticeStepCoins = 10;
 constexpr int kPracticeRefillCoins = 100;
+constexpr int kPracticeFreeCoins = 500;
 constexpr double kFirstVideoCheck = 2;
 constexpr double kVideoCheckPeriod = 5;
 
@@ -53,6 +54,7 @@ EnergyPopup::EnergyPopup(Node& parent, EnergyPopupKind kind, int layer)
             view_.showFullNotice();
         });
     }
+    listen(view_.freeCoinsButton.clicked, [] { wallet().AddCoins(kPracticeFreeCoins); });
     if (kind_ == Practice) view_.secondOffer.setPrice(kPracticeRefillCoins);
 }
 

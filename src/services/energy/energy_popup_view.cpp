@@ -127,7 +127,14 @@ EnergyPopupView::EnergyPopupView(Node& parent, EnergyPopupKind kind, int layer)
       notEnoughPopup(addNotEnough(popup)),
       cancelButton(
           notEnoughPopup.body().add<Button>({.name = "Button_Cancel", .at = {0, 116}, .size = {220, 72}},
-                                            ButtonLook{.box = theme::kBlueButton, .label = "OK"})) {}
+                                            ButtonLook{.box = theme::kBlueButton, .label = "OK"})),
+      freeCoinsButton(popup.body().add<Button>({.name = "Button_WatchAdVideo",
+                                                .at = {0, 8},
+                                                .size = {300, 64},
+                                                .anchor = anchor::kBottom,
+                                                .hidden = kind != EnergyPopupKind::Practice},
+                                               ButtonLook{theme::kBlueButton, "FREE COINS", "icons/coins"})) {
+}
 
 void EnergyPopupView::showEnergy(int energy, int maxEnergy) {
     currentEnergyText.setText(fmt::format("{}/{}", energy, maxEnergy));

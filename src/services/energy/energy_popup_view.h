@@ -43,6 +43,8 @@ struct EnergyPopupView {
     Panel& toastMessage;
     Popup& notEnoughPopup;
     Button& cancelButton;
+    /// Practice only.
+    Button& freeCoinsButton;
 };
 
 }  // namespace tallowby
