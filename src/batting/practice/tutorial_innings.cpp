@@ -57,7 +57,7 @@ void TutorialInnings::SecondStepFTUE(float ballX) {
     app().setTimeScale(0);
     arming_ = afterReal(kArmingSeconds, [this] {
         step_ = Step::Armed;
-        view_.finger.show();
+        view_.showArmed();
     });
 }
 

@@ -43,11 +43,13 @@ TutorialInningsView::TutorialInningsView(Node& root)
       gotIt(lastStepFTUE.body().add<Button>({.name = "CompletedFTUE", .at = {0, 172}, .size = {300, 80}},
                                             ButtonLook{theme::kGoldButton, "GOT IT", "icons/check"})),
       SecondFTUE(root.add({.name = "SecondFTUE", .layer = solo_layer::kPrompts, .hidden = true})),
-      finger(SecondFTUE.add<Image>({.at = {110, 16}, .size = {110, 110}, .hidden = true}, "icons/pointer")) {
+      finger(SecondFTUE.add<Image>({.at = {120, -30}, .size = {110, 110}, .hidden = true}, "icons/pointer")),
+      bubble(SecondFTUE.add<Panel>({.at = {60, -226}, .size = {520, 150}})),
+      headline(bubble.add<Text>({.at = {0, -28}, .size = {480, 76}}, "", theme::kDisplay.sized(60))) {
     addDiagram(lastStepFTUE.body());
     lastStepFTUE.body().add<Text>(
         {.at = {0, 76}, .size = {660, 84}},
-        "Tap anywhere while the ball is in the lights. Catch it in the gold for a boundary!", theme::kBody);
+        "Tap anywhere while the ball is in the lights. Hit it in the gold for a boundary!", theme::kBody);
 
     auto& ring = SecondFTUE.add<Image>({.size = {96, 96}}, "effects/ring");
     ring.setTint(theme::kGold);
@@ -55,8 +57,6 @@ TutorialInningsView::TutorialInningsView(Node& root)
     finger.attach<Flourish>(Flourish::Pulse, 0.15f, 0.6f);
     SecondFTUE.add<Image>({.at = {0, -96}, .size = {64, 64}}, "icons/arrow_down")
         .attach<Flourish>(Flourish::Bob);
-    Node& bubble = SecondFTUE.add<Panel>({.at = {60, -226}, .size = {520, 150}});
-    bubble.add<Text>({.at = {0, -28}, .size = {480, 76}}, "TAP NOW!", theme::kDisplay.sized(60));
     bubble.add<Text>({.at = {0, 34}, .size = {480, 40}}, "The ball is in the gold light", theme::kBody);
 }
 
@@ -64,7 +64,14 @@ void TutorialInningsView::showPrompt(float ballX) const {
     SecondFTUE.setPosition(WorldSpace::toLocal({ballX, kFrozenBallY}));
     SecondFTUE.show();
     finger.hide();
+    headline.setText("GET READY...");
     tweens::popIn(SecondFTUE);
+}
+
+void TutorialInningsView::showArmed() const {
+    finger.show();
+    headline.setText("TAP NOW!");
+    tweens::popIn(headline);
 }
 
 }  // namespace tallowby
