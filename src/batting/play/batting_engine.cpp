@@ -76,7 +76,7 @@ void BattingEngine::StopGame() {
     ball_->setPaused(true);
     if (!std::exchange(inPlay_, false)) return;
     ball_->destroy();
-    --ballsFaced_;
+    --(replaying_ ? ballsReplayed_ : ballsFaced_);
 }
 
 void BattingEngine::PlayGame() {
