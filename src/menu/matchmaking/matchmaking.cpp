@@ -163,7 +163,8 @@ void Matchmaking::AssignOpponentName() {
     const PlayerData& OP = *client_.oppenentPlayerData;
     view_.opponent.present(OP.playerName, OP.playerXPLevel);
     findOpponentPicture(
-        OP, whileAlive([this](const Picture& picture) { view_.opponent.image.setPicture(picture); }));
+        OP, whileAlive([this](const Picture& picture) { view_.opponent.image.setPicture(picture); }),
+        PictureRetry::InBackground);
     view_.showFound(selectedLobby().entryFee);
 
     AudioManager& audio = AudioManager::instance();

@@ -3,6 +3,7 @@
 #include "frame/audio_manager.h"
 #include "multiplayer/client/opponent_picture.h"
 #include "player/wallet/economy_manager.h"
+#include "services/social/facebook_login_script.h"
 
 namespace tallowby {
 
@@ -22,6 +23,8 @@ MatchPlayers::MatchPlayers(Match& match)
 void MatchPlayers::show() {
     view_.hud.player.plate.show(PlayerSummary::local());
     view_.hud.opponent.plate.show(opponent());
+    listen(FacebookLoginScript::instance().opponentPictureArrived,
+           [this](const Picture& texture) { HandleAction(texture); });
     findOpponentPicture(opponentData_, whileAlive([this](const Picture& texture) { HandleAction(texture); }));
 }
 
