@@ -15,6 +15,8 @@ add_compile_options(-ffp-contract=off)
 set(TALLOWBY_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize=")
 if(TALLOWBY_SANITIZE)
     add_compile_options(-fsanitize=${TALLOWBY_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The stress runs take too long unoptimised. Instrumented code sets off these warnings falsely.
+    add_compile_options(-O1 -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
     # Asio uses fences, which ThreadSanitizer warns that it cannot follow.
     add_compile_options(-Wno-tsan)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)

@@ -27,6 +27,10 @@ function(tallowby_tests name)
     add_executable(tests-${name} ${sources})
     target_include_directories(tests-${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(tests-${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    set(timeout 900)
+    if(name STREQUAL stress)
+        set(timeout 14400)  # Their long runs, under the sanitizers.
+    endif()
     gtest_discover_tests(tests-${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES LABELS ${name} TIMEOUT 900)
+                         PROPERTIES LABELS ${name} TIMEOUT ${timeout})
 endfunction()

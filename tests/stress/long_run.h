@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace tallowby {
+
+/// Whether `./test.sh --long` asked for the stress tests at their full length.
+inline bool isLongRun() {
+    const char* flag = std::getenv("TALLOWBY_LONG");
+    return flag && std::string_view(flag) == "1";
+}
+
+/// `for (int round = 0; round < shortOrLong(20, 1000); ++round)`
+template <class Amount>
+Amount shortOrLong(Amount inShortRun, Amount inLongRun) {
+    return isLongRun() ? inLongRun : inShortRun;
+}
+
+/// Where a stress test starts counting its seeds. TALLOWBY_SEED explores others.
+inline std::uint64_t firstSeed() {
+    const char* seed = std::getenv("TALLOWBY_SEED");
+    return seed ? std::strtoull(seed, nullptr, 10) : 1;
+}
+
+}  // namespace tallowby
