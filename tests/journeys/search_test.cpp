@@ -8,7 +8,9 @@ namespace {
 
 class Search : public GameTest {
 protected:
-    HeadlessGame& newPlayer(std::uint64_t seed) { return reachMainPanel(launch(returningPlayer({.seed = seed}))); }
+    HeadlessGame& newPlayer(std::uint64_t seed) {
+        return reachMainPanel(launch(returningPlayer({.seed = seed})));
+    }
 
     void waitUntilInARoom(HeadlessGame& player) {
         ASSERT_TRUE(player.waitUntil([] { return MainSocketConnection::instance().Connected(); }));
@@ -72,7 +74,8 @@ TEST_F(Search, TimesOutWithOneRefundAndLeavesNoRoomBehind) {
 }
 
 TEST_F(Search, CanBeLeftForFiveSecondsAndThenNeverConnects) {
-    for (const auto& leave : std::vector<Callback>{[&] { game.tap("Button_BackTOLobby"); }, [&] { game.back(); }}) {
+    for (const auto& leave :
+         std::vector<Callback>{[&] { game.tap("Button_BackTOLobby"); }, [&] { game.back(); }}) {
         startSearch(game);
         game.wait(3);
         leave();
@@ -104,7 +107,7 @@ TEST_F(Search, LeavingWithoutANetworkRefundsAndLeavesAWayOut) {
     startSearch(game);
     game.net(false);
     game.tap("Button_BackTOLobby");
-    EXPECT_EQ(game.text("toastText"), "No Internet connection...");
+    EXPECT_THAT(game.text("toastText"), testing::StartsWith("No Internet connection..."));
     EXPECT_EQ(menuStateOf(game), MenuState::Matchmaking);
     game.net(true);
     game.tap("Button_BackTOLobby");

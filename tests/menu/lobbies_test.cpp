@@ -27,12 +27,21 @@ protected:
 };
 
 TEST_F(LobbyScreen, CardsShowTheServersValuesWithTheirOwnOversAndLocks) {
-    serveFirstLobby({.entryFee = 70, .overs = 9, .prizeCoins = 130, .bagTypes = 2, .reduceEnergy = 3, .unlockAtLevel = 1});
+    serveFirstLobby({.entryFee = 70,
+                     .overs = 9,
+                     .prizeCoins = 130,
+                     .bagTypes = 2,
+                     .reduceEnergy = 3,
+                     .unlockAtLevel = 1});
     openLobbies();
-    for (const auto& [name, text] : std::map<std::string, std::string>{
-             {"entryFeeText:0", "70"}, {"prizeCoinText:0", "130"}, {"energyReduceText:0", "3"},
-             {"bagImage:0", "bags/epic"}, {"overText:0", "1 Over"}, {"overText:1", "2 Overs"},
-             {"unlockLobbyText:1", "Unlock at Level 2"}}) {
+    for (const auto& [name, text] :
+         std::map<std::string, std::string>{{"entryFeeText:0", "70"},
+                                            {"prizeCoinText:0", "130"},
+                                            {"energyReduceText:0", "3"},
+                                            {"bagImage:0", "bags/epic"},
+                                            {"overText:0", "1 Over"},
+                                            {"overText:1", "2 Overs"},
+                                            {"unlockLobbyText:1", "Unlock at Level 2"}}) {
         EXPECT_EQ(game.text(name), text);
     }
     EXPECT_TRUE(game.sees("PlayButtonObj:0"));
@@ -61,7 +70,7 @@ TEST_F(LobbyScreen, AShortWalletOpensItsPopupAndPaysNothing) {
     openLobbies();
     serveFirstLobby({.entryFee = full.coins + 1, .reduceEnergy = full.energy + 1});
     game.tap("TranslateEnergy:0");
-    game.waitFor("EnergyFillPopup", 1);
+    game.waitFor("energyFillPopup", 1);
     game.back();
     game.wait(1);
 
@@ -102,11 +111,11 @@ TEST_F(LobbyScreen, TheMultiplayerButtonFollowsTheRemoteLock) {
             GameEvents::ReceivedJsonData();
         });
     };
-    EXPECT_THAT(std::stoi(game.text("txtOnlinePlayersCount")), testing::AllOf(testing::Ge(6000), testing::Le(8994)));
+    EXPECT_THAT(std::stoi(game.text("txtOnlinePlayersCount")),
+                testing::AllOf(testing::Ge(6000), testing::Le(8994)));
     configure(1);
     EXPECT_FALSE(game.node("Button_Multiplayer").enabled);
     EXPECT_EQ(game.text("txtUnlockAtLevel"), "MULTIPLAYER \nUnlock at level 5");
-    game.shot("/tmp/net/0.png");
     configure(0);
     EXPECT_TRUE(game.node("Button_Multiplayer").enabled);
     EXPECT_FALSE(game.sees("txtUnlockAtLevel"));

@@ -2,6 +2,7 @@
 
 #include "contracts/scenes.h"
 #include "multiplayer/match/multi_player_gameplay_controller.h"
+#include "player/wallet/economy_manager.h"
 
 namespace tallowby {
 namespace {
@@ -24,6 +25,12 @@ bool isOwnBallComing(HeadlessGame& game) {
 }
 
 }  // namespace
+
+Purse purseOf(HeadlessGame& game) {
+    return game.run([] {
+        return Purse{EconomyManager::instance().coins(), EconomyManager::instance().energy()};
+    });
+}
 
 void enterLobby(HeadlessGame& game, int lobby) {
     if (menuStateOf(game) != MenuState::Lobbies) game.tap("Button_Multiplayer");

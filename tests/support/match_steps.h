@@ -5,6 +5,19 @@
 
 namespace tallowby {
 
+/// What a match costs and pays.
+struct Purse {
+    int coins = 0;
+    int energy = 0;
+
+    bool operator==(const Purse&) const = default;
+    friend void PrintTo(const Purse& purse, std::ostream* out) {
+        *out << purse.coins << " coins and " << purse.energy << " energy";
+    }
+};
+
+Purse purseOf(HeadlessGame& game);
+
 /// From the main panel or the lobbies, through that lobby's card, to the pre-game panel: the energy
 /// and the fee have been paid.
 void enterLobby(HeadlessGame& game, int lobby = 0);

@@ -12,13 +12,14 @@ constexpr int kWeakestY = -200;
 constexpr int kStrongestY = 1000;
 /// A shot struck behind this line could touch the stumps first, which scores nothing.
 constexpr float kLastStrikeX = -6.1f;
+constexpr float kFullTurn = 360;
 
 }  // namespace
 
 bool canReplay(const BallRecord& record) {
-    const auto isFinite = [](float value) { return std::isfinite(value); };
-    if (!isBallType(record.ballNumber) || !isFinite(record.ballPosX)) return false;
-    if (!std::all_of(record.handRotationZ.begin(), record.handRotationZ.end(), isFinite)) return false;
+    const auto isAngle = [](float degrees) { return std::abs(degrees) <= kFullTurn; };
+    if (!isBallType(record.ballNumber) || !std::isfinite(record.ballPosX)) return false;
+    if (!std::all_of(record.handRotationZ.begin(), record.handRotationZ.end(), isAngle)) return false;
     if (!record.ballHit) return true;
     return record.ballPosX >= kLastStrikeX && record.ballHitForceX >= kWeakestX &&
            record.ballHitForceX <= kStrongestX && record.ballHitForceY >= kWeakestY &&

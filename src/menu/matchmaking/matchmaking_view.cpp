@@ -66,6 +66,8 @@ MatchmakingView::MatchmakingView(Node& panel)
       opponent(stage, kCardAt, "opponent", rgb(0xea3d4f)),
       scrollImage(opponent.image.parent()->add<AvatarReel>(
           {.name = "scrollImage", .size = opponent.image.size(), .layer = 1, .hidden = true})),
+      searchingHint(
+          opponent.nametext.parent()->add<Text>(wholeParent(), "Searching...", theme::kCaption.sized(28))),
       nobodyMark(addNobodyMark(opponent.image)),
       versus(addVersus(stage)),
       clock(addPill(stage, kFootY - 10, {290, 64}, "icons/clock")),
@@ -95,7 +97,7 @@ void MatchmakingView::showSearching() {
     if (player.card.isActive()) title.setText("FINDING AN OPPONENT");
     opponent.clear();
     for (Node* node : std::initializer_list<Node*>{&player.card, &opponent.card, &overPill, &scrollImage,
-                                                   &clock, &notetext}) {
+                                                   &searchingHint, &clock, &notetext}) {
         node->show();
     }
     for (Node* node : std::initializer_list<Node*>{&nobodyMark, &playerNotFoundLabelObject, &pot})
@@ -108,6 +110,7 @@ void MatchmakingView::showSearching() {
 void MatchmakingView::showStopped() {
     title.setText("SEARCH ENDED");
     scrollImage.hide();
+    searchingHint.hide();
     nobodyMark.show();
     clock.hide();
     notetext.hide();

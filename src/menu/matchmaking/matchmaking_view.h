@@ -26,6 +26,7 @@ struct MatchmakingView {
     RivalCard player;
     RivalCard opponent;
     AvatarReel& scrollImage;
+    Text& searchingHint;
     Node& nobodyMark;
     Node& versus;
     Node& clock;

@@ -77,14 +77,18 @@ void MainSocketConnection::resetForNewOpponent() {
     oppenentPlayerData.reset();
     opponentMatchData.reset();
     gameLeftData.reset();
-    isPlayerDataSend = isRematch = isOpponentSearch = isOpponentFind = false;
+    isPlayerDataSend = isRematch = isPeerInRematch = isOpponentSearch = isOpponentFind = false;
     connection.isSocketclose = false;
     room.opponentPlayerId.reset();
     room.isPlayerLeft = room.isWaitOnMainMenu = room.opponentisWinner = room.isGameLostDuetoIntrrept = false;
 }
 
 void MainSocketConnection::resetForRematch() {
-    numbering = {};
+    if (std::exchange(isPeerInRematch, false)) {
+        numbering.restartSending();
+    } else {
+        numbering = {};
+    }
     // A claim that came too late to end the last match says nothing about this one.
     room.opponentisWinner = false;
 }

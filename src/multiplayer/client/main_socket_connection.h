@@ -56,6 +56,8 @@ public:
     bool isTurn = false;
     /// This side has asked for a rematch.
     bool isRematch = false;
+    /// The peer has begun numbering the rematch while this side is still on the result screen.
+    bool isPeerInRematch = false;
     bool isPlayerDataSend = false;
 
     std::optional<PlayerData> oppenentPlayerData;

@@ -30,7 +30,7 @@ public:
     virtual void PlayerDataSendWhenStop() = 0;
     /// The own ball that is being booked, for SendPlayerData(MessageId::gameData).
     virtual GameData ownBallRecord() const = 0;
-    /// A ball of the peer. It may come out of turn.
+    /// A ball of the peer. It may come out of turn, or be one that cannot be replayed.
     virtual void OpponentGamePlay(const GameData& opponentGameData) = 0;
 
     virtual void setShown(PresencePanel panel, bool shown) = 0;

@@ -6,13 +6,14 @@
 #include "frame/audio_manager.h"
 #include "multiplayer/client/main_socket_connection.h"
 #include "multiplayer/client/match_link.h"
-#include "multiplayer/packets/ball_check.h"
 #include "platform/json_reader.h"
 
 namespace tallowby {
 namespace {
 
 constexpr double kLookForMatchSeconds = 0.2;
+/// Ten times a long ball with all its hand angles. Reading an object takes the square of its keys.
+constexpr std::size_t kLongestPacketBytes = 48 * 1024;
 
 /// Only the reading is guarded: an error in what the game then does is the game's own.
 template <class Read>
@@ -34,6 +35,7 @@ std::optional<Packet> packetOf(const JsonReader& json) {
 
 void PacketDispatch::handle(const std::string& frame) {
     if (frame.find(kPacketIdKey) == frame.npos && frame.find(kLostIdKey) == frame.npos) return;
+    if (frame.size() > kLongestPacketBytes) return logError("A packet of the opponent was dropped: too long");
     const std::optional<JsonReader> json = readOrLog([&] { return JsonReader::parse(frame); });
     if (!json) return;
 
@@ -49,6 +51,7 @@ void PacketDispatch::receive(const JsonReader& json) {
     const auto [number, kind] = *head;
     client_.presence.StopDataRecevieTimer();
     if (!client_.numbering.accept(number)) return logDebug("Package Data Lost");
+    if (number == 0 && client_.isRematch) client_.isPeerInRematch = true;
 
     switch (kind) {
         case MessageId::playerData:
@@ -100,9 +103,6 @@ void PacketDispatch::onProfile(PlayerData profile) {
 }
 
 void PacketDispatch::onBall(const GameData& ball) {
-    if (const auto fault = whyNotReplayable(ball)) {
-        return logError("A ball of the opponent was dropped: {}", *fault);
-    }
     if (MatchLink* match = MatchLink::find()) match->OpponentGamePlay(ball);
 }
 

@@ -18,6 +18,9 @@ public:
     /// always accepted.
     bool accept(int packetId);
 
+    /// The next packet sent is number 0 again; what has been received stays counted.
+    void restartSending() { sendDataList_.clear(); }
+
     DataLost resendRequest() const;
     /// What a peer lacks whose last accepted number is `lostId`. As 0 also stands for none at all,
     /// it brings packet 0 again. A negative number brings nothing.
