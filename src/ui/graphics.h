@@ -26,17 +26,20 @@ public:
     /// Shows only this share, from the left.
     void setFill(float share) { fill_ = share > 0 ? std::min(share, 1.f) : 0; }
     float fill() const { return fill_; }
+    /// For light without detail: see Finish.
+    void setHazy(bool hazy) { hazy_ = hazy; }
 
     /// Hands a fresh white mesh to the effect, and keeps the colours that it leaves there.
     void applyMeshEffect(const std::function<void(std::vector<Vertex>&)>& effect);
     void clearMeshEffect() { vertexColors_.reset(); }
 
 protected:
-    Finish finish() const { return {tint_, fill_, vertexColors_ ? &*vertexColors_ : nullptr}; }
+    Finish finish() const { return {tint_, fill_, vertexColors_ ? &*vertexColors_ : nullptr, hazy_}; }
 
 private:
     Color tint_ = kWhite;
     float fill_ = 1;
+    bool hazy_ = false;
     std::optional<VertexColors> vertexColors_;
 };
 

@@ -15,8 +15,6 @@ inline constexpr Color kSky = rgb(0x5cc8ff);
 inline constexpr Color kPurple = rgb(0xb06bff);
 inline constexpr Color kPale = rgb(0xbcd0ff);
 inline constexpr Color kShade = rgb(0x040920).withAlpha(0.74f);
-/// Behind a result, where the field should hardly show.
-inline constexpr Color kCurtain = rgb(0x070f36).withAlpha(0.88f);
 
 // Text, largest first. Derive others with sized(), colored(), aligned() and wrapped().
 inline constexpr TextStyle kDisplay{.size = 96,

@@ -4,6 +4,7 @@
 
 #include "engine/frame_time.h"
 #include "engine/tweens.h"
+#include "ui/celebration.h"
 #include "ui/flourish.h"
 
 namespace tallowby {
@@ -25,9 +26,7 @@ constexpr std::array kBats{"bats/15", "bats/9", "bats/12"};
 
 Image& addStage(Node& film) {
     addBackdrop(film);
-    Image& rays = film.add<Image>({.at = {-300, 20}, .size = {760, 760}}, "effects/rays");
-    rays.setTint(theme::kGold.withAlpha(0.35f));
-    rays.attach<Flourish>(Flourish::Spin, 1.f, 24.f);
+    addSunburst(film, {.at = {-300, 20}, .size = {760, 760}}, theme::kGold.withAlpha(0.35f));
     film.add<Image>({.at = {-480, 110}, .size = {210, 210}}, "icons/stumps");
     film.add<Image>({.at = {290, -60}, .size = {560, 280}}, "ui/logo")
         .attach<Flourish>(Flourish::Bob, 6.f, 2.4f);

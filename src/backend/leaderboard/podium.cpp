@@ -5,6 +5,7 @@
 
 #include "backend/leaderboard/board_row_view.h"
 #include "engine/tweens.h"
+#include "ui/celebration.h"
 #include "ui/flourish.h"
 
 namespace tallowby {
@@ -58,9 +59,7 @@ void addWinner(Node& winners, const Step& step, const BoardRow& row, BoardMode m
 
 Podium::Podium(const Place& place, BoardMode mode)
     : Node(place), mode_(mode), winners_(add({.stretch = stretch::kBoth, .layer = 1})) {
-    auto& rays = add<Image>({.at = {0, -40}, .size = {400, 400}}, "effects/rays");
-    rays.setTint(theme::kSky.withAlpha(0.4f));
-    rays.attach<Flourish>(Flourish::Spin, 1.f, 40.f);
+    addSunburst(*this, {.at = {0, -40}, .size = {400, 400}}, theme::kSky.withAlpha(0.4f), 40);
     for (const Step& step : kSteps) addStep(*this, step);
 }
 

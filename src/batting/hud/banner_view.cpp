@@ -2,7 +2,7 @@
 
 #include "batting/hud/announcer.h"
 #include "engine/tweens.h"
-#include "ui/flourish.h"
+#include "ui/celebration.h"
 
 namespace tallowby {
 namespace {
@@ -20,11 +20,7 @@ BannerView::BannerView(const Place& place, const BannerLook& look)
       word_(badge_.add<Text>(
           {.size = {390, 170}, .layer = 1}, look.word,
           theme::kDisplay.sized(look.celebrates ? 124 : 84).colored(kWhite, rgb(0xfff0b8)))) {
-    if (celebrates_) {
-        auto& rays = badge_.add<Image>({.size = {640, 640}}, "effects/rays");
-        rays.setTint(blend(look.color, kWhite, 0.4f));
-        rays.attach<Flourish>(Flourish::Spin, 1, 9);
-    }
+    if (celebrates_) addSunburst(badge_, {.size = {580, 580}}, blend(look.color, kWhite, 0.4f), 9);
     badge_.add<Image>({.size = {540, 270}}, "field/burst", Fit::Stretch).setTint(look.color);
     word_.setRotation(kTilt);
 }

@@ -4,6 +4,7 @@
 #include "player/displays/profile_widgets.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
+#include "ui/celebration.h"
 
 namespace tallowby {
 namespace {

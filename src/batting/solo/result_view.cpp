@@ -2,6 +2,7 @@
 
 #include "backend/leaderboard/leader_board_in_game.h"
 #include "engine/tweens.h"
+#include "ui/celebration.h"
 #include "ui/popup.h"
 
 namespace tallowby {
@@ -16,9 +17,8 @@ constexpr float kButtonLabelSize = 30;
 
 ResultView::ResultView(Node& root, const SoloView& sceneView, const ResultLook& look)
     : scene(sceneView),
-      panel(root.add<Shade>(
-          {.name = look.panelName, .stretch = stretch::kBoth, .layer = solo_layer::kResult, .hidden = true},
-          theme::kCurtain)),
+      panel(root.add<Curtain>(
+          {.name = look.panelName, .stretch = stretch::kBoth, .layer = solo_layer::kResult, .hidden = true})),
       confettiRain(addConfettiRain(panel, "gameoverParticlesConfittie")),
       content(panel.add({.at = {0, 14}})),
       ribbon(*addRibbon(content, {.at = {0, -226}, .size = {540, 106}, .layer = 1}, look.title).parent()),
@@ -33,7 +33,6 @@ ResultView::ResultView(Node& root, const SoloView& sceneView, const ResultLook& 
                              theme::kDisplay.sized(60))),
       footer(card.add<Panel>({.at = {0, 152}, .size = {420, 46}}, theme::kWell)),
       confettiBlast(addConfettiBlast(card, {.name = "gameoverBlastConfittie", .at = {0, -108}})) {
-    panel.setBlocksPointer(true);
     if (look.withLeaderBoard)
         content.add<LeaderBoardInGame>({.at = {255, kCardY}, .size = LeaderBoardInGame::kSize},
                                        BoardMode::Challenge);

@@ -1,6 +1,6 @@
 #include "collection/looks/palette.h"
 
-#include "ui/flourish.h"
+#include "ui/celebration.h"
 
 namespace tallowby::palette {
 namespace {
@@ -65,8 +65,7 @@ ParticleStyle confetti(int count) {
 
 Rays::Rays(const Place& place, Color color)
     : Node(place),
-      parts_{&add<Image>(wholeParent(), "effects/glow"), &add<Image>(wholeParent(), "effects/rays")} {
-    parts_[1]->attach<Flourish>(Flourish::Spin, 1.f, 20.f);
+      parts_{&add<Image>(wholeParent(), "effects/glow"), &addSunburst(*this, wholeParent(), color)} {
     setColor(color);
 }
 

@@ -30,6 +30,7 @@ struct Blit {
     /// Multiplies the sprite.
     Color color = kWhite;
     Rect clip;
+    bool hazy = false;
 
     /// Neither turned nor scaled, so that its pixels can land on the screen's as they are.
     bool isPlain() const {

@@ -111,7 +111,7 @@ void Painter::drawRaster(std::uint64_t key, Rect rect, const Finish& finish, boo
     const float reach = finish.fill < 1 ? std::round(static_cast<float>(width) * finish.fill) : kNoLimit;
     const Affine toScreen = state_.toPixels * Affine::from(rect.origin, 0, {1 / scale_, 1 / scale_});
     tools_->blits.push_back(
-        {sprite, {{}, {reach, 0}}, toScreen, faded(finish.tint, state_.opacity), state_.clip});
+        {sprite, {{}, {reach, 0}}, toScreen, faded(finish.tint, state_.opacity), state_.clip, finish.hazy});
 }
 
 void Painter::picture(const Picture& picture, Rect rect, Fit fit, const Finish& finish) {

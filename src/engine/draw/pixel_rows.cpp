@@ -78,7 +78,7 @@ Numbers clamped(Numbers values, int high) {
 }
 
 /// Each pixel at `at`, mixed with its right neighbour.
-Block mixedAcross(const Pixel* picture, const int (&at)[kBlock], Channels share) {
+Block mixedAcross(const Pixel* picture, const unsigned (&at)[kBlock], Channels share) {
     const auto pair = [&](int lane) { return load<std::uint64_t>(picture + at[lane]); };
     // In this order the two shuffles below stay within each half of the vector, which is quicker.
     const auto first = Block(Pairs{pair(0), pair(1), pair(4), pair(5)});
@@ -87,15 +87,32 @@ Block mixedAcross(const Pixel* picture, const int (&at)[kBlock], Channels share)
                  __builtin_shufflevector(first, second, 1, 3, 9, 11, 5, 7, 13, 15), share);
 }
 
+/// A block of steps along a walk.
+struct Steps {
+    Steps(const Walk& walk, int offset)
+        : u(clamped(walk.u + (kLanes + offset) * walk.du, ((walk.width - 1) << 16) - 1)),
+          v(clamped(walk.v + (kLanes + offset) * walk.dv, ((walk.height - 1) << 16) - 1)) {
+        const Numbers places = (v >> 16) * walk.width + (u >> 16);
+        std::memcpy(at, &places, sizeof at);
+    }
+
+    Numbers u;
+    Numbers v;
+    unsigned at[kBlock];
+};
+
 Block filtered(const Walk& walk, int offset) {
-    const Numbers u = clamped(walk.u + (kLanes + offset) * walk.du, ((walk.width - 1) << 16) - 1);
-    const Numbers v = clamped(walk.v + (kLanes + offset) * walk.dv, ((walk.height - 1) << 16) - 1);
-    const Numbers places = (v >> 16) * walk.width + (u >> 16);
-    int at[kBlock];
-    std::memcpy(at, &places, sizeof at);
-    const Channels across = forBothChannels(Block(u >> 8 & 255));
-    return mixed(mixedAcross(walk.picture, at, across), mixedAcross(walk.picture + walk.width, at, across),
-                 forBothChannels(Block(v >> 8 & 255)));
+    const Steps steps(walk, offset);
+    const Channels across = forBothChannels(Block(steps.u >> 8 & 255));
+    return mixed(mixedAcross(walk.picture, steps.at, across),
+                 mixedAcross(walk.picture + walk.width, steps.at, across),
+                 forBothChannels(Block(steps.v >> 8 & 255)));
+}
+
+Block nearest(const Walk& walk, int offset) {
+    const Steps steps(walk, offset);
+    const auto pixel = [&](int lane) { return walk.picture[steps.at[lane]]; };
+    return Block{pixel(0), pixel(1), pixel(2), pixel(3), pixel(4), pixel(5), pixel(6), pixel(7)};
 }
 
 }  // namespace
@@ -119,6 +136,10 @@ TALLOWBY_WIDE_VECTORS void layOver(Pixel* target, int count, const Pixel* source
 
 TALLOWBY_WIDE_VECTORS void layWalkOver(Pixel* target, int count, const Walk& walk, Pixel tint) {
     layBlocks(target, count, [walk, tint](int offset) { return tinted(filtered(walk, offset), tint); });
+}
+
+TALLOWBY_WIDE_VECTORS void layRoughWalkOver(Pixel* target, int count, const Walk& walk, Pixel tint) {
+    layBlocks(target, count, [walk, tint](int offset) { return tinted(nearest(walk, offset), tint); });
 }
 
 }  // namespace tallowby::rows

@@ -34,5 +34,7 @@ struct Walk {
 
 /// The same, with the source filtered along the walk.
 void layWalkOver(Pixel* target, int count, const Walk& walk, Pixel tint);
+/// Takes the nearest pixel instead, in a third of the time.
+void layRoughWalkOver(Pixel* target, int count, const Walk& walk, Pixel tint);
 
 }  // namespace tallowby::rows

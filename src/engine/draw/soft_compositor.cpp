@@ -46,6 +46,19 @@ struct Span {
     }
 };
 
+/// The steps of a walk across the screen that can meet something in the texture.
+Span stepsThatMeet(const SoftTexture& texture, Vec2 limit, Vec2 start, Vec2 stride, int steps) {
+    Span span{0, static_cast<float>(steps)};
+    span.keepInside(start.x, stride.x, limit.x);
+    span.keepInside(start.y, stride.y, limit.y);
+    if (span.from >= span.to) return span;
+    const auto [top, bottom] = std::minmax({start.y + stride.y * span.from, start.y + stride.y * span.to});
+    const auto [from, to] = texture.usedBetween(static_cast<int>(top), static_cast<int>(bottom) + 1);
+    if (from >= to) return {};
+    span.keepInside(start.x - static_cast<float>(from), stride.x, static_cast<float>(to - from));
+    return span;
+}
+
 std::int32_t fixed(float value) {
     return static_cast<std::int32_t>(value * 65536);
 }
@@ -120,22 +133,21 @@ void SoftCompositor::warp(const Blit& blit, PixelRect target) {
     if (blit.toScreen.determinant() == 0 || std::abs(stride.x) + std::abs(stride.y) > kLongestStride) return;
 
     const rows::Pixel tint = rows::premultiplied(blit.color);
+    const auto layWalk = blit.hazy ? rows::layRoughWalkOver : rows::layWalkOver;
     // From the sprite's own pixels to the centres of the bordered texture's.
     const Vec2 toTexture = Vec2{0.5f, 0.5f} - blit.part.origin;
     for (int y = target.y; y < target.y + target.height; ++y) {
         const Vec2 start = toSprite({target.x + 0.5f, y + 0.5f}) + toTexture;
-        Span span{0, static_cast<float>(target.width)};
-        span.keepInside(start.x, stride.x, blit.part.size.x + 1);
-        span.keepInside(start.y, stride.y, blit.part.size.y + 1);
+        const Span span = stepsThatMeet(texture, blit.part.size + Vec2{1, 1}, start, stride, target.width);
         if (span.from >= span.to) continue;
-        // Rounding outwards is harmless: it only reaches the clear border.
+        // Rounding outwards is harmless: it only reaches what is clear.
         const int first = static_cast<int>(span.from),
                   end = std::min(static_cast<int>(span.to) + 1, target.width);
         const Vec2 from = start + stride * static_cast<float>(first);
-        rows::layWalkOver(at(target.x + first, y), end - first,
-                          {texture.pixels.data(), texture.width, texture.height, fixed(from.x), fixed(from.y),
-                           fixed(stride.x), fixed(stride.y)},
-                          tint);
+        layWalk(at(target.x + first, y), end - first,
+                {texture.pixels.data(), texture.width, texture.height, fixed(from.x), fixed(from.y),
+                 fixed(stride.x), fixed(stride.y)},
+                tint);
     }
 }
 

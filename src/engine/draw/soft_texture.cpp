@@ -5,6 +5,11 @@ namespace {
 
 /// A shorter stretch costs more to copy apart than it saves.
 constexpr int kShortestSolid = 48;
+constexpr int kStripRows = 32;
+
+SoftTexture::Columns united(SoftTexture::Columns a, SoftTexture::Columns b) {
+    return {std::min(a.from, b.from), std::max(a.to, b.to)};
+}
 
 SoftTexture::Runs runsOf(const rows::Pixel* row, int width) {
     SoftTexture::Runs runs{.to = width};
@@ -26,11 +31,21 @@ SoftTexture::SoftTexture(const Bitmap& bitmap, std::uint64_t serialNumber)
     : serial(serialNumber),
       width(bitmap.width + 2),
       height(bitmap.height + 2),
-      pixels(static_cast<std::size_t>(width) * height + rows::kBlock) {
+      pixels(static_cast<std::size_t>(width) * height + rows::kBlock),
+      strips(height / kStripRows + 1, {width, 0}) {
     for (int y = 0; y < bitmap.height; ++y) {
         rows::premultiply(&pixels[(y + 1) * width + 1], &bitmap.pixels[y * bitmap.width], bitmap.width);
         runs.push_back(runsOf(row(y), bitmap.width));
+        Columns& strip = strips[(y + 1) / kStripRows];
+        if (runs.back().from < runs.back().to) strip = united(strip, {runs.back().from, runs.back().to + 1});
     }
+}
+
+SoftTexture::Columns SoftTexture::usedBetween(int firstRow, int lastRow) const {
+    Columns used{width, 0};
+    for (int i = std::max(firstRow, 0) / kStripRows; i <= std::min(lastRow, height - 1) / kStripRows; ++i)
+        used = united(used, strips[i]);
+    return used;
 }
 
 }  // namespace tallowby

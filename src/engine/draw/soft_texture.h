@@ -18,11 +18,19 @@ struct SoftTexture final : Texture {
         int to = 0;
     };
 
+    struct Columns {
+        int from;
+        int to;
+    };
+
     SoftTexture(const Bitmap& bitmap, std::uint64_t serialNumber);
 
     const rows::Pixel* row(int y) const {
         return pixels.data() + static_cast<std::size_t>(y + 1) * width + 1;
     }
+
+    /// A range outside which those rows hold nothing. Here the border counts.
+    Columns usedBetween(int firstRow, int lastRow) const;
 
     /// Never that of an earlier texture, as its address might be.
     std::uint64_t serial;
@@ -31,6 +39,7 @@ struct SoftTexture final : Texture {
     int height;
     std::vector<rows::Pixel> pixels;
     std::vector<Runs> runs;
+    std::vector<Columns> strips;
 };
 
 }  // namespace tallowby

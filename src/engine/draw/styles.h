@@ -80,6 +80,8 @@ struct Finish {
     /// The share shown, from the left.
     float fill = 1;
     const VertexColors* vertexColors = nullptr;
+    /// Light without detail, which the software renderer may turn without filtering it.
+    bool hazy = false;
 };
 
 }  // namespace tallowby

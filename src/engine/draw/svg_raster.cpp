@@ -14,8 +14,20 @@ namespace {
 /// A stadium takes a tenth of a second on one core, so anything this large is drawn in bands at once.
 constexpr int kLargePixels = 400'000;
 constexpr int kBands = 4;
-/// The loader rounds alpha down with each shape it lays over another, and opaque is cheaper to draw.
-constexpr int kAsGoodAsOpaque = 240;
+
+/// The loader rounds alpha down with each shape that it lays over another, and leaves pinholes where
+/// shapes cross the edge. Opaque is much cheaper to draw, so what was meant to be is made so.
+void mendAlpha(Bitmap& bitmap) {
+    constexpr int kAsGoodAsOpaque = 240;
+    constexpr int kDeepestPinhole = 128;
+    const auto countBelow = [&](int alpha) {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(bitmap.pixels, [alpha](Color pixel) { return pixel.a < alpha; }));
+    };
+    const bool isScenery =
+        countBelow(kDeepestPinhole) == 0 && countBelow(kAsGoodAsOpaque) < bitmap.pixels.size() / 50;
+    for (Color& pixel : bitmap.pixels) pixel.a = isScenery || pixel.a >= kAsGoodAsOpaque ? 255 : pixel.a;
+}
 
 Bitmap rasteriseBand(std::string svg, Rect region, int width, int height) {
     // The loader takes the last of an attribute, and has no other way to draw part of a document.
@@ -27,7 +39,7 @@ Bitmap rasteriseBand(std::string svg, Rect region, int width, int height) {
     Bitmap bitmap = Bitmap::take(IMG_LoadSVG_RW(stream));
     SDL_RWclose(stream);
     if (bitmap.width != width || bitmap.height != height) throw std::runtime_error("an SVG does not decode");
-    for (Color& pixel : bitmap.pixels) pixel.a = pixel.a >= kAsGoodAsOpaque ? 255 : pixel.a;
+    mendAlpha(bitmap);
     return bitmap;
 }
 

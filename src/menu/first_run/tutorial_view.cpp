@@ -1,7 +1,7 @@
 #include "menu/first_run/tutorial_view.h"
 
 #include "menu/launch/practice_setup_view.h"
-#include "ui/flourish.h"
+#include "ui/celebration.h"
 
 namespace tallowby {
 namespace {
@@ -9,9 +9,7 @@ namespace {
 Popup& addBriefing(Node& parent, std::string name, std::string title, std::string art, std::string words) {
     Popup& popup = parent.add<Popup>(wholeParent(std::move(name), true),
                                      PopupLook{.size = {760, 430}, .title = std::move(title)});
-    Image& rays = popup.body().add<Image>({.at = {-200, -36}, .size = {330, 330}}, "effects/rays");
-    rays.setOpacity(0.35f);
-    rays.attach<Flourish>(Flourish::Spin, 1.f, 24.f);
+    addSunburst(popup.body(), {.at = {-200, -36}, .size = {330, 330}}, kWhite.withAlpha(0.35f));
     popup.body().add<Image>({.at = {-200, -36}, .size = {290, 212}}, std::move(art));
     popup.body().add<Text>({.at = {150, -36}, .size = {380, 200}}, std::move(words),
                            theme::kBody.sized(29).aligned(Align::Left));

@@ -1,7 +1,7 @@
 #include "menu/home/coin_offers_view.h"
 
 #include "frame/effects/menu_effects.h"
-#include "ui/flourish.h"
+#include "ui/celebration.h"
 
 namespace tallowby {
 namespace {
@@ -23,10 +23,7 @@ Button& addOffer(Node& column, std::string name, float y) {
 }
 
 Node& addHalo(Node& face) {
-    Image& halo = face.add<Image>({.at = kIconAt, .size = {170, 170}, .hidden = true}, "effects/rays");
-    halo.setTint(theme::kGold);
-    halo.attach<Flourish>(Flourish::Spin, 1.f, 9.f);
-    return halo;
+    return addSunburst(face, {.at = kIconAt, .size = {170, 170}, .hidden = true}, theme::kGold, 9);
 }
 
 Text& addAmount(Node& face, std::string name, float x, float width) {

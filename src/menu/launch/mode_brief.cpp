@@ -5,6 +5,7 @@
 #include "batting/challenge/challenge_reward.h"
 #include "menu/launch/practice_rules.h"
 #include "player/displays/profile_widgets.h"
+#include "ui/celebration.h"
 
 namespace tallowby {
 namespace {

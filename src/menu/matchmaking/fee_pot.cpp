@@ -4,6 +4,7 @@
 
 #include "engine/tweens.h"
 #include "player/displays/profile_widgets.h"
+#include "ui/celebration.h"
 
 namespace tallowby {
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/tweens.h"
 #include "menu/home/main_panel_view.h"
 #include "player/displays/profile_widgets.h"
+#include "ui/celebration.h"
 #include "ui/flourish.h"
 
 namespace tallowby {

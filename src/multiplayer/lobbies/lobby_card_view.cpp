@@ -4,6 +4,7 @@
 #include "engine/tweens.h"
 #include "multiplayer/lobbies/lobby_rules.h"
 #include "player/displays/profile_widgets.h"
+#include "ui/celebration.h"
 #include "ui/flourish.h"
 
 namespace tallowby {

@@ -2,6 +2,7 @@
 
 #include "engine/tweens.h"
 #include "player/displays/profile_widgets.h"
+#include "ui/celebration.h"
 #include "ui/flourish.h"
 
 namespace tallowby {
@@ -12,9 +13,9 @@ constexpr float kCardX = 330;
 constexpr Vec2 kCardSize{198, 270};
 
 Node& addStage(Node& panel) {
-    panel.add<Shade>(wholeParent(), rgb(0x070d33).withAlpha(0.94f)).setBlocksPointer(true);
+    panel.add<Curtain>(wholeParent());
     Node& stage = panel.add({});
-    addSunburst(stage, {.at = kMedalAt, .size = {900, 900}}, theme::kGold.withAlpha(0.45f));
+    addSunburst(stage, {.at = kMedalAt, .size = {720, 720}}, theme::kGold.withAlpha(0.45f));
     stage.add<Image>({.at = kMedalAt, .size = {520, 520}}, "effects/glow")
         .setTint(theme::kAmber.withAlpha(0.7f));
     return stage;

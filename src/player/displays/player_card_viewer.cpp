@@ -2,6 +2,7 @@
 
 #include "player/displays/profile_widgets.h"
 #include "player/wallet/economy_manager.h"
+#include "ui/celebration.h"
 
 namespace tallowby {
 namespace {

@@ -3,11 +3,7 @@
 #include "ui/flourish.h"
 
 namespace tallowby {
-namespace {
-
-constexpr float kRaysTurnSeconds = 24;
-
-}  // namespace
+namespace {}  // namespace
 
 Image& addPortrait(Node& parent, Place place) {
     const float side = place.size.x;
@@ -40,13 +36,6 @@ Text& addCareerRow(Node& parent, Place place, std::string icon) {
                           .size = {-height * 1.4f, 0},
                           .stretch = stretch::kBoth},
                          "", theme::kLabel.sized(height * 0.41f).aligned(Align::Left));
-}
-
-Image& addSunburst(Node& parent, const Place& place, Color color) {
-    Image& rays = parent.add<Image>(place, "effects/rays");
-    rays.setTint(color);
-    rays.attach<Flourish>(Flourish::Spin, 1.f, kRaysTurnSeconds);
-    return rays;
 }
 
 std::string matchesPlayedText(const CareerTotals& career) {

@@ -12,8 +12,6 @@ Image& addPortrait(Node& parent, Place place);
 Text& addLevelStar(Node& parent, Place place);
 /// A row with an icon; returns its text, which takes the place's name.
 Text& addCareerRow(Node& parent, Place place, std::string icon);
-/// Turning rays in that colour, to stand behind something to be proud of.
-Image& addSunburst(Node& parent, const Place& place, Color color);
 
 std::string matchesPlayedText(const CareerTotals& career);
 std::string matchesWonText(const CareerTotals& career);

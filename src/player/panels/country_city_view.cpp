@@ -1,6 +1,7 @@
 #include "engine/tweens.h"
 #include "player/displays/profile_widgets.h"
 #include "player/panels/country_city_panel.h"
+#include "ui/celebration.h"
 
 namespace tallowby {
 namespace {

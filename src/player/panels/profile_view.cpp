@@ -1,6 +1,7 @@
 #include "player/panels/profile_view.h"
 
 #include "player/displays/profile_widgets.h"
+#include "ui/celebration.h"
 
 namespace tallowby {
 namespace {

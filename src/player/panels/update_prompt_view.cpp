@@ -1,5 +1,6 @@
 #include "player/displays/profile_widgets.h"
 #include "player/panels/update_prompts.h"
+#include "ui/celebration.h"
 #include "ui/flourish.h"
 
 namespace tallowby {

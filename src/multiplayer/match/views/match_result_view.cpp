@@ -8,6 +8,7 @@
 #include "engine/tweens.h"
 #include "multiplayer/match/views/layers.h"
 #include "player/displays/wallet_pills.h"
+#include "ui/celebration.h"
 #include "ui/flourish.h"
 
 namespace tallowby {
@@ -98,7 +99,7 @@ void ResultColumn::setWinner(bool won) const {
 }
 
 MatchResultView::MatchResultView(Node& root)
-    : GameOverPanel(root.add<Shade>(overlay("GameOverPanel", kResult), theme::kCurtain)),
+    : GameOverPanel(root.add<Curtain>(overlay("GameOverPanel", kResult))),
       TopBarPanel(root.add(overlay("TopBarPanel", kTopBar))),
       energyPill(addEnergyPill(TopBarPanel, {.at = {166, 44}, .anchor = anchor::kTopLeft})),
       sheet(GameOverPanel.add<Panel>({.at = kSheetAt, .size = kSheet})),

@@ -37,7 +37,7 @@ struct MatchResultView {
     void showBag(std::optional<int> kind) const;
     void flyBagToPlayer(double seconds) const;
 
-    Shade& GameOverPanel;
+    Node& GameOverPanel;
     Node& TopBarPanel;
     Node& energyPill;
     Panel& sheet;
