@@ -4,6 +4,7 @@
 #include "platform/json_object.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
+#include "support/match_steps.h"
 
 namespace tallowby {
 namespace {
@@ -149,6 +150,17 @@ TEST_F(Leaderboard, AChallengeAsksEveryTenSecondsUntilItsBoardComes) {
     game.run([&] { refresh->begin(57); });
     game.wait(1);
     EXPECT_EQ(game.text("playerRuns:0"), "Runs : 57");
+}
+
+TEST_F(Leaderboard, AMatchResultCountsTheWinOnce) {
+    HeadlessGame& winner = player();
+    HeadlessGame& loser = player();
+    startMatch(winner, loser);
+    playOut({winner, loser}, HitType::Two, HitType::Zero);
+    winner.wait(5);
+    EXPECT_EQ(winner.text("playerRuns:0"), "Wins : 1");
+    EXPECT_TRUE(winner.sees("highlightImage:0"));
+    EXPECT_FALSE(loser.sees("loadingTodayBar"));
 }
 
 }  // namespace

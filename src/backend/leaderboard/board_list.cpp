@@ -26,7 +26,7 @@ Panel& addCover(Node& parent, std::string name) {
 void addVacancy(Node& list, const Place& place, int rank) {
     auto& row = list.add<Panel>(place, kGhostRow);
     row.setOpacity(0.45f);
-    const float unit = place.size.y;
+    const float unit = BoardRowView::unitOf(place.size);
     row.add<Text>({.at = {unit * 0.6f, 0}, .size = {unit, unit}, .anchor = anchor::kLeft},
                   std::to_string(rank), theme::kCaption);
 }

@@ -42,7 +42,7 @@ std::string initialOf(const std::string& name) {
 BoardRowView::BoardRowView(const Place& place, const BoardRow& row, BoardMode mode, int position)
     : Panel(place, kRow) {
     const auto named = [position](std::string_view member) { return fmt::format("{}:{}", member, position); };
-    const float unit = place.size.y;
+    const float unit = unitOf(place.size);
     const TextStyle style = theme::kLabel.sized(unit * 0.43f).colored(row.isMine ? kOwnText : kWhite);
     if (row.isMine) add<Panel>(wholeParent(named("highlightImage")), kHighlight);
 

@@ -10,6 +10,9 @@ class BoardRowView : public Panel {
 public:
     /// `position` numbers the names of the row's nodes.
     BoardRowView(const Place& place, const BoardRow& row, BoardMode mode, int position);
+
+    /// What the contents are measured in: the height, unless that would leave the name no room.
+    static float unitOf(Vec2 size) { return std::min(size.y, size.x / 8); }
 };
 
 /// The player's own picture and flag, or for anyone else their initial on a colour of their own: a board
