@@ -39,6 +39,28 @@ TEST_F(Drawing, FillClipAndLayersReachThePixels) {
     EXPECT_TRUE(Picture::decode(screen.png()));
 }
 
+TEST_F(Drawing, RedrawingOnlyWhatChangedLeavesNoStalePixels) {
+    HeadlessGame& game = launchToMenu({.pixels = {650, 365}});
+    const Vec2 pixels = game.app().canvas().pixels();
+    Offscreen running(pixels);
+    // From the loading panel, with its spinner and tips, to the swaying first-run screen.
+    for (int check = 0; check < 8; ++check) {
+        for (int frame = 0; frame < 15; ++frame) {
+            game.frame();
+            running.draw(game.app());
+        }
+        Offscreen fresh(pixels);
+        fresh.draw(game.app());
+        int worst = 0;
+        for (int y = 0; y < pixels.y; ++y) {
+            for (int x = 0; x < pixels.x; ++x)
+                worst = std::max(worst, std::abs(running.pixel(x, y).g - fresh.pixel(x, y).g));
+        }
+        // A turned sprite may be sampled a hair apart when its row begins elsewhere.
+        EXPECT_LE(worst, 32) << "at check " << check;
+    }
+}
+
 TEST(TextLayout, AnyTextStaysInsideItsBox) {
     Fonts fonts;
     const std::string texts[] = {"",
