@@ -54,8 +54,7 @@ protected:
     static void play(HeadlessGame& game, const std::function<bool(int frame)>& afterFrame = {}) {
         for (int frame = 0; !game.sees("Close_BagOpenPanel"); ++frame) {
             ASSERT_LT(frame, kFrameLimit);
-            // Low on the screen, where no card's upgrade button gets in the way.
-            game.node("OpenBag").enabled ? game.tap({640, 700}) : game.frame();
+            game.node("OpenBag").enabled ? game.tap("OpenBag") : game.frame();
             if (afterFrame && !afterFrame(frame)) return;
         }
     }
@@ -95,6 +94,7 @@ TEST_F(Reveal, AFirstBagShowsOneCardATapAndTheSameAfterAKill) {
             game.tap("OpenBag");
             game.tap("OpenBag");  // Too soon to count.
             game.wait(1.2);
+            game.tap({640, 280});  // The card is not the bag.
             texts.push_back(textsOf(game, shown).at(0));
         }
         return texts;
@@ -114,7 +114,6 @@ TEST_F(Reveal, AFirstBagShowsOneCardATapAndTheSameAfterAKill) {
     EXPECT_FALSE(game.sees("bagOpenPanel"));
     EXPECT_TRUE(game.sees("OpenSettingPanel"));
     EXPECT_EQ(game.prefs().getInt("BAG_ID0"), -1);
-    EXPECT_FALSE(game.prefs().has("coinValue0") || game.prefs().has("batId0CardNo0"));
 }
 
 TEST_F(Reveal, CreditsCardsUnlocksBatsAndPaysSurplusInCoins) {
@@ -128,6 +127,20 @@ TEST_F(Reveal, CreditsCardsUnlocksBatsAndPaysSurplusInCoins) {
     EXPECT_FALSE(batOf(game, 1).isLock);
     EXPECT_EQ(batOf(game, 1).currentCards, 4);
     EXPECT_EQ(batOf(game, 2).currentCards, 0);
+
+    EXPECT_EQ(game.prefs().getInt("isBagnotOpenCompletely0", -1), 0);
+    for (const char* key : {"coinValue", "diamondValue", "slotID_GenerateBagReward", "CardNo"}) {
+        EXPECT_THAT(folderOf(game).read("preferences.json"), testing::Not(testing::HasSubstr(key)));
+    }
+}
+
+TEST_F(Reveal, ComesToItsEndWhenACardsBatLeavesTheCatalogue) {
+    HeadlessGame& game = withBagOf({1, 2, 3, 4});
+    open(game);
+    game.run([] { BatNGlovesUpgradeManager::instance().findBat(2)->batId = 77; });
+    play(game);
+    EXPECT_EQ(batOf(game, 77).currentCards, 0);
+    EXPECT_FALSE(batOf(game, 3).isLock);
 }
 
 // A kill leaves what the disk holds, so killing once in each of its states covers every gap between

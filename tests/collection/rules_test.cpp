@@ -115,7 +115,7 @@ TEST(BagDraw, ShufflesEachRarityWithinItsOwnPositions) {
     EXPECT_THAT(pools[2], UnorderedElementsAre(11, 12, 13, 14, 15));
 
     std::vector<int> read;
-    readBatList(batListText(list), read);
+    readBatList(batListString(list), read);
     EXPECT_EQ(read, list);
 }
 
@@ -154,7 +154,7 @@ TEST(BagDraw, OnlyABagOfOneCardHoldsBothCurrenciesAndNeverTheirMaxima) {
 TEST(BagSlotRules, ThePriceFallsByFifths) {
     const BagKindConfig kind{.bagTimeInMinute = 60, .bagUnlockGems = 23};
     BagSlot slot{.bagId = 0, .bagState = BagState::Unlocking};
-    EXPECT_EQ(slot.unlockDiamondValue(kind), 23) << "no time has been measured yet";
+    EXPECT_EQ(slot.unlockDiamondValue(kind), std::nullopt) << "no time has been measured yet";
     const std::pair<double, int> minutesAndPrices[] = {{48.01, 23}, {48, 19}, {36, 15},
                                                        {24, 11},    {12, 7},  {-1, 7}};
     for (const auto& [minutes, price] : minutesAndPrices) {

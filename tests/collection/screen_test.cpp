@@ -62,6 +62,15 @@ TEST_F(BatScreens, TheLastUpgradeNeedsTheNetworkAndTheCoins) {
     EXPECT_EQ(coinsOf(game), 0);
 }
 
+TEST_F(BatScreens, ADevelopersCardsUnlockABat) {
+    HeadlessGame& game = arrive({.dev = true});
+    press(game, "OpenBatSystem");
+    press(game, "AddC:2");
+    press(game, "AddCard:2");
+    EXPECT_EQ(textsOf(game, "batNameText").at(1), "Beast");
+    EXPECT_EQ(textsOf(game, "cardCountText").at(1), "5/12");
+}
+
 TEST_F(BatScreens, PlayTakesOneEnergyAndLaunchesUnlessThePanelIsLeft) {
     HeadlessGame& game = arrive();
     const int full = energyOf(game);

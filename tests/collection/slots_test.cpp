@@ -105,6 +105,11 @@ TEST_F(Slots, OnlyOneUnlocksAtATimeButAnotherCanBePaidFor) {
     EXPECT_TRUE(game.sees("notEnoughPopup"));
     EXPECT_EQ(slotOf(game, 0).bagState, BagState::Unlocking);
     EXPECT_EQ(timesLogged(game, "spend_diamonds"), 1);
+
+    game.back();
+    EXPECT_TRUE(game.sees("bagRewardsDetailsPanel")) << "the back key closes one thing at a time";
+    game.back();
+    EXPECT_FALSE(game.sees("bagRewardsDetailsPanel") || game.sees("quitPopup"));
 }
 
 TEST_F(Slots, EachVideoSkipsAnHour) {

@@ -11,6 +11,8 @@ namespace {
 /// Where each rarity begins in the shuffled list, and where the list ends.
 constexpr std::array<int, 4> kRarityBounds{0, 5, 11, 16};
 constexpr std::size_t kCommonPool = 0;
+/// How often a bag that holds one currency of the two holds coins.
+constexpr int kCoinsPercent = 50;
 
 }  // namespace
 
@@ -37,7 +39,7 @@ std::vector<int> shuffledBatList(Random& random) {
     return list;
 }
 
-std::string batListText(const std::vector<int>& batIds) {
+std::string batListString(const std::vector<int>& batIds) {
     std::string text;
     for (int id : batIds) text += (text.empty() ? "" : ",") + std::to_string(id);
     return text;
@@ -67,7 +69,7 @@ BagRewardData drawCurrency(Random& random, const BagContainCards& contents, cons
     bool coins = contents.coins;
     bool diamonds = contents.diamonds;
     if (coins && diamonds && contents.batCardsvalue != 1) {
-        diamonds = random.range(0, 100) >= 50;
+        diamonds = random.range(0, 100) >= kCoinsPercent;
         coins = !diamonds;
     }
     BagRewardData reward;

@@ -49,7 +49,7 @@ std::vector<int> GenerateUniqueNumberRandomList(Random& random, int minNumber, i
                                                 int uniqueNumber);
 /// The sixteen bat ids, each rarity shuffled within its own positions.
 std::vector<int> shuffledBatList(Random& random);
-std::string batListText(const std::vector<int>& batIds);
+std::string batListString(const std::vector<int>& batIds);
 /// Appends the text's ids. Throws at a piece that is no number; those before it stay.
 void readBatList(std::string_view text, std::vector<int>& batIds);
 

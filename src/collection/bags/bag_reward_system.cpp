@@ -70,7 +70,7 @@ void BagRewardSystem::GenerateCard() {
 }
 
 void BagRewardSystem::SaveListIntoLocal() const {
-    SaveLoad::savedGames().setRandomListBatsID(batListText(randomBatCardID));
+    SaveLoad::savedGames().setRandomListBatsID(batListString(randomBatCardID));
 }
 
 void BagRewardSystem::LoadListFromLocal() {

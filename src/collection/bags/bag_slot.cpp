@@ -12,6 +12,7 @@ namespace tallowby {
 namespace {
 
 constexpr int kPriceSteps = 5;
+constexpr double kMinutesSkippedByVideo = 60;
 
 }  // namespace
 
@@ -19,15 +20,21 @@ bool BagSlot::holdsBag() const {
     return isBagKind(bagId) && (isWaiting() || bagState == BagState::Ready);
 }
 
-int BagSlot::unlockDiamondValue(const BagKindConfig& kind) const {
+std::optional<int> BagSlot::unlockDiamondValue(const BagKindConfig& kind) const {
     if (!isWaiting()) return 0;
     const int fullPrice = std::max(0, kind.bagUnlockGems);
-    if (bagState == BagState::Locked || !bagDifferenceTime) return fullPrice;
+    if (bagState == BagState::Locked) return fullPrice;
+    if (!bagDifferenceTime) return std::nullopt;
 
     const double step = ConvertMinuteToMilisecond(kind.bagTimeInMinute) / kPriceSteps;
-    int stepsLeft = 1;
-    while (stepsLeft<kPriceSteps&& * bagDifferenceTime> stepsLeft * step) ++stepsLeft;
+    const double left = *bagDifferenceTime;
+    int stepsLeft = kPriceSteps;
+    while (stepsLeft > 1 && left <= (stepsLeft - 1) * step) --stepsLeft;
     return fullPrice - (kPriceSteps - stepsLeft) * (fullPrice / kPriceSteps);
+}
+
+void BagSlot::GetRewardAfterWatchAd() {
+    startTime = startTime.plusMinutes(-kMinutesSkippedByVideo);
 }
 
 std::string GetTimeStringfromMilliseconnds(double millis) {

@@ -34,8 +34,11 @@ struct BagSlot {
     bool holdsBag() const;
     bool isWaiting() const { return bagState == BagState::Locked || bagState == BagState::Unlocking; }
     DateTime endTime(const BagKindConfig& kind) const { return startTime.plusMinutes(kind.bagTimeInMinute); }
-    /// The price of opening now. It falls by a fifth as each fifth of the unlock time passes.
-    int unlockDiamondValue(const BagKindConfig& kind) const;
+    /// The price of opening now. It falls by a fifth as each fifth of the unlock time passes, so
+    /// an unlocking bag has none until its time left has been measured.
+    std::optional<int> unlockDiamondValue(const BagKindConfig& kind) const;
+    /// Moves the start an hour earlier.
+    void GetRewardAfterWatchAd();
 };
 
 using BagSlots = std::array<BagSlot, kSlotCount>;

@@ -13,8 +13,6 @@
 namespace tallowby {
 namespace {
 
-constexpr double kMinutesSkippedByVideo = 60;
-
 struct SlotKeys {
     explicit SlotKeys(int slotId)
         : state("BAG_STATE" + std::to_string(slotId)),
@@ -102,7 +100,8 @@ void BagSlotManager::startUnlocking(int slotId) {
     if (slot.bagState != BagState::Locked) return;
     slot.bagState = BagState::Unlocking;
     slot.startTime = serverCorrectedNow();
-    measureTimeLeft(slotId);
+    if (const BagKindConfig* kind = configOf(slotId))
+        slot.bagDifferenceTime = ConvertMinuteToMilisecond(kind->bagTimeInMinute);
     SaveChest(slot);
 }
 
@@ -116,7 +115,7 @@ void BagSlotManager::measureTimeLeft(int slotId) {
 void BagSlotManager::GetVideoRewardToReduceTime(int slotId) {
     BagSlot& slot = slots_.at(slotId);
     if (slot.bagState != BagState::Unlocking) return;
-    slot.startTime = slot.startTime.plusMinutes(-kMinutesSkippedByVideo);
+    slot.GetRewardAfterWatchAd();
     measureTimeLeft(slotId);
     SaveChest(slot);
 }
@@ -148,9 +147,7 @@ void BagSlotManager::SaveStringFromServer() const {
 void BagSlotManager::AssignSlotDataFromServer(std::string_view slotDataString) {
     try {
         for (const JsonReader& member : JsonReader::parse(unzipText(decodeBase64(slotDataString))).items()) {
-            const BagSlot slot = readSlot(member);
-            store(slot);
-            LoadChest(slot);
+            LoadChestFromServer(readSlot(member));
         }
     } catch (const std::runtime_error& error) {
         logError("\"SlotData\" is damaged: {}", error.what());
@@ -166,6 +163,11 @@ void BagSlotManager::LoadChest(BagSlot slot) {
     }
     present = slot.holdsBag() ? slot : BagSlot{.soltId = slot.soltId};
     measureTimeLeft(slot.soltId);
+}
+
+void BagSlotManager::LoadChestFromServer(const BagSlot& slot) {
+    store(slot);
+    LoadChest(slot);
 }
 
 void BagSlotManager::SaveChest(const BagSlot& slot) {

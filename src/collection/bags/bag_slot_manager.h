@@ -32,7 +32,7 @@ public:
     void startUnlocking(int slotId);
     /// Measures an unlocking slot's time left, as long as the server's time and configuration are known.
     void measureTimeLeft(int slotId);
-    /// Moves an unlocking slot's start an hour earlier.
+    /// A video's reward; only an unlocking slot has a use for it.
     void GetVideoRewardToReduceTime(int slotId);
     void makeReady(int slotId);
     /// Forgets the slot's draw and empties it.
@@ -49,6 +49,7 @@ public:
 
 private:
     void LoadChest(BagSlot slot);
+    void LoadChestFromServer(const BagSlot& slot);
     void SaveChest(const BagSlot& slot);
 
     BagSlots slots_;

@@ -1,10 +1,19 @@
 #include "collection/bats/catalogue_text.h"
 
+#include <stdexcept>
+
 #include "platform/json_object.h"
 #include "platform/json_reader.h"
 
 namespace tallowby {
 namespace {
+
+constexpr std::size_t kBatPictures = 16;
+
+Picture batImages(std::size_t position) {
+    if (position >= kBatPictures) throw std::runtime_error("there are more bats than pictures");
+    return Picture::art("bats/" + std::to_string(position));
+}
 
 UpgradeBatLevels readLevel(const JsonReader& json) {
     return {.upgradeSixValue = json["upgradeSixValue"].integer(),
@@ -19,7 +28,7 @@ Bat readBat(const JsonReader& json, std::size_t position) {
     bat.batId = json["batId"].integer();
     bat.batName = json["batName"].text();
     bat.batType = json["batType"].text();
-    bat.batImage = Picture::art("bats/" + std::to_string(position));
+    bat.batImage = batImages(position);
     bat.isLock = json["isLock"].flag();
     bat.unlockText = json["unlockText"].text();
     bat.initialSixValue = json["initialSixValue"].integer();

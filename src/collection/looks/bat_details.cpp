@@ -14,6 +14,17 @@ constexpr float kFirstStatRow = 62;
 constexpr float kStatRowStep = 33;
 constexpr float kButtonRow = 179;
 
+struct StatLook {
+    const char* icon;
+    const char* label;
+    Color color;
+};
+
+constexpr std::array<StatLook, 3> kStatLooks{{{"icons/stat_six", "Sixes", theme::kAmber},
+                                              {"icons/stat_stumps", "Stump guard", theme::kRed},
+                                              {"icons/stat_catch", "Catch guard", theme::kPurple}}};
+constexpr Color kGrowingStat = rgb(0x8dffa9);
+
 constexpr BoxStyle kLevelBadge{.top = rgb(0xffd93b),
                                .bottom = theme::kAmber,
                                .radius = 13,
@@ -26,15 +37,13 @@ constexpr BoxStyle kLevelBadge{.top = rgb(0xffd93b),
 BatDetails::BatDetails(const Place& place, const BatDetailsNames& names)
     : Node(place),
       zoom_(place.size.x / kSize.x),
-      cardCounterSlider(add<Meter>(spot({12, kCardsRow}, {188, 30}), theme::kSky)),
+      cardCounterSlider(add<Meter>(spot({12, kCardsRow}, {188, 30}, names.cardBar), theme::kSky)),
       cardCountText(add<Text>(spot({22, kCardsRow}, {120, 28}, names.cardCount), "", letters(20))),
-      levelBadge(add<Panel>(spot({-88, kCardsRow}, {40, 40}), kLevelBadge)),
-      batLevelText(levelBadge.add<Text>(wholeParent("batLevelText"), "", letters(25))),
+      levelShowObject(add<Panel>(spot({-88, kCardsRow}, {40, 40}, "levelShowObject"), kLevelBadge)),
+      batLevelText(levelShowObject.add<Text>(wholeParent("batLevelText"), "", letters(25))),
       lockLevelObject(add<Image>(spot({-88, kCardsRow}, {44, 44}, "lockLevelObject"), "icons/lock")),
       staticsObject(add(wholeParent("staticsObject"))),
-      stats_{addStat(0, "icons/stat_six", "Sixes", theme::kAmber),
-             addStat(1, "icons/stat_stumps", "Stump guard", theme::kRed),
-             addStat(2, "icons/stat_catch", "Catch guard", theme::kPurple)},
+      stats_{addStat(0, names), addStat(1, names), addStat(2, names)},
       unlockCardText(add<Text>(spot({0, 88}, {196, 70}, "unlockCardText"), "",
                                theme::kCaption.sized(21 * zoom_).wrapped())),
       upgradeButton_(add<Button>(spot({0, kButtonRow}, {208, 54}, names.upgradeButton),
@@ -50,7 +59,7 @@ BatDetails::BatDetails(const Place& place, const BatDetailsNames& names)
 void BatDetails::present(const Bat& bat, double seconds) {
     presentCards(bat, seconds);
     presentStats(bat, seconds);
-    levelBadge.setActive(!bat.isLock);
+    levelShowObject.setActive(!bat.isLock);
     lockLevelObject.setActive(bat.isLock);
     staticsObject.setActive(!bat.isLock);
     unlockCardText.setActive(bat.isLock);
@@ -63,11 +72,13 @@ Place BatDetails::spot(Vec2 at, Vec2 size, std::string name) const {
     return {.name = std::move(name), .at = at * zoom_, .size = size * zoom_, .anchor = anchor::kTop};
 }
 
-BatDetails::StatRow BatDetails::addStat(int row, const char* icon, const char* label, Color color) {
+BatDetails::StatRow BatDetails::addStat(int row, const BatDetailsNames& names) {
+    const auto& [icon, label, color] = kStatLooks.at(row);
     const float y = kFirstStatRow + kStatRowStep * static_cast<float>(row);
     staticsObject.add<Image>(spot({-90, y}, {31, 31}), icon);
     staticsObject.add<Text>(spot({-6, y - 7}, {124, 18}), label, letters(15).aligned(Align::Left));
-    return {&staticsObject.add<Meter>(spot({18, y + 9}, {176, 14}), color),
+    return {&staticsObject.add<Meter>(spot({18, y + 9}, {176, 14}, names.statBars[row]), color,
+                                      names.previewBars[row]),
             &staticsObject.add<Text>(spot({68, y - 7}, {72, 18}), "", letters(16).aligned(Align::Right))};
 }
 
@@ -94,7 +105,7 @@ void BatDetails::presentStats(const Bat& bat, double seconds) {
                                   seconds);
         stats_[i].value->setText(grows ? fmt::format("{} +{}", values[i], gains[i])
                                        : std::to_string(values[i]));
-        stats_[i].value->setTint(grows ? rgb(0x8dffa9) : kWhite);
+        stats_[i].value->setTint(grows ? kGrowingStat : kWhite);
     }
 }
 

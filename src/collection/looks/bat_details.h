@@ -12,6 +12,11 @@ namespace tallowby {
 /// What a screen calls the parts of a BatDetails.
 struct BatDetailsNames {
     std::string cardCount = "cardCountText";
+    std::string cardBar = "cardCounterSlider";
+    /// Sixes, stump guard and catch guard.
+    std::array<std::string, 3> statBars{"sixNFourSlider", "reduceStumpHitsSlider", "reduceCatchesSlider"};
+    std::array<std::string, 3> previewBars{"sixNFourUpgradeSlider", "reduceStumpHitsUpgradeSlider",
+                                           "reduceCatchesUpgradeSlider"};
     std::string price = "upgradeButtonCoinValueText";
     /// Empty for a screen that offers no upgrade.
     std::string upgradeButton{};
@@ -41,7 +46,7 @@ private:
     /// A place measured from the top centre, in the units of kSize.
     Place spot(Vec2 at, Vec2 size, std::string name = {}) const;
     TextStyle letters(float size) const { return theme::kLabel.sized(size * zoom_); }
-    StatRow addStat(int row, const char* icon, const char* label, Color color);
+    StatRow addStat(int row, const BatDetailsNames& names);
     void presentCards(const Bat& bat, double seconds);
     void presentStats(const Bat& bat, double seconds);
     bool offersUpgrade(const Bat& bat) const { return !upgradeButton_.name().empty() && bat.canUpgrade(); }
@@ -49,7 +54,7 @@ private:
     float zoom_;
     Meter& cardCounterSlider;
     Text& cardCountText;
-    Panel& levelBadge;
+    Panel& levelShowObject;
     Text& batLevelText;
     Image& lockLevelObject;
     Node& staticsObject;

@@ -19,18 +19,19 @@ BoxStyle labelStyle(Color color) {
 
 }  // namespace
 
-BatFace::BatFace(const Place& place)
+BatFace::BatFace(const Place& place, const BatFaceNames& names)
     : Image(place),
       zoom_(place.size.x / kSize.x),
-      batImage(add<Image>({.name = "batImage", .at = Vec2{0, -27} * zoom_, .size = Vec2{45, 222} * zoom_})),
-      batTypeLabelImage(add<Panel>({.at = Vec2{36, 76} * zoom_, .size = Vec2{108, 27} * zoom_})),
+      batImage(add<Image>({.name = names.bat, .at = Vec2{0, -27} * zoom_, .size = Vec2{45, 222} * zoom_})),
+      batTypeLabelImage(add<Panel>(
+          {.name = "batTypeLabelImage", .at = Vec2{36, 76} * zoom_, .size = Vec2{108, 27} * zoom_})),
       batTypeText(batTypeLabelImage.add<Text>({.name = "batTypeText", .size = Vec2{96, 24} * zoom_}, "",
                                               theme::kLabel.sized(17 * zoom_))),
       batNameText(
           add<Text>({.name = "batNameText", .at = Vec2{0, 113} * zoom_, .size = Vec2{180, 42} * zoom_}, "",
                     theme::kHeading.sized(29 * zoom_))),
-      lockObject(add<Image>(
-          {.name = "lockObject", .at = Vec2{-62, -96} * zoom_, .size = Vec2{52, 52} * zoom_}, "icons/lock")) {
+      lockObject(add<Image>({.name = names.lock, .at = Vec2{-62, -96} * zoom_, .size = Vec2{52, 52} * zoom_},
+                            "icons/lock")) {
     batImage.setRotation(kBatDegrees);
 }
 

@@ -1,8 +1,11 @@
 #include "collection/looks/meter.h"
 
+#include <fmt/core.h>
+
 namespace tallowby {
 namespace {
 
+constexpr Color kPreview = rgb(0xb9ffc9);
 constexpr std::string_view kGlide = "glide";
 
 Panel& addBar(Node& track, Color color) {
@@ -20,12 +23,19 @@ void glide(Panel& bar, float share, double seconds) {
 
 }  // namespace
 
-Meter::Meter(const Place& place, Color color)
-    : Panel(place, theme::kBarTrack), preview_(addBar(*this, rgb(0xb9ffc9))), bar_(addBar(*this, color)) {}
+Meter::Meter(const Place& place, Color color, std::string previewName)
+    : Panel(place, theme::kBarTrack), preview_(addBar(*this, kPreview)), bar_(addBar(*this, color)) {
+    preview_.setName(std::move(previewName));
+}
 
 void Meter::setValue(float share, float previewShare, double seconds) {
     glide(bar_, share, seconds);
     glide(preview_, previewShare, previewShare > 0 ? seconds : 0);
+    preview_.setActive(previewShare > 0);
+}
+
+std::string Meter::caption() const {
+    return fmt::format("{:.2f}", bar_.fill());
 }
 
 }  // namespace tallowby

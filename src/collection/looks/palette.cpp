@@ -32,6 +32,10 @@ Picture bag(int kind) {
     return bagArt(kind, "");
 }
 
+Picture bagLid(int kind) {
+    return bagArt(kind, "_lid");
+}
+
 Picture openBag(int kind) {
     return bagArt(kind, "_open");
 }

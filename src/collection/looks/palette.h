@@ -15,6 +15,8 @@ Color colorOf(Rarity rarity);
 
 /// Empty for what is no bag kind.
 Picture bag(int kind);
+/// The two halves of an open bag, each in the frame of the whole.
+Picture bagLid(int kind);
 Picture openBag(int kind);
 Color colorOfBag(int kind);
 

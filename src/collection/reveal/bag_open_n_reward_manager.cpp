@@ -10,6 +10,15 @@ namespace tallowby {
 namespace {
 
 constexpr double kOpeningSeconds = 0.5;
+// One card's reveal.
+constexpr double kHeaveSeconds = 0.2;
+constexpr double kFlightSeconds = 0.4;
+// The lay-out.
+constexpr double kLastLookSeconds = 1;
+constexpr double kClearingSeconds = 0.2;
+constexpr double kDealSeconds = 0.3;
+/// Before and after a card turns into coins, and before each credit.
+constexpr double kBeatSeconds = 1;
 constexpr double kBarSeconds = 0.8;
 
 AudioManager& audio() {
@@ -34,8 +43,8 @@ void BagOpenNRewardManager::AssignBagValues(int bagId, const BagRewardData& brd,
     if (brd.diamondValue > 0) addCard({saved, SavedDraw::kDiamondCard, CardState::DIAMOND, brd.diamondValue});
     int position = SavedDraw::kFirstBatCard;
     for (const BatCardsData& card : brd.batCardsData) {
-        if (BatNGlovesUpgradeManager::instance().findBat(card.batId)) {
-            addCard({saved, position, CardState::BATCARD, card.batCardCount, card.batId});
+        if (const Bat* bat = BatNGlovesUpgradeManager::instance().findBat(card.batId)) {
+            addCard({saved, position, CardState::BATCARD, card.batCardCount, *bat});
         }
         ++position;
     }
@@ -109,12 +118,12 @@ void BagOpenNRewardManager::refreshCards() {
 Task BagOpenNRewardManager::CardOpen(int state) {
     view_.spit();
     audio().Play_CardShoot();
-    co_await seconds(0.2);
+    co_await seconds(kHeaveSeconds);
 
-    view_.shoot(generateCardList[state].view, [] { audio().Play_CardRotate(); });
+    view_.shoot(generateCardList[state].view, CardDataStore::PlayShowCardSound);
     refreshCards();
     view_.setCardsLeft(maxState() - currentState);
-    co_await seconds(0.4);
+    co_await seconds(kFlightSeconds);
 
     if (currentState < maxState()) {
         view_.bagButton().setInteractable(true);
@@ -125,17 +134,17 @@ Task BagOpenNRewardManager::CardOpen(int state) {
 
 Task BagOpenNRewardManager::ShowAllCards() {
     view_.exhaust();
-    co_await seconds(1);
+    co_await seconds(kLastLookSeconds);
     DeActiveAllCards();
-    co_await seconds(0.2);
+    co_await seconds(kClearingSeconds);
     view_.dismissBag();
-    co_await seconds(0.3);
+    co_await seconds(kDealSeconds);
 
     for (int i = 0; i < maxState(); ++i) {
         view_.deal(generateCardList[i].view, i, maxState());
         refreshCards();
         audio().Play_LastAllcardAppear();
-        co_await seconds(0.3);
+        co_await seconds(kDealSeconds);
         Task replacing = replaceIfSurplus(i);
         co_await replacing;
     }
@@ -150,9 +159,9 @@ Task BagOpenNRewardManager::ShowAllCards() {
 Task BagOpenNRewardManager::replaceIfSurplus(int index) {
     Card& card = generateCardList[index];
     if (!card.data.isCardReplace() || card.view.isReplaced()) co_return;
-    co_await seconds(1);
+    co_await seconds(kBeatSeconds);
     card.view.ReplaceBattoCoinCard(card.data.replacementCoins());
-    co_await seconds(1);
+    co_await seconds(kBeatSeconds);
 }
 
 Task BagOpenNRewardManager::credit(int index) {
@@ -163,7 +172,7 @@ Task BagOpenNRewardManager::credit(int index) {
             card.view.valuePosition(), CoinAdder::kCoins,
             diamonds ? EffectType::TYPE_STAR_MAINMENU : EffectType::TYPE_COIN_MAIN_MENU);
     }
-    co_await seconds(1);
+    co_await seconds(kBeatSeconds);
 
     // An upgrade since the lay-out may have left the bat with no use for this card.
     Task replacing = replaceIfSurplus(index);

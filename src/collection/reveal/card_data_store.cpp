@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 #include "collection/bats/catalogue.h"
 #include "contracts/analytics.h"
+#include "frame/audio_manager.h"
 #include "player/wallet/economy_manager.h"
 
 namespace tallowby {
@@ -21,13 +21,22 @@ void logCoinsEarned(int coins) {
 
 }  // namespace
 
-CardDataStore::CardDataStore(SavedDraw saved, int position, CardState state, int value, int batId)
+CardDataStore::CardDataStore(SavedDraw saved, int position, CardState state, int value, Bat bat)
     : saved_(saved),
       position_(position),
       cardState_(state),
       value_(value),
-      batId_(batId),
+      drawnBat_(std::move(bat)),
       isCardReplace_(state == CardState::BATCARD && saved.isTurnedIntoCoins(position)) {}
+
+void CardDataStore::PlayShowCardSound() {
+    AudioManager::instance().Play_CardRotate();
+}
+
+const Bat& CardDataStore::bat() const {
+    const Bat* found = catalogueBat();
+    return found ? *found : drawnBat_;
+}
 
 int CardDataStore::replacementCoins() const {
     const std::int64_t coins = value_ * replaceCardReward[static_cast<int>(bat().rarity())];
@@ -64,12 +73,10 @@ void CardDataStore::AddValueOfCards() {
 }
 
 bool CardDataStore::UpgradeBat() {
-    Bat& upgraded = catalogueBat();
-    if (!upgraded.canUpgrade() ||
-        !EconomyManager::instance().ReduceCoins(upgraded.nextUpgrade().upgradeCoinValue)) {
-        return false;
-    }
-    upgraded.upgrade();
+    Bat* upgraded = catalogueBat();
+    if (!upgraded || !upgraded->canUpgrade()) return false;
+    if (!EconomyManager::instance().ReduceCoins(upgraded->nextUpgrade().upgradeCoinValue)) return false;
+    upgraded->upgrade();
     BatNGlovesUpgradeManager::instance().saveAndStore();
     return true;
 }
@@ -88,10 +95,8 @@ void CardDataStore::giveBack() {
     if (isCardValueAdd && cardState_ != CardState::BATCARD && isOwed()) payCurrency();
 }
 
-Bat& CardDataStore::catalogueBat() const {
-    Bat* found = BatNGlovesUpgradeManager::instance().findBat(batId_);
-    if (!found) throw std::runtime_error("a card's bat is not in the catalogue");
-    return *found;
+Bat* CardDataStore::catalogueBat() const {
+    return BatNGlovesUpgradeManager::instance().findBat(drawnBat_.batId);
 }
 
 int CardDataStore::payCurrency() {
@@ -105,18 +110,22 @@ int CardDataStore::payCurrency() {
 void CardDataStore::payBatCard() {
     // Paid in full whatever the number of cards turns out to be after a new configuration.
     saved_.setPaid(position_, std::numeric_limits<int>::max());
-    if (isCardReplace_) {
-        EconomyManager::instance().AddCoins(replacementCoins());
-        return logCoinsEarned(replacementCoins());
-    }
-    catalogueBat().addCards(value_);
+    if (!isCardReplace_) return AddCard();
+    EconomyManager::instance().AddCoins(replacementCoins());
+    logCoinsEarned(replacementCoins());
+}
+
+void CardDataStore::AddCard() {
+    Bat* owned = catalogueBat();
+    (owned ? *owned : drawnBat_).addCards(value_);
     UnlockCard();
     BatNGlovesUpgradeManager::instance().saveAndStore();
 }
 
 bool CardDataStore::UnlockCard() {
-    if (!bat().canUnlock()) return false;
-    catalogueBat().unlock();
+    Bat* owned = catalogueBat();
+    if (!owned || !owned->canUnlock()) return false;
+    owned->unlock();
     hasUnlockedBat_ = true;
     FirebaseEventManager::FirebaseCallEvent(EventName::bats, ParameterName::Bats, "bat_" + bat().batName);
     return true;

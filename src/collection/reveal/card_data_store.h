@@ -13,13 +13,15 @@ enum class CardState { COIN = 0, DIAMOND = 1, BATCARD = 2 };
 /// not paid yet, however often the game is paused or killed on the way.
 class CardDataStore {
 public:
-    /// `value` is the coins, the diamonds or the number of bat cards.
-    CardDataStore(SavedDraw saved, int position, CardState state, int value, int batId = 0);
+    /// `value` is the coins, the diamonds or the number of cards for that bat.
+    CardDataStore(SavedDraw saved, int position, CardState state, int value, Bat bat = {});
+
+    static void PlayShowCardSound();
 
     CardState cardState() const { return cardState_; }
     int value() const { return value_; }
     /// A bat card's bat, as it stands in the catalogue now.
-    const Bat& bat() const { return catalogueBat(); }
+    const Bat& bat() const;
     /// Whether this bat card pays coins in place of cards, and how many.
     bool isCardReplace() const { return isCardReplace_; }
     int replacementCoins() const;
@@ -39,16 +41,19 @@ public:
     void giveBack();
 
 private:
-    Bat& catalogueBat() const;
+    /// Null once a new configuration has taken the bat's id out of the catalogue.
+    Bat* catalogueBat() const;
     int payCurrency();
     void payBatCard();
+    void AddCard();
     bool UnlockCard();
 
     SavedDraw saved_;
     int position_;
     CardState cardState_;
     int value_;
-    int batId_;
+    /// Stands in for a bat that has left the catalogue, so that the reveal still comes to its end.
+    Bat drawnBat_;
     bool isCardReplace_;
     bool isCardValueAdd = false;
     bool hasUnlockedBat_ = false;

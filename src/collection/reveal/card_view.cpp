@@ -15,8 +15,10 @@ constexpr Vec2 kSheetMargins{16, 14};
 constexpr Vec2 kSheetBeside{296, -110};
 constexpr Vec2 kSheetBelow{0, 186};
 constexpr float kBelowScreen = 675;
-constexpr double kFlightSeconds = 0.36;
-constexpr double kHalfTurnSeconds = 0.12;
+// A card lies face up, with its details beside it, before the bag takes the next tap.
+constexpr double kFlightSeconds = 0.3;
+constexpr double kTurnDelay = 0.1;
+constexpr double kHalfTurnSeconds = 0.09;
 
 constexpr BoxStyle kCountBadge{.top = rgb(0xff6b68),
                                .bottom = rgb(0xdd2f3d),
@@ -24,6 +26,15 @@ constexpr BoxStyle kCountBadge{.top = rgb(0xff6b68),
                                .border = 4,
                                .borderColor = theme::kInk,
                                .gloss = 0.2f};
+
+BatDetailsNames detailsNames(int position) {
+    return {.cardCount = "currentCardText",
+            .cardBar = "totalCardsCount",
+            .statBars = {"sixValue", "reduceStumpsHit", "reducecatches"},
+            .previewBars = {"sixUpgradeValue", "reduceStumpsHitUpgrade", "reducecatchesUpgrade"},
+            .price = "upgradeCoinText",
+            .upgradeButton = "UpgradeBat:" + std::to_string(position)};
+}
 
 Text& addCountBadge(Node& face) {
     Node& badge =
@@ -41,36 +52,46 @@ Node& addUnlockedBanner(Node& card) {
 
 }  // namespace
 
+struct CardView::CurrencyLook {
+    const char* name;
+    const char* textName;
+    const char* face;
+    const char* icon;
+};
+
 CardView::CardView(const Place& place, int position, const CardDataStore& card)
     : Node(place),
       light_(add<palette::Rays>({.size = {760, 760}}, theme::kGold)),
+      flashParticle(
+          add<Particles>({.name = "flashParticle", .size = kCardSize * 0.8f}, palette::starBurst(44, 620))),
       sheet_(add<Panel>({.pivot = anchor::kTop}, theme::kWell)),
       details_(sheet_.add<BatDetails>(
           {.at = {0, 8}, .size = kDetailsSize, .anchor = anchor::kTop, .pivot = anchor::kTop},
-          BatDetailsNames{"currentCardText", "upgradeCoinText", "UpgradeBat:" + std::to_string(position)})),
-      CardImage(add({.size = kCardSize})),
+          detailsNames(position))),
+      CardImage(add({.name = "CardImage", .size = kCardSize})),
       currencyFace_(CardImage.add<Image>(wholeParent({}, true))),
       currencyIcon_(currencyFace_.add<Image>({.at = {0, -30}, .size = {190, 190}})),
       valueText_(currencyFace_.add<Text>({.at = {0, 135}, .size = {210, 56}}, "", theme::kTitle)),
-      batFace_(CardImage.add<BatFace>({.size = kCardSize})),
+      batFace_(CardImage.add<BatFace>({.name = "replaceCardDataObj", .size = kCardSize})),
       batCardCounterText(addCountBadge(batFace_)),
       back_(CardImage.add<Image>(wholeParent(), "cards/back")),
       creditedMark_(add<Image>({.at = {-106, -156}, .size = {68, 68}, .hidden = true}, "icons/tick_badge")),
       unlockedBanner_(addUnlockedBanner(*this)),
-      flashParticle(add<Particles>({.size = kCardSize * 0.6f}, palette::starBurst(34, 560))),
       confetti_(add<Particles>({.size = {160, 60}}, palette::confetti(80))) {
     setSize(kCardSize);
     currencyIcon_.attach<Flourish>(Flourish::Pulse, 0.05f, 1.6f);
     const std::string value = std::to_string(card.value());
     switch (card.cardState()) {
         case CardState::COIN:
-            showCurrency("cards/coins", "icons/coins", "coinValueText", "+ " + value);
+            showCurrency({"cardStateObject:0", "coinValueText", "cards/coins", "icons/coins"}, "+ " + value);
             break;
         case CardState::DIAMOND:
-            showCurrency("cards/diamonds", "icons/diamonds", "diamondValueText", "+ " + value);
+            showCurrency({"cardStateObject:1", "diamondValueText", "cards/diamonds", "icons/diamonds"},
+                         "+ " + value);
             light_.setColor(theme::kSky);
             break;
         case CardState::BATCARD:
+            sheet_.setName("cardStateObject:2");
             batCardCounterText.setText("x" + value);
             light_.setColor(palette::colorOf(card.bat().rarity()));
             present(card.bat(), 0);
@@ -110,7 +131,7 @@ void CardView::flyOut(Vec2 from, Vec2 to, Callback turning) {
     tweens::move(*this, to, flight);
     tweens::scale(*this, 1, flight);
     tweens::rotate(*this, 0, flight);
-    turnOver(kFlightSeconds - 1.5 * kHalfTurnSeconds, [this, turning] {
+    turnOver(kTurnDelay, [this, turning] {
         turning();
         land();
     });
@@ -132,7 +153,8 @@ void CardView::ReplaceBattoCoinCard(int coins) {
     replaced_ = true;
     flash();
     turnOver(0, [this, coins] {
-        showCurrency("cards/coins", "icons/coins", "replaceCoinText", "+" + std::to_string(coins));
+        showCurrency({"replaceCoinDataObj", "replaceCoinText", "cards/coins", "icons/coins"},
+                     "+" + std::to_string(coins));
         unlockedBanner_.hide();
     });
 }
@@ -147,13 +169,14 @@ void CardView::markCredited() {
     tweens::shakeScale(CardImage, 0.45, 0.07f, 4);
 }
 
-void CardView::showCurrency(const char* face, const char* icon, std::string textName, std::string text) {
+void CardView::showCurrency(const CurrencyLook& look, std::string text) {
     batFace_.hide();
     sheet_.hide();
+    currencyFace_.setName(look.name);
     currencyFace_.show();
-    currencyFace_.setPicture(Picture::art(face));
-    currencyIcon_.setPicture(Picture::art(icon));
-    valueText_.setName(std::move(textName));
+    currencyFace_.setPicture(Picture::art(look.face));
+    currencyIcon_.setPicture(Picture::art(look.icon));
+    valueText_.setName(look.textName);
     valueText_.setText(std::move(text));
 }
 
@@ -172,8 +195,8 @@ void CardView::land() {
     light_.setScale(0.4f);
     tweens::scale(light_, 1, {.seconds = 0.4, .ease = Ease::OutCubic});
     tweens::fade(light_, 1, {.seconds = 0.2});
-    tweens::fade(sheet_, 1, {.seconds = 0.15, .delay = 0.12});
-    tweens::move(sheet_, kSheetBeside, {.seconds = 0.3, .ease = Ease::OutBack, .delay = 0.12});
+    tweens::fade(sheet_, 1, {.seconds = 0.12, .delay = 0.06});
+    tweens::move(sheet_, kSheetBeside, {.seconds = 0.22, .ease = Ease::OutBack, .delay = 0.06});
 }
 
 }  // namespace tallowby

@@ -34,12 +34,16 @@ public:
     Button& upgradeButton() const { return details_.upgradeButton(); }
 
 private:
-    void showCurrency(const char* face, const char* icon, std::string textName, std::string text);
+    struct CurrencyLook;
+
+    void showCurrency(const CurrencyLook& look, std::string text);
     /// Narrows the card to its edge, calls `swap` and widens it again.
     void turnOver(double delay, Callback swap);
     void land();
 
     palette::Rays& light_;
+    /// Behind the card, so that the stars never hide its face.
+    Particles& flashParticle;
     Panel& sheet_;
     BatDetails& details_;
     /// The part that turns over.
@@ -52,7 +56,6 @@ private:
     Image& back_;
     Image& creditedMark_;
     Node& unlockedBanner_;
-    Particles& flashParticle;
     Particles& confetti_;
     bool replaced_ = false;
 };

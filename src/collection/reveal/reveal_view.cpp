@@ -10,6 +10,10 @@ constexpr Vec2 kBagSize{480, 360};
 constexpr Vec2 kClosedBagAt{0, 0};
 constexpr Vec2 kOpenBagAt{0, 232};
 constexpr float kOpenBagScale = 0.66f;
+/// Where the lid meets the bag, as a share of the picture.
+constexpr Vec2 kHinge{0.5f, 0.38f};
+constexpr Rect kClosedTapArea{{-300, -210}, {600, 520}};
+constexpr Rect kOpenTapArea{{-520, 120}, {1040, 240}};
 constexpr Vec2 kShownCardAt{0, -80};
 constexpr float kLaidOutRow = -108;
 /// The share of the opening for which the bag strains before it gives.
@@ -45,19 +49,22 @@ Node& addCardCount(Node& stand) {
 RevealView::RevealView(Node& panel)
     : rays_(addScenery(panel)),
       flash_(panel.add<Image>({.size = {900, 900}, .hidden = true}, "effects/glow")),
-      bagButton_(panel.add<Button>(wholeParent("OpenBag"))),
+      bagButton_(panel.add<Button>({.name = "OpenBag"})),
       stand_(panel.add({})),
-      bag(stand_.add<Image>(
-          {.name = "bag", .at = {0, kBagSize.y / 2}, .size = kBagSize, .pivot = anchor::kBottom})),
+      bag(stand_.add({.name = "bag", .at = {0, kBagSize.y / 2}, .size = kBagSize, .pivot = anchor::kBottom})),
+      upperImage(bag.add<Image>({.name = "upperImage", .size = kBagSize, .anchor = kHinge, .pivot = kHinge})),
+      downImage(bag.add<Image>(wholeParent("downImage"))),
       chain_(bag.add<Image>(wholeParent(), "bags/chain")),
-      bagContinuousPS(stand_.add<Particles>({.at = {0, -50}, .size = {320, 30}}, risingSparks())),
+      bagContinuousPS(stand_.add<Particles>({.name = "bagContinuousPS", .at = {0, -50}, .size = {320, 30}},
+                                            risingSparks())),
       cardCountObject(addCardCount(stand_)),
       cardCountText_(cardCountObject.add<Text>({.name = "cardCountText", .at = {34, 0}, .size = {104, 60}},
                                                "", theme::kTitle)),
-      parentInstanitate(panel.add({})),
-      cardOpenPS(panel.add<Particles>({.size = {160, 40}}, palette::starBurst(26, 760))),
-      hint_(panel.add<Text>({.name = "revealHint", .size = {420, 60}}, "")),
+      cardOpenPS(
+          panel.add<Particles>({.name = "cardOpenPS", .size = {160, 40}}, palette::starBurst(26, 760))),
       confetti_(panel.add<Particles>({.at = {0, 20}, .size = {300, 40}}, palette::confetti(110))),
+      parentInstanitate(panel.add({.name = "parentInstanitate"})),
+      hint_(panel.add<Text>({.name = "revealHint", .size = {420, 60}}, "")),
       backButton_(panel.add<Button>({.name = "Close_BagOpenPanel", .at = {0, 312}, .size = {320, 76}},
                                     ButtonLook{.box = theme::kGoldButton, .label = "CONTINUE"})) {
     flash_.setTint(theme::kGold);
@@ -67,6 +74,7 @@ RevealView::RevealView(Node& panel)
 void RevealView::reset(int bagKind) {
     bagKind_ = bagKind;
     parentInstanitate.destroyChildren();
+    placeButton(kClosedTapArea);
     bagButton_.setInteractable(true);
     backButton_.hide();
     cardCountObject.show();
@@ -76,7 +84,9 @@ void RevealView::reset(int bagKind) {
     rays_.setOpacity(0.75f);
     chain_.setOpacity(1);
     chain_.setScale(1);
-    bag.setPicture(palette::bag(bagKind));
+    upperImage.hide();
+    upperImage.setPicture(palette::bagLid(bagKind));
+    downImage.setPicture(palette::bag(bagKind));
     bag.setScale(1);
     // Something inside wants out: a short rattle, then a rest.
     bag.tween({.seconds = 1.5, .ease = Ease::Linear, .loop = Loop::Restart, .id = kWobble},
@@ -115,8 +125,17 @@ void RevealView::burstOpen(double seconds) {
         [this, seconds] { burst(seconds * (1 - kStrainShare)); });
 }
 
+void RevealView::placeButton(Rect area) {
+    bagButton_.setPosition(area.centre());
+    bagButton_.setSize(area.size);
+}
+
 void RevealView::burst(double settleSeconds) {
-    bag.setPicture(palette::openBag(bagKind_));
+    placeButton(kOpenTapArea);
+    downImage.setPicture(palette::openBag(bagKind_));
+    upperImage.show();
+    upperImage.setScale({1, 0});
+    tweens::scale(upperImage, 1, {.seconds = 0.35, .ease = Ease::OutBack});
     tweens::scale(chain_, 2.6f, {.seconds = 0.35});
     tweens::fade(chain_, 0, {.seconds = 0.35});
     flash_.show();
@@ -133,7 +152,7 @@ void RevealView::burst(double settleSeconds) {
     tweens::scale(stand_, kOpenBagScale, settle);
     tweens::fade(rays_, 0.18f, {.seconds = 0.6});
 
-    hint_.setText("Tap for the next card");
+    hint_.setText("Tap the bag for more");
     hint_.setStyle(theme::kHeading.sized(28));
     hint_.setPosition({-330, 278});
 }

@@ -30,23 +30,27 @@ public:
     Button& backButton() const { return backButton_; }
 
 private:
+    void placeButton(Rect area);
     void burst(double settleSeconds);
 
     palette::Rays& rays_;
     Image& flash_;
-    /// The whole screen, so that a tap never misses.
+    /// Covers the bag and its hint. It stays clear of the card, so that a hasty tap there skips nothing.
     Button& bagButton_;
     /// Carries the bag about, while `bag` itself shakes.
     Node& stand_;
-    Image& bag;
+    Node& bag;
+    /// The lid, and the rest. While the bag is closed the second shows all of it.
+    Image& upperImage;
+    Image& downImage;
     Image& chain_;
     Particles& bagContinuousPS;
     Node& cardCountObject;
     Text& cardCountText_;
-    Node& parentInstanitate;
     Particles& cardOpenPS;
-    Text& hint_;
     Particles& confetti_;
+    Node& parentInstanitate;
+    Text& hint_;
     Button& backButton_;
     int bagKind_ = -1;
 };

@@ -2,7 +2,6 @@
 
 #include "collection/bats/catalogue.h"
 #include "contracts/menu.h"
-#include "engine/tweens.h"
 #include "frame/audio_manager.h"
 #include "player/clocks/reward_manager.h"
 #include "player/wallet/economy_manager.h"
@@ -16,7 +15,7 @@ constexpr double kFlightSeconds = 0.8;
 
 AssignBatDataInAddPowerPanel::AssignBatDataInAddPowerPanel(Node& batArea, Button& playButton,
                                                            Node& energySource)
-    : Behaviour(batArea), view_(batArea, playButton), playButton_(playButton), energySource_(energySource) {
+    : Behaviour(batArea), view_(batArea, playButton), energySource_(energySource) {
     listen(playButton.clicked, [this] { TranslateEnergy(); });
 }
 
@@ -28,15 +27,9 @@ void AssignBatDataInAddPowerPanel::TranslateEnergy() {
     if (!EconomyManager::instance().ReduceEnergy(RewardManager::SUPPLIES_REWARD)) {
         return menuRequests().Button_OpenEnergyFillPopup.raise();
     }
-    playButton_.setInteractable(false);
-    // The button is spent, but should look charged rather than dead.
-    playButton_.face().setGreyed(false);
+    view_.playButton.setInteractable(false);
     AudioManager::instance().Play_EnergyFillSound();
-
-    view_.energyObj.show();
-    view_.energyObj.setCanvasPosition(energySource_.canvasPosition());
-    flight_ = tweens::move(view_.energyObj, {}, {.seconds = kFlightSeconds, .ease = Ease::InOutQuad},
-                           [this] { Button_Play_Challenge.raise(); });
+    flight_ = view_.flyEnergy(energySource_, kFlightSeconds, [this] { Button_Play_Challenge.raise(); });
 }
 
 void AssignBatDataInAddPowerPanel::StopTranslateEnergy() {

@@ -21,7 +21,6 @@ private:
     void StopTranslateEnergy();
 
     PreGameBatView view_;
-    Button& playButton_;
     Node& energySource_;
     JobHandle flight_;
 };

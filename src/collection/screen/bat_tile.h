@@ -13,8 +13,11 @@ public:
 
     BatTile(const Place& place, int position);
 
-    void present(const Bat& bat, bool selected);
+    void present(const Bat& bat);
+    void setSelected(bool selected);
     void celebrate();
+    /// A small button on the card's edge; `row` counts from the top.
+    Button& addDeveloperButton(std::string name, std::string label, int row);
     Button& upgradeButton() const { return details_.upgradeButton(); }
 
 private:

@@ -7,10 +7,7 @@
 
 #include "collection/bats/catalogue.h"
 #include "contracts/analytics.h"
-#include "frame/audio_manager.h"
-#include "frame/toast.h"
 #include "player/profile/player_profile_manager.h"
-#include "player/wallet/economy_manager.h"
 
 namespace tallowby {
 namespace {
@@ -40,63 +37,61 @@ std::vector<int> displayOrder(const std::vector<Bat>& bats, int selectedBatId) {
 
 BatsNGlovesSystem::BatsNGlovesSystem(Node& panel)
     : Behaviour(panel), view_(panel, static_cast<int>(catalogue().batsData.size())) {
-    for (int i = 0; i < std::ssize(view_.batCards); ++i) {
-        listen(view_.batCards[i]->clicked, [this, i] { SelectBat(i); });
-        listen(view_.batCards[i]->upgradeButton().clicked, [this, i] { UpgradeBat(i); });
+    for (BatTile* tile : view_.tiles) {
+        batCards.push_back(&tile->attach<BatsDataManager>(*tile, *this, static_cast<int>(batCards.size())));
     }
-    listenWhileShown(catalogue().changed, [this] { AssignValue_Bats(); });
+    listenWhileShown(catalogue().changed, [this] { drawTiles(); });
 }
 
 void BatsNGlovesSystem::onShow() {
     view_.bar.scrollTo(0);
-    bool unlockedAny = false;
-    for (int i = 0; i < std::ssize(view_.batCards); ++i) {
-        if (!catalogue().batsData.at(i).canUnlock()) continue;
-        UnlockCard(i);
-        unlockedAny = true;
-    }
-    // One store for all: several sent together could reach the backend in any order.
-    unlockedAny ? catalogue().saveAndStore() : catalogue().SaveClass_into_Local();
+    AssignValue_Bats();
     ArragePosition();
 }
 
 void BatsNGlovesSystem::AssignValue_Bats() {
-    const std::vector<Bat>& bats = catalogue().batsData;
-    for (std::size_t i = 0; i < view_.batCards.size(); ++i) {
-        view_.batCards[i]->present(bats.at(i), bats.at(i).batId == selectedBatId());
-    }
-    view_.ownedText.setText(
-        fmt::format("{}/{} unlocked", std::ranges::count(bats, false, &Bat::isLock), bats.size()));
+    for (BatsDataManager* tile : batCards) tile->AssignValue_Bats();
+    catalogue().SaveClass_into_Local();
 }
 
 void BatsNGlovesSystem::ArragePosition() {
     view_.arrange(displayOrder(catalogue().batsData, selectedBatId()));
 }
 
-void BatsNGlovesSystem::UnlockCard(int position) {
-    Bat& bat = catalogue().batsData.at(position);
-    bat.unlock();
-    FirebaseEventManager::FirebaseCallEvent(EventName::bats, ParameterName::Bats, "bat_" + bat.batName);
-    FirebaseEventManager::FirebaseCallEvent(EventName::bat_unlock, ParameterName::Bat_unlocked,
-                                            fmt::format("bat_{}", bat.batId));
-    view_.batCards[position]->celebrate();
+void BatsNGlovesSystem::ActiveSelectObject(int ID) {
+    for (BatsDataManager* tile : batCards) tile->setSelected(tile->bat().batId == ID);
 }
 
-void BatsNGlovesSystem::UpgradeBat(int position) {
-    Bat& bat = catalogue().batsData.at(position);
-    const int price = bat.nextUpgrade().upgradeCoinValue;
-    if (!bat.canUpgrade() || !requireNetwork() || !EconomyManager::instance().ReduceCoins(price)) return;
-
-    FirebaseEventManager::LogEventSpendCurrency(CurrencyType::coins, price, CurrencyPlacement::bat_upgrade);
-    AudioManager::instance().Play_BatUpgrade();
-    view_.batCards[position]->celebrate();
-    bat.upgrade();
+void BatsNGlovesSystem::UnlockCard(int batId) {
+    Bat* bat = catalogue().findBat(batId);
+    if (!bat || !bat->canUnlock()) return;
+    bat->unlock();
+    FirebaseEventManager::FirebaseCallEvent(EventName::bats, ParameterName::Bats, "bat_" + bat->batName);
+    FirebaseEventManager::FirebaseCallEvent(EventName::bat_unlock, ParameterName::Bat_unlocked,
+                                            fmt::format("bat_{}", batId));
     catalogue().saveAndStore();
 }
 
-void BatsNGlovesSystem::SelectBat(int position) {
-    PlayerProfileManager::instance().setSelectedBatIdValue(catalogue().batsData.at(position).batId);
-    AssignValue_Bats();
+void BatsNGlovesSystem::UpgradeBat(int batId) {
+    Bat* bat = catalogue().findBat(batId);
+    if (!bat || !bat->canUpgrade()) return;
+    bat->upgrade();
+    catalogue().saveAndStore();
+}
+
+void BatsNGlovesSystem::AddCard(int batId, int Count) {
+    Bat* bat = catalogue().findBat(batId);
+    if (!bat) return;
+    bat->addCards(Count);
+    catalogue().saveAndStore();
+}
+
+void BatsNGlovesSystem::drawTiles() {
+    for (BatsDataManager* tile : batCards) tile->draw();
+    ActiveSelectObject(selectedBatId());
+    const std::vector<Bat>& bats = catalogue().batsData;
+    view_.ownedText.setText(
+        fmt::format("{}/{} unlocked", std::ranges::count(bats, false, &Bat::isLock), bats.size()));
 }
 
 }  // namespace tallowby

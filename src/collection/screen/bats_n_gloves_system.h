@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "collection/screen/bats_data_manager.h"
 #include "collection/screen/collection_view.h"
 #include "engine/registry.h"
 
@@ -18,15 +19,28 @@ public:
 
     Button& backButton() const { return view_.frame.backButton(); }
 
-private:
-    void onShow() override;
+    /// Unlocks every bat whose cards suffice, draws the tiles and saves the catalogue.
     void AssignValue_Bats();
     void ArragePosition();
-    void UnlockCard(int position);
-    void UpgradeBat(int position);
-    void SelectBat(int position);
+    void ActiveSelectObject(int ID);
+
+    /// Each changes the bat of that id, where the rules allow it, and saves it here and in the cloud.
+    void UnlockCard(int batId);
+    /// The caller has taken the coins.
+    void UpgradeBat(int batId);
+
+    /// Developers' aids.
+    void AddCard(int batId, int Count);
+    void AddC(int batId) { AddCard(batId, 10); }
+    void AddAllCards() {}
+
+private:
+    void onShow() override;
+    void drawTiles();
 
     CollectionView view_;
+    /// In catalogue order.
+    std::vector<BatsDataManager*> batCards;
 };
 
 }  // namespace tallowby

@@ -27,7 +27,7 @@ CollectionView::CollectionView(Node& panel, int batCount)
           {.name = "bar", .at = {0, 84}, .size = {0, 544}, .stretch = stretch::kWidth, .layer = 1},
           Axis::Horizontal)) {
     for (int i = 0; i < batCount; ++i) {
-        batCards.push_back(&bar.content().add<BatTile>(
+        tiles.push_back(&bar.content().add<BatTile>(
             {.name = "SelectBat:" + std::to_string(i), .size = BatTile::kSize, .anchor = anchor::kLeft}, i));
     }
     bar.setContentLength(kStep * static_cast<float>(batCount) - kGap + 2 * kMargin);
@@ -37,8 +37,8 @@ void CollectionView::arrange(const std::vector<int>& order) const {
     float x = kMargin + BatTile::kSize.x / 2;
     double delay = 0;
     for (int position : order) {
-        batCards[position]->setPosition({x, -8});
-        tweens::popIn(*batCards[position], delay);
+        tiles[position]->setPosition({x, -8});
+        tweens::popIn(*tiles[position], delay);
         x += kStep;
         delay += kDealSeconds;
     }

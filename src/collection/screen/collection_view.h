@@ -12,14 +12,14 @@ namespace tallowby {
 struct CollectionView {
     CollectionView(Node& panel, int batCount);
 
-    /// Lays the tiles out in that order of their positions in batCards.
+    /// Lays the tiles out in that order of their positions in tiles.
     void arrange(const std::vector<int>& order) const;
 
     ScreenFrame& frame;
     Text& ownedText;
     ScrollView& bar;
     /// In catalogue order.
-    std::vector<BatTile*> batCards;
+    std::vector<BatTile*> tiles;
 };
 
 }  // namespace tallowby

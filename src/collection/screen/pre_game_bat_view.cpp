@@ -22,8 +22,9 @@ Image& addEnergySpot(Button& playButton) {
 
 }  // namespace
 
-PreGameBatView::PreGameBatView(Node& batArea, Button& playButton)
-    : sheet(batArea.add<Panel>(wholeParent())),
+PreGameBatView::PreGameBatView(Node& batArea, Button& play)
+    : playButton(play),
+      sheet(batArea.add<Panel>(wholeParent())),
       rays(sheet.add<palette::Rays>({.at = kCardAt, .size = {440, 440}}, kWhite)),
       cardImage(sheet.add<BatFace>({.name = "cardImage", .at = kCardAt, .size = BatFace::kSize * kCardZoom})),
       details(sheet.add<BatDetails>(
@@ -41,6 +42,13 @@ void PreGameBatView::present(const Bat& bat) const {
     cardImage.present(bat);
     details.present(bat, 0.4);
     tweens::popIn(cardImage);
+}
+
+JobHandle PreGameBatView::flyEnergy(const Node& source, double seconds, Callback landed) const {
+    playButton.face().setGreyed(false);
+    energyObj.show();
+    energyObj.setCanvasPosition(source.canvasPosition());
+    return tweens::move(energyObj, {}, {.seconds = seconds, .ease = Ease::InOutQuad}, std::move(landed));
 }
 
 }  // namespace tallowby

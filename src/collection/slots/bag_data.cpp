@@ -45,15 +45,13 @@ std::optional<BagRewardData> contentsOf(const BagSlot& slot) {
 
 }  // namespace
 
-void addBagSlots(Node& slotPanel, Node& detailsLayer) {
+std::array<BagData*, kSlotCount> addBagSlots(Node& slotPanel, Node& detailsLayer) {
+    std::array<BagData*, kSlotCount> slots{};
     for (int slotId = 0; slotId < kSlotCount; ++slotId) {
-        const Vec2 along{static_cast<float>(slotId) / (kSlotCount - 1), 0.5f};
-        SlotView& view = slotPanel.add<SlotView>({.name = "ClickOnBag:" + std::to_string(slotId),
-                                                  .size = SlotView::kSize,
-                                                  .anchor = along,
-                                                  .pivot = along});
-        view.attach<BagData>(view, detailsLayer, slotId);
+        SlotView& view = slotPanel.add<SlotView>(SlotView::placeOf(slotId));
+        slots[slotId] = &view.attach<BagData>(view, detailsLayer, slotId);
     }
+    return slots;
 }
 
 BagData::BagData(Node& node, SlotView& view, Node& detailsLayer, int slotId)
@@ -68,14 +66,13 @@ BagData::BagData(Node& node, SlotView& view, Node& detailsLayer, int slotId)
 }
 
 void BagData::onShow() {
-    manager().measureTimeLeft(soltId);
     refresh();
 }
 
 void BagData::onPhysicsStep() {
     if (slot().bagState != BagState::Unlocking || !config() || !isServerTimeReady()) return;
-    manager().measureTimeLeft(soltId);
-    showTimeAndPrice();
+    AssignGemValueAsPerTime();
+    showTime();
     if (*slot().bagDifferenceTime <= 0) BagReadyToOpen(true);
 }
 
@@ -87,7 +84,13 @@ void BagData::ClickOnBag() {
     if (slot().bagState == BagState::Ready) return BagOpen();
 
     CheckAnyAdIsLoad();
+    view_.setInteractable(false);
     details_.bagRewardsDetailsPanel.show();
+}
+
+void BagData::Close_DetailsPanel() {
+    details_.bagRewardsDetailsPanel.hide();
+    view_.setInteractable(true);
 }
 
 void BagData::UnlockBag() {
@@ -100,9 +103,9 @@ void BagData::BagReadyToOpen(bool isTimerisOver) {
     AudioManager::instance().Play_Button2ClickSound();
     if (!slot().isWaiting() || !config()) return;
     if (!isTimerisOver) {
-        const int price = slot().unlockDiamondValue(*config());
-        if (!EconomyManager::instance().ReduceDiamonds(price)) return manager().SaveStringFromServer();
-        FirebaseEventManager::LogEventSpendDiamondCurrency(CurrencyType::gems, price,
+        if (!price()) return showToast(toast::kNotSynced);
+        if (!EconomyManager::instance().ReduceDiamonds(*price())) return manager().SaveStringFromServer();
+        FirebaseEventManager::LogEventSpendDiamondCurrency(CurrencyType::gems, *price(),
                                                            CurrencyPlacement::bag_unlock);
     }
     manager().makeReady(soltId);
@@ -154,6 +157,10 @@ const BagKindConfig* BagData::config() const {
     return manager().configOf(soltId);
 }
 
+std::optional<int> BagData::price() const {
+    return config() ? slot().unlockDiamondValue(*config()) : std::nullopt;
+}
+
 bool BagData::checkIsAnyBagIsUnlock() const {
     return std::ranges::any_of(manager().slots(), [this](const BagSlot& other) {
         return other.soltId != soltId && other.bagState == BagState::Unlocking;
@@ -167,26 +174,39 @@ void BagData::refresh() {
         details_.videoOpenNowButton.hide();
         videoCheck_.cancel();
         beat_.cancel();
-        if (state == BagState::Ready)
-            beat_ = after(kBeatDelaySeconds, [this] { view_.PlayHeartBitAnimationOfBag(); });
+        if (state == BagState::Ready) PlayBagAnimAfterSomeTime();
     }
-    showTimeAndPrice();
+    AssignGemValueAsPerTime();
+    showTime();
     view_.setInviting(!checkIsAnyBagIsUnlock());
     if (!config()) return Close_DetailsPanel();
     details_.describe(slot().bagId, *config());
     details_.offer(state, checkIsAnyBagIsUnlock());
 }
 
-void BagData::showTimeAndPrice() {
+void BagData::PlayBagAnimAfterSomeTime() {
+    beat_.replace(after(kBeatDelaySeconds, [this] { view_.PlayHeartBitAnimationOfBag(); }));
+}
+
+void BagData::showTime() {
     std::string time = kNotKnownYet;
-    std::string price = kNotKnownYet;
     if (const BagKindConfig* kind = config()) {
         if (slot().bagState == BagState::Locked) time = GetTimeStringfromMinutes(kind->bagTimeInMinute);
         if (slot().bagDifferenceTime) time = GetTimeStringfromMilliseconnds(*slot().bagDifferenceTime);
-        price = std::to_string(slot().unlockDiamondValue(*kind));
     }
-    view_.setTimeAndPrice(time, price);
-    details_.setTimeAndPrice(time, price);
+    view_.setTime(time);
+    details_.setTime(time);
+}
+
+void BagData::AssignGemValueAsPerTime() {
+    manager().measureTimeLeft(soltId);
+    CheckIfDiamondReduceOrNot();
+}
+
+void BagData::CheckIfDiamondReduceOrNot() {
+    const std::string text = price() ? std::to_string(*price()) : kNotKnownYet;
+    view_.setPrice(text);
+    details_.diamondValueforOpenBagText.setText(text);
 }
 
 }  // namespace tallowby

@@ -92,10 +92,9 @@ void BagDetailsView::offer(BagState state, bool anotherIsUnlocking) const {
     withoutDiamondOpenNowButton.setActive(state == BagState::Ready);
 }
 
-void BagDetailsView::setTimeAndPrice(const std::string& time, const std::string& price) const {
+void BagDetailsView::setTime(const std::string& time) const {
     bagUnlockTime.setText(time);
     unlockingTakesText.setText("Unlocking Takes : " + time);
-    diamondValueforOpenBagText.setText(price);
 }
 
 }  // namespace tallowby

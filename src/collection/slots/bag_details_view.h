@@ -14,7 +14,7 @@ struct BagDetailsView {
     void describe(int bagKind, const BagKindConfig& config) const;
     /// Shows the buttons of that state, but for the video's, which depends on the ads.
     void offer(BagState state, bool anotherIsUnlocking) const;
-    void setTimeAndPrice(const std::string& time, const std::string& price) const;
+    void setTime(const std::string& time) const;
 
     Popup& bagRewardsDetailsPanel;
     palette::Rays& rays;

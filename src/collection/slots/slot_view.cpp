@@ -7,6 +7,7 @@
 namespace tallowby {
 namespace {
 
+constexpr Vec2 kSlotSize{151, 150};
 constexpr Vec2 kBagAt{0, -6};
 constexpr Vec2 kBagSize{116, 87};
 constexpr float kFootRow = 50;
@@ -32,9 +33,11 @@ SlotView::SlotView(const Place& place)
     : Button(place, {.box = kEmptySlot, .greysWhenDisabled = false}),
       emptyTextObject(face().add(wholeParent("emptyTextObject"))),
       rays_(face().add<palette::Rays>({.at = {0, -14}, .size = {200, 200}}, rgb(0xfff3a6))),
-      bagImage(face().add<Image>({.name = "bagImage", .at = kBagAt, .size = kBagSize})),
+      BagObject(face().add({.name = "BagObject", .at = kBagAt, .size = kBagSize})),
+      bagImage(BagObject.add<Image>(wholeParent("bagImage"))),
       chain_(bagImage.add<Image>(wholeParent(), "bags/chain")),
-      stateObject{&face().add(wholeParent()), &face().add(wholeParent()), &face().add(wholeParent())},
+      stateObject{&face().add(wholeParent("stateObject:0")), &face().add(wholeParent("stateObject:1")),
+                  &face().add(wholeParent("stateObject:2"))},
       lockedText_(
           stateObject[0]->add<Text>({.at = {0, kFootRow}, .size = {134, 28}}, "", theme::kLabel.sized(20))),
       lockStateTimerText(addTimer(*stateObject[0], "lockStateTimerText")),
@@ -54,6 +57,12 @@ SlotView::SlotView(const Place& place)
     bagImage.attach<Flourish>(Flourish::Sway, 2.f, 2.6f);
 }
 
+Place SlotView::placeOf(int slotId) {
+    const Vec2 along{static_cast<float>(slotId) / (kSlotCount - 1), 0.5f};
+    return {
+        .name = "ClickOnBag:" + std::to_string(slotId), .size = kSlotSize, .anchor = along, .pivot = along};
+}
+
 void SlotView::ChangeState(BagState state, int bagKind) {
     const int index = static_cast<int>(state);
     face().setStyle(kSlotStyles.at(index));
@@ -63,25 +72,24 @@ void SlotView::ChangeState(BagState state, int bagKind) {
     rays_.setActive(state == BagState::Ready);
     chain_.setActive(state == BagState::Locked);
 
-    bagImage.setActive(state != BagState::Empty);
+    BagObject.setActive(state != BagState::Empty);
     bagImage.setPicture(palette::bag(bagKind));
-    bagImage.stopTween(kBeat);
-    bagImage.setPosition(state == BagState::Ready ? kBagAt + Vec2{0, -12} : kBagAt);
-    tweens::popIn(bagImage);
+    BagObject.stopTween(kBeat);
+    BagObject.setPosition(state == BagState::Ready ? kBagAt + Vec2{0, -12} : kBagAt);
+    tweens::popIn(BagObject);
 }
 
-void SlotView::setTimeAndPrice(const std::string& time, const std::string& price) {
+void SlotView::setTime(const std::string& time) {
     lockStateTimerText.setText(time);
     unlockStateTimerText.setText(time);
-    unlockStateOpenNowDiamondValueText.setText(price);
 }
 
 void SlotView::PlayHeartBitAnimationOfBag() {
-    bagImage.tween({.seconds = 1.1, .ease = Ease::Linear, .loop = Loop::Restart, .id = kBeat},
-                   [this](float t) {
-                       // Two thumps, then a rest.
-                       bagImage.setScale(1 + (t < 0.5f ? 0.14f * std::abs(std::sin(4 * kPi * t)) : 0));
-                   });
+    BagObject.tween({.seconds = 1.1, .ease = Ease::Linear, .loop = Loop::Restart, .id = kBeat},
+                    [this](float t) {
+                        // Two thumps, then a rest.
+                        BagObject.setScale(1 + (t < 0.5f ? 0.14f * std::abs(std::sin(4 * kPi * t)) : 0));
+                    });
 }
 
 }  // namespace tallowby

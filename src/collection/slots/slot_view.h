@@ -10,12 +10,13 @@ namespace tallowby {
 /// One of the four slots on the main panel, with a look for each state.
 class SlotView : public Button {
 public:
-    static constexpr Vec2 kSize{151, 150};
-
     explicit SlotView(const Place& place);
+    /// The slots are spread evenly across their parent.
+    static Place placeOf(int slotId);
 
     void ChangeState(BagState state, int bagKind);
-    void setTimeAndPrice(const std::string& time, const std::string& price);
+    void setTime(const std::string& time);
+    void setPrice(std::string price) { unlockStateOpenNowDiamondValueText.setText(std::move(price)); }
     /// A locked slot invites a tap only while its timer could be started.
     void setInviting(bool inviting) { lockedText_.setText(inviting ? "Tap to unlock" : "Locked"); }
     /// A ready bag beats, until the state is next changed.
@@ -24,6 +25,8 @@ public:
 private:
     Node& emptyTextObject;
     Node& rays_;
+    /// Beats, while the picture on it sways.
+    Node& BagObject;
     Image& bagImage;
     Image& chain_;
     /// Locked, unlocking and ready.

@@ -1,5 +1,7 @@
 #include "menu/home/menu_collection.h"
 
+#include <algorithm>
+
 #include "collection/dev/batcard_ratio.h"
 #include "collection/reveal/bag_open_n_reward_manager.h"
 #include "collection/screen/assign_bat_data_in_add_power_panel.h"
@@ -15,10 +17,18 @@
 namespace tallowby {
 
 MenuCollection::MenuCollection(Node& root, GameManager& menu) : MenuComponent(root, menu) {
-    addBagSlots(menu.mainPanel().view().slotPanel, menu.stage().layer(MenuLayer::Sheets));
+    addSlots();
     addReveal();
     addBatScreens();
     if (app().isDev()) addDeveloperSheet();
+}
+
+void MenuCollection::addSlots() {
+    const auto slots =
+        addBagSlots(menu_.mainPanel().view().slotPanel, menu_.stage().layer(MenuLayer::Sheets));
+    menu_.backKey().serve(
+        MenuOverlay::BagDetails, [slots] { return std::ranges::any_of(slots, &BagData::showsDetails); },
+        [slots] { std::ranges::for_each(slots, &BagData::Close_DetailsPanel); });
 }
 
 void MenuCollection::addReveal() {
@@ -45,13 +55,14 @@ void MenuCollection::addDeveloperSheet() {
         menu_.stage()
             .layer(MenuLayer::Sheets)
             .add<Popup>(wholeParent("BatcardRatio", true),
-                        PopupLook{.size = BatcardRatio::kSize, .closeButton = "CloseBatcardRatio"});
+                        PopupLook{.size = BatcardRatioView::kSize, .closeButton = "CloseBatcardRatio"});
     sheet.body().attach<BatcardRatio>();
     Button& opener = menu_.mainPanel().view().slotPanel.add<Button>(
         {.name = "OpenBatcardRatio", .at = {-50, -44}, .size = {100, 52}, .anchor = anchor::kTopRight},
         ButtonLook{.box = theme::kRedButton, .label = "BAGS"});
     listen(opener.clicked, [&sheet] { sheet.show(); });
     listen(sheet.closeButton().clicked, [&sheet] { sheet.hide(); });
+    menu_.backKey().serve(MenuOverlay::BagOdds, sheet, [&sheet] { sheet.hide(); });
 }
 
 }  // namespace tallowby

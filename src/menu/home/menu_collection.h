@@ -10,6 +10,7 @@ public:
     MenuCollection(Node& root, GameManager& menu);
 
 private:
+    void addSlots();
     void addReveal();
     void addBatScreens();
     void addDeveloperSheet();

@@ -17,6 +17,8 @@ enum class MenuOverlay {
     SoftUpdate,
     ForcedUpdate,
     BagOpen,
+    BagDetails,
+    BagOdds,
 };
 
 /// Hands each press of the back key to whichever component it concerns.
