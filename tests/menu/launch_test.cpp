@@ -103,6 +103,18 @@ TEST_F(LaunchTest, EveryWayOutOfThePreGamePanelRefundsTheChargeOnce) {
              game.start();
              press(reachMainPanel(game), "Button_Multiplayer");
          }},
+        {"charged again",
+         [](HeadlessGame& game) {
+             game.run([] { GameManager::instance().preGame().openForSelectedLobby(); });
+             game.back();
+         }},
+        {"button, then a kill",
+         [](HeadlessGame& game) {
+             game.back();
+             game.kill();
+             game.start();
+             press(reachMainPanel(game), "Button_Multiplayer");
+         }},
         {"bats and back",
          [](HeadlessGame& game) {
              const int charged = coinsOf(game);

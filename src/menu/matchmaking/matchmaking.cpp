@@ -2,7 +2,6 @@
 
 #include "contracts/analytics.h"
 #include "contracts/match_setup.h"
-#include "contracts/pref_keys.h"
 #include "contracts/request_entry.h"
 #include "contracts/scenes.h"
 #include "engine/app.h"
@@ -18,6 +17,7 @@
 #include "multiplayer/client/main_socket_connection.h"
 #include "multiplayer/client/opponent_picture.h"
 #include "multiplayer/lobbies/lobby_rules.h"
+#include "multiplayer/match/rematch_charge.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
 #include "services/ads/all_ads_controller.h"
@@ -76,7 +76,7 @@ void Matchmaking::reEnterForRematch() {
     clearWinnerMarkers();
     applyProfileSide();
     client_.resetForRematch();
-    prefs().setInt(pref::kRematchChargePending, 0);
+    commitCharge();
     view_.announceRematch();
     after(kRematchCardsSeconds, [this] { AssignPlayerName(); });
     after(kRematchOpponentSeconds, [this] { AssignOpponentName(); });

@@ -31,7 +31,7 @@ void MenuStart::onStart() {
 
     settlePendingRewards();
     menu_.rewardsSettled.raise();
-    refundRematchCharge();
+    refundCharge();
 }
 
 void MenuStart::offerAWayOut() {

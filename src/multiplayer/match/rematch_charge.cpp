@@ -8,25 +8,38 @@ namespace tallowby {
 namespace {
 
 /// A damaged store must not turn a refund into a fine.
-int takeAmount(std::string_view key) {
-    const int amount = std::max(0, prefs().getInt(key));
-    prefs().setInt(key, 0);
-    return amount;
+int storedAmount(std::string_view key) {
+    return std::max(0, prefs().getInt(key));
+}
+
+bool isChargeOnRecord() {
+    return prefs().getInt(pref::kRematchChargePending) == 1;
 }
 
 }  // namespace
 
-void recordRematchCharge(int energy, int coins) {
+void recordCharge(int energy, int coins) {
     prefs().setInt(pref::kRematchChargePending, 1);
     prefs().setInt(pref::kRematchEnergy, energy);
     prefs().setInt(pref::kRematchCoins, coins);
 }
 
-void refundRematchCharge() {
-    if (prefs().getInt(pref::kRematchChargePending) != 1) return;
+void commitCharge() {
     prefs().setInt(pref::kRematchChargePending, 0);
-    EconomyManager::instance().AddEnergy(takeAmount(pref::kRematchEnergy));
-    EconomyManager::instance().AddCoins(takeAmount(pref::kRematchCoins));
+}
+
+void refundCharge() {
+    if (!isChargeOnRecord()) return;
+    prefs().setInt(pref::kRematchChargePending, 0);
+    EconomyManager::instance().AddCoins(storedAmount(pref::kRematchCoins));
+    EconomyManager::instance().AddEnergy(storedAmount(pref::kRematchEnergy));
+}
+
+void refundRematchCharge() {
+    if (!isChargeOnRecord()) return;
+    refundCharge();
+    prefs().setInt(pref::kRematchEnergy, 0);
+    prefs().setInt(pref::kRematchCoins, 0);
 }
 
 }  // namespace tallowby

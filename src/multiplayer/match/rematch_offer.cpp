@@ -56,7 +56,7 @@ void RematchOffer::Button_Rematch() {
 
     view_.button_Rematch.setInteractable(false);
     offer_.cancel();
-    recordRematchCharge(lobby.reduceEnergy, lobby.entryFee);
+    recordCharge(lobby.reduceEnergy, lobby.entryFee);
     paying_ = start(EnergyMoveTransmission(lobby.reduceEnergy));
 }
 
