@@ -48,5 +48,14 @@ TEST_F(CoinOffersTest, TheVideoPaysUntilItsAllowanceIsUsedUp) {
     EXPECT_THAT(game.text("videoAdTimerText"), MatchesRegex("59m:..s"));
 }
 
+TEST_F(CoinOffersTest, AWatchedVideoIsPaidThoughTheWindowIsClosedOnItsEndCard) {
+    HeadlessGame& game = onMainPanel();
+    const int coins = coinsOf(game);
+    press(game, "RewardAdsCoin");
+    game.waitFor("CloseTestAd");
+    game.restart();
+    EXPECT_EQ(coinsOf(reachMainPanel(game)), coins + 500);
+}
+
 }  // namespace
 }  // namespace tallowby

@@ -97,6 +97,17 @@ TEST_F(FirstRunTest, LeavingTheAppOnTheDetailsStartsOver) {
     logInAsGuest(game);
 }
 
+TEST_F(FirstRunTest, AFailedSocialLoginLeavesTheDetailsAsTheyWere) {
+    HeadlessGame& game = onDetails();
+    pressAll(game, {"LoginFBInDetailsPanel", "testAccountName"});
+    game.type("Meera");
+    game.net(false);
+    press(game, "SignInTestAccount");
+    EXPECT_TRUE(game.sees("LoginFBInDetailsPanel"));
+    game.pause();
+    EXPECT_FALSE(game.prefs().has("FirstLogin")) << "no login is under way any more";
+}
+
 TEST_F(FirstRunTest, ASocialLoginFillsTheDetailsAndSurvivesLeavingTheAppForIt) {
     HeadlessGame& game = onDetails();
     pressAll(game, {"countryDropDown", "countryDropDown:2", "LoginFBInDetailsPanel", "CancelTestAccount",
@@ -135,7 +146,8 @@ TEST_F(FirstRunTest, TheTutorialLeavesOnlyTheNextStepToPress) {
 }
 
 TEST_F(FirstRunTest, AServerThatRefusesEverythingIsNoDeadEnd) {
-    HeadlessGame& game = reachMainPanel(launch({.settings = R"({"backend": {"secretKey": "not-the-servers-key"}})"}));
+    HeadlessGame& game =
+        reachMainPanel(launch({.settings = R"({"backend": {"secretKey": "not-the-servers-key"}})"}));
     pressAll(game, {"Button_Guest", "Button_Proceed"});
     game.wait(1);
     ASSERT_TRUE(game.sees("AdLoadingpanel"));

@@ -53,6 +53,11 @@ Task TestAdPlayer::run(AdFormat format) {
     close();
 }
 
+void TestAdPlayer::onQuit() {
+    // The end card has promised the reward.
+    if (watched_) close();
+}
+
 void TestAdPlayer::close() {
     run_.cancel();
     view_.screen.hide();

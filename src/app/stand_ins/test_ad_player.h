@@ -17,6 +17,7 @@ public:
     bool play(AdFormat format, std::string_view source, Ended ended);
 
 private:
+    void onQuit() override;
     Task run(AdFormat format);
     void close();
 

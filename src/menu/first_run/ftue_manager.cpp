@@ -2,7 +2,8 @@
 
 #include "contracts/analytics.h"
 #include "contracts/pref_keys.h"
-#include "frame/persistent_objects.h"
+#include "engine/app.h"
+#include "frame/settings/settings_requests.h"
 #include "frame/toast.h"
 #include "menu/first_run/details_form.h"
 #include "menu/first_run/tutorial.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr double kStartDelaySeconds = 0.2;
 constexpr double kProfileWaitSeconds = 15;
-constexpr double kRestartDelaySeconds = 0.2;
 
 bool hasLoggedIn() {
     return prefs().getInt(pref::kFirstLogin) != 0;
@@ -41,7 +41,10 @@ FTUEManager::FTUEManager(Node& root, GameManager& menu)
     listen(details_.proceeded, [this] { finishLogin(); });
 
     FacebookLoginScript& social = FacebookLoginScript::instance();
-    listen(social.loginAnswered, [this](bool loggedIn) { followLogin(loggedIn); });
+    listen(social.loginSucceeded, [this] {
+        if (!hasLoggedIn()) Open_DetailsPanel();
+    });
+    listen(settingsRequests().loginEnded, [this] { endSocialLogin(); });
     listen(social.ownPictureArrived, [this](const Picture& picture) {
         if (!hasLoggedIn()) details_.AssignFBImage(picture);
     });
@@ -93,9 +96,10 @@ void FTUEManager::LoginFBInDetailsPanel() {
     FacebookLoginScript::instance().FBLogin();
 }
 
-void FTUEManager::followLogin(bool loggedIn) {
-    if (loggedIn && !hasLoggedIn()) Open_DetailsPanel();
-    details_.facebookButtonObj().setActive(!loggedIn);
+void FTUEManager::endSocialLogin() {
+    // A desktop's login does not leave the game, so no resume comes to clear this.
+    isFacebookButtonClickOnProceed = false;
+    details_.facebookButtonObj().setActive(!FacebookLoginScript::isLoggedIn());
 }
 
 void FTUEManager::Open_DetailsPanel() {
@@ -125,7 +129,7 @@ void FTUEManager::onResume() {
     if (isAbandoningDetails()) {
         // Nothing may be entered into the wiped profile meanwhile.
         menu_.stage().AdLoadingpanel().show();
-        after(kRestartDelaySeconds, fullRestart);
+        wipeLocalDataAndRestart();
     }
     isFacebookButtonClickOnProceed = false;
 }

@@ -26,7 +26,7 @@ private:
     void Button_Guest();
     void Button_Facebook();
     void LoginFBInDetailsPanel();
-    void followLogin(bool loggedIn);
+    void endSocialLogin();
     void Open_DetailsPanel();
     void finishLogin();
     bool isAbandoningDetails() const;

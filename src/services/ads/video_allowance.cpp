@@ -76,7 +76,6 @@ void VideoAllowance::beginWindow(DateTime start) {
 void VideoAllowance::storeCounter(int videosLeft) {
     adCounter = std::max(videosLeft, 0);
     prefs().setInt(keys_.count, adCounter);
-    counterChanged.raise(adCounter);
 }
 
 }  // namespace tallowby

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "engine/event.h"
 #include "platform/clock.h"
 
 namespace tallowby {
@@ -42,9 +41,6 @@ public:
     DateTime startTime;
     /// Milliseconds left in the window; 0 when none runs.
     double differenceTime = 0;
-
-    /// Raised with `adCounter` whenever it is stored.
-    Event<int> counterChanged;
 
 private:
     void beginWindow(DateTime start);

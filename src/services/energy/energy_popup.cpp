@@ -148,9 +148,7 @@ void EnergyPopup::AddLifeButtonClicked(int amount) {
     const int before = wallet().energy();
     wallet().AddEnergy(amount);
     refresh();
-    if (wallet().energy() <= before) return;
-    AudioManager::instance().Play_EnergyFillSound();
-    view_.playAddedEnergy(wallet().energy() - before);
+    if (wallet().energy() > before) view_.playAddedEnergy(wallet().energy() - before);
 }
 
 }  // namespace tallowby

@@ -37,6 +37,18 @@ void sendIfAhead(const Reminder& reminder, double secondsFromNow) {
     prefs().setInt(reminder.idKey, centre().schedule(notification, reminder.channelId));
 }
 
+void SendCoinGetNotification(double secondsFromNow) {
+    sendIfAhead(kFreeCoins, secondsFromNow);
+}
+
+void SendEnergyGetNotification(double secondsFromNow) {
+    sendIfAhead(kEnergyFull, secondsFromNow);
+}
+
+void SendKitBagGetNotification(double secondsFromNow) {
+    sendIfAhead(kKitBag, secondsFromNow);
+}
+
 }  // namespace
 
 void NotificationManager::onStart() {
@@ -50,9 +62,9 @@ void NotificationManager::onPause() {
 
 void NotificationManager::ActiveNotification() const {
     const TimerRewardsEngine& clocks = TimerRewardsEngine::instance();
-    sendIfAhead(kFreeCoins, static_cast<double>(clocks.RemaingTime(TimerRewardsEngine::COINS)));
-    sendIfAhead(kEnergyFull, static_cast<double>(clocks.ReimingEnergyTime()));
-    sendIfAhead(kKitBag, KitBagremainingTime());
+    SendCoinGetNotification(static_cast<double>(clocks.RemaingTime(TimerRewardsEngine::COINS)));
+    SendEnergyGetNotification(static_cast<double>(clocks.ReimingEnergyTime()));
+    SendKitBagGetNotification(KitBagremainingTime());
 }
 
 void NotificationManager::CancelNotification() {

@@ -13,6 +13,7 @@
 namespace tallowby {
 namespace {
 
+constexpr std::string_view kCacheFile = "Images";
 constexpr int kMostRetries = 10;
 
 SocialNetwork& network() {
@@ -33,13 +34,18 @@ std::string nameIn(std::string_view rawReply) try {
 
 }  // namespace
 
-FacebookLoginScript::FacebookLoginScript(Node& node) : Behaviour(node) {
+FacebookLoginScript::FacebookLoginScript(Node& node)
+    : Behaviour(node), savePath(platform().dataFolder().pathOf(kCacheFile)) {
     SettingsRequests& requests = settingsRequests();
     listen(requests.FBLogin, [this] { FBLogin(); });
     listen(requests.CallFBLogout, [this] { CallFBLogout(); });
     listen(requests.askLoggedIn, [](bool& loggedIn) { loggedIn = isLoggedIn(); });
     listen(profile().getProfilePicture, [this] { getProfilePicture(); });
     listen(profile().PlayerProfileLoad, [this] { PlayerProfileLoad(); });
+    CallFBInit();
+}
+
+void FacebookLoginScript::CallFBInit() {
     network().initialise(whileAlive([this] { OnInitComplete(); }));
 }
 
@@ -49,11 +55,11 @@ bool FacebookLoginScript::isLoggedIn() {
 
 void FacebookLoginScript::OnInitComplete() {
     if (profile().LoginType() != kSocialLogin) return;
-    if (!isLoggedIn()) return FBLogin();
+    if (!isLoggedIn()) return CallFBLogin();
     if (prefs().getInt(pref::kFirstLogin) == 1) getProfilePicture();
 }
 
-void FacebookLoginScript::FBLogin() {
+void FacebookLoginScript::CallFBLogin() {
     network().logIn({"public_profile", "email"},
                     whileAlive([this](const std::string& error) { LoginCallback(error); }));
 }
@@ -61,10 +67,12 @@ void FacebookLoginScript::FBLogin() {
 void FacebookLoginScript::LoginCallback(const std::string& error) {
     if (!error.empty()) {
         lastResponse = "Error Response:\n" + error;
+    } else if (isLoggedIn()) {
+        lastResponse = "Login was successful!";
+        loginSucceeded.raise();
+        nameRequest_.replace(start(callApiToGetName()));
     } else {
-        lastResponse = isLoggedIn() ? "Login was successful!" : "Login cancelled by Player";
-        loginAnswered.raise(isLoggedIn());
-        if (isLoggedIn()) nameRequest_.replace(start(callApiToGetName()));
+        lastResponse = "Login cancelled by Player";
     }
     settingsRequests().loginEnded.raise();
     logDebug("{}", lastResponse);
@@ -105,14 +113,14 @@ void FacebookLoginScript::getProfilePicture() {
     logDebug("Social id: {}", token->userId);
     ownDownload_.replace(start(downloadPicture(ownPictureAddress(*token), [this](const Picture& picture) {
         if (!picture) return;
-        saveImage(picture);
+        saveImage(savePath, picture.source().encoded);
         profile().setFBPlayerImage(picture);
         ownPictureArrived.raise(picture);
     })));
 }
 
 void FacebookLoginScript::PlayerProfileLoad() {
-    profile().setFBPlayerImage(loadImage());
+    profile().setFBPlayerImage(Picture::decode(loadImage(savePath)));
 }
 
 void FacebookLoginScript::GetFBPicture(std::string fbId, std::function<void(const Picture&)> callback) {

@@ -19,7 +19,7 @@ public:
     /// What the social network says, whatever the profile's login type.
     static bool isLoggedIn();
 
-    void FBLogin();
+    void FBLogin() { CallFBLogin(); }
     /// Does nothing while no one is logged in. The caller wipes the local data afterwards.
     void CallFBLogout();
 
@@ -35,19 +35,22 @@ public:
     Picture OpponentProfileSprite;
     std::string lastResponse;
 
-    /// A login succeeded (true) or was cancelled (false): the login buttons follow. After a success
-    /// the first run opens its details panel. An error raises nothing here.
-    Event<bool> loginAnswered;
+    /// Before the name and the picture are in. The login buttons follow `SettingsRequests::loginEnded`.
+    Event<> loginSucceeded;
     /// The player's picture has been downloaded, and the profile holds it and the social name.
     Event<const Picture&> ownPictureArrived;
     Event<const Picture&> opponentPictureArrived;
 
 private:
+    void CallFBInit();
     void OnInitComplete();
+    void CallFBLogin();
     void LoginCallback(const std::string& error);
     Task callApiToGetName();
     void displayReceivedName(std::string_view rawReply);
 
+    /// The cache of the player's own picture.
+    std::string savePath;
     /// Retries of opponents' pictures since the last one arrived.
     int count = 0;
     JobHandle nameRequest_;

@@ -4,12 +4,12 @@
 
 #include "engine/app.h"
 #include "platform/codecs.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace tallowby {
 namespace {
 
-constexpr std::string_view kCacheFile = "Images";
 constexpr double kTimeoutSeconds = 15;
 
 }  // namespace
@@ -30,23 +30,19 @@ Task downloadPicture(std::string address, std::function<void(const Picture&)> do
     done(reply.ok() ? Picture::decode(reply.body) : Picture());
 }
 
-void saveImage(const Picture& picture) {
-    DataFolder& folder = platform().dataFolder();
-    folder.write(kCacheFile, picture.source().encoded);
-    logDebug("Saved Data to: {}", folder.pathOf(kCacheFile));
+void saveImage(const std::string& path, std::string_view imageBytes) try {
+    writeFile(path, imageBytes);
+    logDebug("Saved Data to: {}", path);
+} catch (const std::system_error& error) {
+    logError("Failed To Save Data to: {}\nError: {}", path, error.what());
 }
 
-Picture loadImage() {
-    const DataFolder& folder = platform().dataFolder();
-    try {
-        if (const auto bytes = folder.read(kCacheFile)) {
-            logDebug("Loaded Data from: {}", folder.pathOf(kCacheFile));
-            return Picture::decode(*bytes);
-        }
-        logDebug("File does not exist");
-    } catch (const std::system_error& error) {
-        logError("Failed To Load Data from: {}\nError: {}", folder.pathOf(kCacheFile), error.what());
-    }
+std::string loadImage(const std::string& path) try {
+    const std::optional<std::string> bytes = readFile(path);
+    bytes ? logDebug("Loaded Data from: {}", path) : logDebug("File does not exist");
+    return bytes.value_or("");
+} catch (const std::system_error& error) {
+    logError("Failed To Load Data from: {}\nError: {}", path, error.what());
     return {};
 }
 

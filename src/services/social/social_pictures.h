@@ -18,8 +18,9 @@ std::string ownPictureAddress(const AccessToken& token);
 /// Calls back with an empty picture when the download failed or is no picture of a sensible size.
 Task downloadPicture(std::string address, std::function<void(const Picture&)> done);
 
-/// The cache of the player's own picture. Loading gives an empty picture when it is missing or damaged.
-void saveImage(const Picture& picture);
-Picture loadImage();
+/// A failure is logged, and nothing more: the file is only a cache.
+void saveImage(const std::string& path, std::string_view imageBytes);
+/// Empty when the file is missing or cannot be read.
+std::string loadImage(const std::string& path);
 
 }  // namespace tallowby
