@@ -1,7 +1,9 @@
 #include "collection/bags/bag_slot_manager.h"
 #include "contracts/scenes.h"
+#include "frame/offline_mode.h"
 #include "menu/menu_test.h"
 #include "player/config/json_data_handler.h"
+#include "support/match_steps.h"
 
 namespace tallowby {
 namespace {
@@ -27,8 +29,12 @@ TEST_F(MenuStartTest, OnlyARunsFirstVisitShowsTheLoadingPanel) {
     game.tap("OpenSettingPanel");
     EXPECT_EQ(menuStateOf(game), MenuState::Loading) << "the panel covers the top bar";
 
+    const auto frameRate = [&] { return game.run([] { return app().frameRate(); }); };
+    EXPECT_EQ(frameRate(), 30) << "the relay client is made after the menu has asked for 60";
+
     revisitMenu(reachMainPanel(game));
     EXPECT_EQ(menuStateOf(game), MenuState::Main);
+    EXPECT_EQ(frameRate(), 60);
 }
 
 TEST_F(MenuStartTest, ALateEndOfTheGateLeavesThePlayerWhereHeIs) {
@@ -37,6 +43,17 @@ TEST_F(MenuStartTest, ALateEndOfTheGateLeavesThePlayerWhereHeIs) {
     game.run([] { menuRequests().DeActive_LoadingPanel.raise(); });
     game.wait(3);
     EXPECT_EQ(menuStateOf(game), MenuState::PracticeSetup);
+}
+
+TEST_F(MenuStartTest, ChoosingOfflinePlayLeadsHomeFromAnywhereAndKeepsNoCharge) {
+    HeadlessGame& game = onMainPanel();
+    const int coins = coinsOf(game);
+    enterLobby(game);
+    game.run([] { OffineScenarioSystem::instance().ActiveNoIternetPopup(); });
+    press(game, "Button_Offline");
+    EXPECT_EQ(menuStateOf(game), MenuState::Main);
+    EXPECT_FALSE(game.sees("GamePlayPowerUpsPanel"));
+    EXPECT_EQ(coinsOf(game), coins);
 }
 
 TEST_F(MenuStartTest, PendingRewardsArePaidOnceAcrossVisitsAndKills) {
@@ -82,6 +99,29 @@ TEST_F(MenuStartTest, PendingRewardsArePaidOnceAcrossVisitsAndKills) {
         EXPECT_EQ(static_cast<int>(slots[0].bagState) != 0, c.bag);
         EXPECT_EQ(static_cast<int>(slots[1].bagState), 0);
     }
+}
+
+TEST_F(MenuStartTest, AnAgreedRematchPassesThroughTheSearchScreenAndStaysPaid) {
+    HeadlessGame& game = onMainPanel();
+    HeadlessGame& rival = onMainPanel({.seed = 2});
+    const int coins = coinsOf(rival);
+    startMatch(game, rival);
+    playOut(awaitMatch(game, rival), HitType::Two, HitType::Zero);
+    press(game, "Button_Rematch");
+    press(rival, "Button_Rematch");
+
+    rival.waitForScene(scene::kMainMenu);
+    rival.wait(4);
+    rival.back();
+    rival.pause();
+    rival.resume();
+    EXPECT_EQ(menuStateOf(rival), MenuState::Matchmaking);
+    rival.waitForScene(scene::kMultiplayer, 8);
+
+    rival.kill();
+    rival.start();
+    constexpr int kFee = 100;
+    EXPECT_EQ(coinsOf(reachMainPanel(rival)), coins - 2 * kFee);
 }
 
 TEST_F(MenuStartTest, TheSoftUpdateIsOfferedOnceAndOnlyAfterTheTutorial) {

@@ -2,7 +2,9 @@
 
 #include "contracts/request_entry.h"
 #include "engine/app.h"
+#include "engine/tweens.h"
 #include "frame/dev/test_char.h"
+#include "menu/popups/quit_prompt.h"
 #include "menu/shell/navigation.h"
 #include "player/clocks/reward_manager.h"
 #include "player/panels/encrypt_text.h"
@@ -19,6 +21,20 @@ constexpr Vec2 kCell{306, 104};
 
 EconomyManager& wallet() {
     return EconomyManager::instance();
+}
+
+void ReduceEnergy(Node& followEnergy) {
+    if (!wallet().ReduceEnergy(RewardManager::SUPPLIES_REWARD)) {
+        return menuRequests().Button_OpenEnergyFillPopup.raise();
+    }
+    followEnergy.show();
+    tweens::popIn(followEnergy);
+}
+
+Node& addEnergyIcon(Node& parent) {
+    return parent.add<Image>(
+        {.name = "followEnergy", .at = {0, -90}, .size = {96, 96}, .anchor = anchor::kBottom, .hidden = true},
+        "icons/energy");
 }
 
 Node& addPage(GameManager& menu, Owner& listener) {
@@ -49,10 +65,8 @@ DebugButtons::DebugButtons(Node& root, GameManager& menu)
     add("ReduceEnergyTest", "-1 energy", [] {
         logDebug("{}", wallet().ReduceEnergy(1) ? "Energy is reduce" : "Not enough Energy to reduce");
     });
-    add("ReduceEnergy", "Spend or refill", [] {
-        if (!wallet().ReduceEnergy(RewardManager::SUPPLIES_REWARD))
-            menuRequests().Button_OpenEnergyFillPopup.raise();
-    });
+    Node& followEnergy = addEnergyIcon(*page_.parent());
+    add("ReduceEnergy", "Spend or refill", [&followEnergy] { ReduceEnergy(followEnergy); });
     add("ClearDataFromServer", "Delete account", [this] { ClearDataFromServer(); });
     add("ClearLoacalData", "Wipe this device", [this] { ClearLoacalData(); });
     add("TestChar", "Word masking", [&screen = root.attach<TestChar>()] { screen.open(); });
@@ -79,7 +93,7 @@ void DebugButtons::ClearDataFromServer() {
 
 void DebugButtons::ClearLoacalData() {
     wipeLocalData();
-    after(kQuitDelaySeconds, [] { app().requestQuit(); });
+    after(kQuitDelaySeconds, Quit);
 }
 
 }  // namespace tallowby

@@ -1,12 +1,19 @@
 #include "menu/first_run/tutorial.h"
 
 #include "contracts/analytics.h"
-#include "contracts/match_setup.h"
 #include "frame/audio_manager.h"
 #include "menu/home/main_panel.h"
 #include "menu/launch/practice_setup.h"
+#include "player/profile/player_profile_manager.h"
 
 namespace tallowby {
+namespace {
+
+int ownCountry() {
+    return countryTeam(PlayerProfileManager::instance().PlayerSelectedCountry()).id;
+}
+
+}  // namespace
 
 MenuTutorial::MenuTutorial(Node& root, GameManager& menu)
     : MenuComponent(root, menu),
@@ -31,7 +38,7 @@ void MenuTutorial::dismiss() {
     view_.step1Object.hide();
     view_.step2Object.hide();
     view_.step3Object.hide();
-    view_.step4Object.hide();
+    PlayoffPlayButton();
 }
 
 void MenuTutorial::FirstStepFunction() {
@@ -40,17 +47,17 @@ void MenuTutorial::FirstStepFunction() {
 }
 
 void MenuTutorial::tapOnPlayOffButton() {
-    // It opens on the player's own country.
     menu_.practiceSetup().Button_PlayOff();
     view_.step2Object.hide();
     view_.step3Object.show();
     view_.inner3stepLabel.show();
+    menu_.practiceSetup().Select_CountryTeam(ownCountry());
     logTutorialStep(ftueKeys::tutorial_start);
 }
 
 void MenuTutorial::SecondStepFunction() {
     view_.inner3stepLabel.hide();
-    view_.SetFTUEHandPosition(matchSetup().selectTeamNumber);
+    view_.SetFTUEHandPosition(ownCountry());
     view_.countryButton.show();
 }
 
@@ -71,6 +78,10 @@ void MenuTutorial::overselectbutton() {
 
 void MenuTutorial::thirdStepFunction() {
     view_.step4Object.show();
+}
+
+void MenuTutorial::PlayoffPlayButton() {
+    view_.step4Object.hide();
 }
 
 void MenuTutorial::nextButton() {

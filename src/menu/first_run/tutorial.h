@@ -21,6 +21,7 @@ private:
     void countrySelectButton(int countrySelect);
     void overselectbutton();
     void thirdStepFunction();
+    void PlayoffPlayButton();
     void nextButton();
 
     TutorialView view_;

@@ -73,9 +73,8 @@ void CoinOffers::CollectCoin() {
 void CoinOffers::RewardAdsCoin() {
     if (!requireNetwork()) return;
     view_.DisableRewardVideoButton();
-    AllAdsController::instance().ShowRewardsAds(ShowVideoAdState::videoCoin, whileAlive([this] {
-                                                    CoinAdder::instance().addCoins(view_.CoinVideoRefImage);
-                                                }));
+    const auto flyCoins = [this] { CoinAdder::instance().addCoins(view_.CoinVideoRefImage); };
+    AllAdsController::instance().ShowRewardsAds(ShowVideoAdState::videoCoin, whileAlive(flyCoins));
 }
 
 void CoinOffers::Active_VideoButton() {

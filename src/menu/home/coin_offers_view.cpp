@@ -49,13 +49,15 @@ Text& addWindowTimer(Button& button) {
 CoinOffersView::CoinOffersView(Node& column)
     : giftButton(addOffer(column, "CollectCoin", -28)),
       giftHalo(addHalo(giftButton.face())),
-      CoinRefImage(giftButton.face().add<Image>({.at = kIconAt, .size = {76, 76}}, "icons/gift")),
+      CoinRefImage(giftButton.face().add<Image>({.name = "CoinRefImage", .at = kIconAt, .size = {76, 76}},
+                                                "icons/gift")),
       freeCoinValueText(addAmount(giftButton.face(), "freeCoinValueText", kWordsX, 156)),
       freeCoinTimerText(
           giftButton.face().add<Text>({.name = "freeCoinTimerText", .at = {kWordsX, 15}, .size = {156, 28}},
                                       "", theme::kLabel.sized(21))),
       videoAdFreeCoins(addOffer(column, "RewardAdsCoin", 82)),
-      CoinVideoRefImage(videoAdFreeCoins.face().add<Image>({.at = kIconAt, .size = {72, 72}}, "icons/video")),
+      CoinVideoRefImage(videoAdFreeCoins.face().add<Image>(
+          {.name = "CoinVideoRefImage", .at = kIconAt, .size = {72, 72}}, "icons/video")),
       videoAdRewardCoinText(addAmount(videoAdFreeCoins.face(), "videoAdRewardCoinText", kWordsX + 16, 80)),
       videoAdCounterText(addCounter(videoAdFreeCoins.face())),
       videoAdTimerText(addWindowTimer(videoAdFreeCoins)) {

@@ -21,7 +21,7 @@ constexpr std::string_view kOverSelect = "OverSelect";
 PracticeSetup::PracticeSetup(Node& root, GameManager& menu)
     : MenuComponent(root, menu), view_(menu.stage().panel(MenuPanel::PracticeSetup)) {
     listen(menu.mainPanel().view().practiceButton.clicked, [this] { Button_PlayOff(); });
-    listen(view_.frame.backButton().clicked, [this] { menu_.navigation().GotoMainMenu(); });
+    listen(view_.frame.backButton().clicked, [this] { Button_BackTeamSelection(); });
     listen(view_.countryButton.clicked, [this] { Selectsecation(Tab::Countries); });
     listen(view_.cityButton.clicked, [this] { Selectsecation(Tab::Cities); });
     listen(view_.playButton.clicked, [this] { Button_Play_PlayOff(); });
@@ -81,6 +81,10 @@ void PracticeSetup::SelectOversSecation(int noOfOver) {
     matchSetup().selectedOverTotalBalls = kPracticeOvers.at(noOfOver) * kBallsPerOver;
     prefs().setInt(kOverSelect, noOfOver);
     playClick();
+}
+
+void PracticeSetup::Button_BackTeamSelection() {
+    menu_.navigation().GotoMainMenu();
 }
 
 void PracticeSetup::Button_Play_PlayOff() {

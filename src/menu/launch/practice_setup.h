@@ -23,6 +23,7 @@ private:
     void Selectsecation(Tab tab);
     void selectSide(bool isCountry, int teamNo);
     void SelectOversSecation(int noOfOver);
+    void Button_BackTeamSelection();
 
     PracticeSetupView view_;
 };

@@ -25,9 +25,9 @@ Vec2 cellAt(int index, int columns, int rows, Vec2 step) {
     return (cell - Vec2{static_cast<float>(columns - 1), static_cast<float>(rows - 1)} / 2) * step;
 }
 
-Choice addTile(Node& parent, const Place& place) {
+Choice addTile(Node& parent, const Place& place, std::string markName = {}) {
     Button& tile = parent.add<Button>(place, ButtonLook{.box = theme::kCard, .greysWhenDisabled = false});
-    return {&tile, &addChosenMark(tile)};
+    return {&tile, &addChosenMark(tile, std::move(markName))};
 }
 
 Choice addTeam(Node& page, const std::string& handler, int index, const TeamName& team, Vec2 at) {
@@ -92,9 +92,11 @@ std::vector<Choice> addOvers(Node& content) {
     sheet.add<Text>({.at = {0, 38}, .size = {280, 44}, .anchor = anchor::kTop}, "OVERS", theme::kHeading);
     std::vector<Choice> choices;
     for (int i = 0; i < std::ssize(kPracticeOvers); ++i) {
-        choices.push_back(addTile(sheet, {.name = "SelectOversSecation:" + std::to_string(i),
-                                          .at = cellAt(i, 2, 3, {146, 106}) + Vec2{0, 22},
-                                          .size = {134, 96}}));
+        choices.push_back(addTile(sheet,
+                                  {.name = "SelectOversSecation:" + std::to_string(i),
+                                   .at = cellAt(i, 2, 3, {146, 106}) + Vec2{0, 22},
+                                   .size = {134, 96}},
+                                  "rightNotifierImages:" + std::to_string(i)));
         Node& face = choices.back().button->face();
         const int overs = kPracticeOvers[i];
         face.add<Text>({.at = {0, -16}, .size = {110, 52}}, std::to_string(overs), theme::kNumber.sized(46));
@@ -106,9 +108,10 @@ std::vector<Choice> addOvers(Node& content) {
 
 }  // namespace
 
-Node& addChosenMark(Node& tile) {
-    Node& mark = tile.add<Panel>({.size = {6, 6}, .stretch = stretch::kBoth, .layer = 1, .hidden = true},
-                                 theme::kSelection);
+Node& addChosenMark(Node& tile, std::string name) {
+    Node& mark = tile.add<Panel>(
+        {.name = std::move(name), .size = {6, 6}, .stretch = stretch::kBoth, .layer = 1, .hidden = true},
+        theme::kSelection);
     mark.add<Image>({.at = {-13, 13}, .size = {40, 40}, .anchor = anchor::kTopRight}, "icons/tick_badge");
     return mark;
 }

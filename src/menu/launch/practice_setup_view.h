@@ -15,7 +15,7 @@ struct Choice {
 };
 
 /// A hidden gold frame and tick over the whole tile.
-Node& addChosenMark(Node& tile);
+Node& addChosenMark(Node& tile, std::string name = {});
 /// The chosen one is marked and cannot be pressed. An index outside the set chooses none.
 void markChosen(const std::vector<Choice>& choices, int chosen);
 

@@ -12,7 +12,10 @@ public:
     MenuEnergy(Node& root, GameManager& menu);
 
 private:
+    void onStart() override;
     void onFrame() override;
+    void OnAmountChanged(int energy);
+    void OnMaxEnergyChanged(int maxenergy);
     void Button_OpenEnergyFillPopup();
 
     EnergyPopup& energyFillPopup;

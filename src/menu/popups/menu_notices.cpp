@@ -6,6 +6,10 @@
 
 namespace tallowby {
 
+void PopupSound() {
+    AudioManager::instance().Play_PopupOpen();
+}
+
 MenuNotices::MenuNotices(Node& root, GameManager& menu)
     : MenuComponent(root, menu),
       moreGames_(menu.stage().layer(MenuLayer::Notices)),
@@ -29,9 +33,7 @@ MenuNotices::MenuNotices(Node& root, GameManager& menu)
     listen(menuRequests().badWordPopuppanel, [&badWord] { badWord.show(); });
     listen(badWord_.okButton.clicked, [&badWord] { badWord.hide(); });
 
-    for (Popup* popup : {&notEnough, &moreGames, &badWord}) {
-        listen(popup->opened, [] { AudioManager::instance().Play_PopupOpen(); });
-    }
+    for (Popup* popup : {&notEnough, &moreGames, &badWord}) listen(popup->opened, PopupSound);
 }
 
 void MenuNotices::OpenNotEnoughPopup(Currency currency) {

@@ -2,10 +2,15 @@
 
 #include "engine/app.h"
 #include "frame/audio_manager.h"
+#include "menu/popups/menu_notices.h"
 #include "menu/shell/back_key.h"
 #include "menu/shell/navigation.h"
 
 namespace tallowby {
+
+void Quit() {
+    app().requestQuit();
+}
 
 QuitPrompt::QuitPrompt(Node& root, GameManager& menu)
     : MenuComponent(root, menu), view_(menu.stage().layer(MenuLayer::Sheets)) {
@@ -18,7 +23,7 @@ QuitPrompt::QuitPrompt(Node& root, GameManager& menu)
 void QuitPrompt::Button_QuitGame() {
     menu_.setGameState(MenuState::QuitPopup);
     view_.quitPopup.show();
-    AudioManager::instance().Play_PopupOpen();
+    PopupSound();
 }
 
 void QuitPrompt::Button_ExitGameNO() {
@@ -29,7 +34,7 @@ void QuitPrompt::Button_ExitGameNO() {
 
 void QuitPrompt::Button_ExitGameYes() {
     playClick();
-    app().requestQuit();
+    Quit();
 }
 
 }  // namespace tallowby

@@ -5,6 +5,9 @@
 
 namespace tallowby {
 
+/// Quitting is a pause first, which schedules the reminders.
+void Quit();
+
 /// Asks before the back key leaves the game.
 class QuitPrompt : public MenuComponent {
 public:

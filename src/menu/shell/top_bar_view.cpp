@@ -105,4 +105,8 @@ TopBarView::TopBarView(Node& parent)
       settingsButton(bar.add<Button>(fromRight("OpenSettingPanel", 20, {70, 66}),
                                      ButtonLook{.box = theme::kBlueButton, .icon = "icons/settings"})) {}
 
+void TopBarView::showEnergy(int energy, int maxEnergy) const {
+    currentEnergyText.setText(std::to_string(energy) + "/" + std::to_string(maxEnergy));
+}
+
 }  // namespace tallowby

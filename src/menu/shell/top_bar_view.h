@@ -10,6 +10,8 @@ namespace tallowby {
 struct TopBarView {
     explicit TopBarView(Node& parent);
 
+    void showEnergy(int energy, int maxEnergy) const;
+
     Node& bar;
     /// What the bar stands on: nothing but a shadow over the main panel, a solid band elsewhere.
     std::array<Node*, 2> upperLevelObjectList;

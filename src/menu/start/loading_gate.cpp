@@ -27,23 +27,35 @@ void LoadingGate::Active_LoadingPanel() {
 }
 
 void LoadingGate::DeActive_LoadingPanel() {
-    after(kCloseDelaySeconds, [this] { Close_LoadingBar(); });
+    after(kCloseDelaySeconds, [this] {
+        // After an offline start the first ad can load when the player is long past the gate.
+        menu_.gameState() == MenuState::Loading ? Close_LoadingBar() : scheduleUpdateCheck();
+    });
 }
 
 void LoadingGate::Close_LoadingBar() {
-    // After an offline start the first ad can load when the player is long past the gate, even in
-    // the middle of a search.
-    if (menu_.gameState() == MenuState::Loading) menu_.navigation().open(MenuPanel::Main, MenuState::Main);
+    if (clearTheWay()) menu_.navigation().open(MenuPanel::Main, MenuState::Main);
+    scheduleUpdateCheck();
+}
+
+bool LoadingGate::clearTheWay() {
+    const MenuState state = menu_.gameState();
+    const bool launching = state == MenuState::PreGame && menu_.stage().AdLoadingpanel().isActive();
+    const bool guided = state == MenuState::PracticeSetup && prefs().getInt(pref::kFtueFinish) == 0;
+    if (launching || guided || state == MenuState::Matchmaking) return false;
+    if (menu_.preGame().panel().isActive()) menu_.preGame().Button_CloseGamePlayPowerUpPanel();
+    return true;
+}
+
+void LoadingGate::scheduleUpdateCheck() {
     after(kUpdateCheckDelaySeconds, [this] { CheckForUpdate(); });
 }
 
 void LoadingGate::CheckForUpdate() {
     if (prefs().getInt(pref::kFirstLogin) == 0 || prefs().getInt(pref::kFtueFinish) == 0) return;
     JsonDataHandler& config = JsonDataHandler::instance();
-    if (!config.isOutdated() || config.GetUpdateData().softUpdate != 1) return;
+    if (!config.isOutdated() || config.GetUpdateData().softUpdate != 1 || !clearTheWay()) return;
     config.GetUpdateData().softUpdate = 0;
-    // The prompt leads back to the main panel, so a pre-game panel must not be left open beneath it.
-    if (menu_.preGame().panel().isActive()) menu_.preGame().Button_CloseGamePlayPowerUpPanel();
     menu_.navigation().ActivePanel(MenuPanel::SoftUpdate);
 }
 

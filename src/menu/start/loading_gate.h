@@ -13,6 +13,10 @@ private:
     void Active_LoadingPanel();
     void DeActive_LoadingPanel();
     void Close_LoadingBar();
+    /// Closes the pre-game panel, which would stay over the next panel with its charge outstanding.
+    /// False during a launch, a search or the guided practice setup, which would go on regardless.
+    bool clearTheWay();
+    void scheduleUpdateCheck();
     void CheckForUpdate();
 };
 
