@@ -15,9 +15,8 @@ public:
     void open() { screen_.show(); }
     void Button_OK();
 
-    static bool IsValidCharacter(char c) { return c >= 'a' && c <= 'z'; }
-    /// The words are in lower case.
-    static std::string CheckMessage(std::string message, const std::vector<std::string>& censuredWord);
+    static bool IsValidCharacter(char32_t c) { return c >= U'a' && c <= U'z'; }
+    static std::string CheckMessage(std::string_view message, const std::vector<std::string>& censuredWord);
 
 private:
     TestScreen& screen_;

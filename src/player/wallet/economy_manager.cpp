@@ -4,9 +4,9 @@
 #include "contracts/menu.h"
 #include "contracts/request_entry.h"
 #include "engine/app.h"
+#include "frame/bad_words.h"
 #include "platform/json_reader.h"
 #include "player/clocks/timer_rewards_engine.h"
-#include "player/wallet/bad_words.h"
 #include "player/wallet/level_up_reward.h"
 
 namespace tallowby {
@@ -189,11 +189,11 @@ void EconomyManager::SaveXp() {
 }
 
 bool EconomyManager::IsBadWordInString(std::string_view message) const {
-    return containsBadWord(message, censuredWord);
+    return containsBadWord(message, censuredWord, IsValidCharacter);
 }
 
 std::string EconomyManager::CheckMessage(std::string_view message) const {
-    return maskBadWords(message, censuredWord);
+    return maskBadWords(message, censuredWord, IsValidCharacter);
 }
 
 }  // namespace tallowby
