@@ -57,23 +57,29 @@ TEST_F(DisplaysTest, AClaimFliesTheRewardAndCreditsItASecondLater) {
     EXPECT_EQ(game.run([] { return LevelUpCoinAdder::instance().idleCoins(); }), 100);
 }
 
-TEST_F(DisplaysTest, AClaimIsPaidOnceWhateverEndsItsDelay) {
+TEST_F(DisplaysTest, ALevelsRewardIsPaidOnceWhateverEndsItsPopupOrItsClaim) {
     stopServer();
-    const std::function<void(HeadlessGame&)> interruptions[] = {
-        [](HeadlessGame& game) { game.run([] { app().scenes().load("MainMenu"); }); },
-        [](HeadlessGame& game) { game.run(fullRestart); },
-        [this](HeadlessGame& game) { comeBackAfter(game, 0); },
-    };
-    for (const auto& interrupt : interruptions) {
-        HeadlessGame& game = launchLevelUp();
-        game.run([&] { popup->AnimationPlay(); });
-        game.wait(0.4);
-        interrupt(game);
-        game.wait(2);
-        EXPECT_EQ(game.run([] { return wallet().coins(); }), 3200);
+    const auto toMenu = [](HeadlessGame& game) { game.run([] { app().scenes().load("MainMenu"); }); };
+    const auto killAndReturn = [&](HeadlessGame& game) {
         comeBackAfter(game, 0);
-        EXPECT_EQ(game.run([] { return wallet().coins(); }), 3200);
-        game.quit();
+        toMenu(game);
+    };
+    const std::function<void(HeadlessGame&)> interruptions[] = {
+        toMenu, [](HeadlessGame& game) { game.run(fullRestart); }, killAndReturn};
+    for (const bool claimed : {true, false}) {
+        for (const auto& interrupt : interruptions) {
+            HeadlessGame& game = launchLevelUp();
+            if (claimed) game.run([&] { popup->AnimationPlay(); });
+            game.wait(0.4);
+            for (const auto& next : {interrupt, std::function(killAndReturn)}) {
+                next(game);
+                game.wait(2);
+                EXPECT_EQ(game.run([] { return std::pair(wallet().coins(), wallet().diamonds()); }),
+                          std::pair(3200, 55))
+                    << "claimed: " << claimed;
+            }
+            game.quit();
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "contracts/pref_keys.h"
 #include "engine/app.h"
 #include "player/wallet/economy_manager.h"
+#include "player/wallet/level_up_reward.h"
 #include "services/ads/other_coins.h"
 
 namespace tallowby {
@@ -33,6 +34,7 @@ void settlePendingRewards() {
         BagSlotManager::instance().LoadBagOnSlot();
     }
     CheckISOtherCoinAdd();
+    AddRewardClaim();
 }
 
 }  // namespace tallowby

@@ -7,8 +7,14 @@
 #include "player/wallet/level_up_reward.h"
 
 namespace tallowby {
+namespace {
+
+constexpr double kPayDelay = 1;
+
+}  // namespace
 
 void LevelUpDataShow::onShow() {
+    promiseLevelUpReward();
     const EconomyManager& wallet = EconomyManager::instance();
     view_.playerImage.setPicture(PlayerProfileManager::instance().PlayerImage());
     view_.playerXPBarImage.setValue(wallet.CompleteXPBarValue());
@@ -25,17 +31,16 @@ void LevelUpDataShow::Button_ClaimReward() {
 }
 
 bool LevelUpDataShow::payAtOnce() {
-    EconomyManager& wallet = EconomyManager::instance();
-    if (!wallet.levelUpgrade || !node().isActive()) return false;
-    wallet.AddCoins(wallet.xpLevelUpRewardCoins);
-    wallet.AddDiamonds(wallet.xpLevelUpRewardDiamonds);
-    wallet.AddXp(0);
+    if (!isLevelUpRewardOwed() || !node().isActive()) return false;
+    payLevelUpReward();
     node().hide();
     return true;
 }
 
 void LevelUpDataShow::AnimationPlay() {
-    if (!claimLevelUpReward()) return;
+    if (!isLevelUpRewardOwed() || payment_.active()) return;
+    // On the wallet's clock, which outlasts this scene.
+    payment_ = EconomyManager::instance().afterReal(kPayDelay, AddRewardClaim);
     LevelUpCoinAdder& adder = LevelUpCoinAdder::instance();
     adder.addCoins(view_.coinObject.card);
     adder.addCoin(view_.diamondObject.card.canvasPosition(), CoinLauncher::kCoins,

@@ -22,6 +22,7 @@ private:
     void onShow() override;
 
     LevelUpView view_;
+    JobHandle payment_;
 };
 
 }  // namespace tallowby

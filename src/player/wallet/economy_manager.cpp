@@ -7,7 +7,6 @@
 #include "frame/bad_words.h"
 #include "platform/json_reader.h"
 #include "player/clocks/timer_rewards_engine.h"
-#include "player/wallet/level_up_reward.h"
 
 namespace tallowby {
 namespace {
@@ -50,7 +49,6 @@ void EconomyManager::onStart() {
     xpBarStatusEvent.raise(CompleteXPBarValue());
     energyChangeEvent.raise(energy());
     maxEnergyChangeEvent.raise(maxEnergy());
-    AddRewardClaim();
 }
 
 void EconomyManager::setMasterCoins(std::string coded) {

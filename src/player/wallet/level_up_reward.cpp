@@ -7,40 +7,44 @@
 namespace tallowby {
 namespace {
 
-constexpr std::string_view kClaimedCoins = "LevelUpCoinsClaimed";
-constexpr std::string_view kClaimedDiamonds = "LevelUpDiamondsClaimed";
-constexpr double kPayDelay = 1;
+constexpr std::string_view kOwedCoins = "LevelUpCoinsOwed";
+constexpr std::string_view kOwedDiamonds = "LevelUpDiamondsOwed";
 
-int take(std::string_view key) {
-    const int amount = std::max(0, prefs().getInt(key));
-    prefs().remove(key);
-    return amount;
+/// A damaged store must not turn a reward into a fine.
+int owed(std::string_view key) {
+    return std::max(0, prefs().getInt(key));
 }
 
 }  // namespace
 
-bool claimLevelUpReward() {
+void promiseLevelUpReward() {
+    const EconomyManager& wallet = EconomyManager::instance();
+    if (!wallet.levelUpgrade) return;
+    prefs().setInt(kOwedCoins, wallet.xpLevelUpRewardCoins);
+    prefs().setInt(kOwedDiamonds, wallet.xpLevelUpRewardDiamonds);
+}
+
+bool isLevelUpRewardOwed() {
+    return prefs().has(kOwedCoins);
+}
+
+void payLevelUpReward() {
+    if (!isLevelUpRewardOwed()) return;
     EconomyManager& wallet = EconomyManager::instance();
-    if (!wallet.levelUpgrade || prefs().has(kClaimedCoins)) return false;
-    prefs().setInt(kClaimedCoins, wallet.xpLevelUpRewardCoins);
-    prefs().setInt(kClaimedDiamonds, wallet.xpLevelUpRewardDiamonds);
-    wallet.afterReal(kPayDelay, AddRewardClaim);
-    return true;
+    wallet.AddCoins(owed(kOwedCoins));
+    wallet.AddDiamonds(owed(kOwedDiamonds));
+    prefs().remove(kOwedCoins);
+    prefs().remove(kOwedDiamonds);
+    wallet.AddXp(0);
 }
 
 void AddRewardClaim() {
-    if (!prefs().has(kClaimedCoins)) return;
-    const int coins = take(kClaimedCoins);
-    const int diamonds = take(kClaimedDiamonds);
-    FirebaseEventManager::LogEventEarnCurrency(CurrencyType::coins, coins, CurrencyPlacement::level_up,
-                                               CurrencySource::Others);
-    FirebaseEventManager::LogEventEarnDiamondCurrency(CurrencyType::gems, diamonds,
+    if (!isLevelUpRewardOwed()) return;
+    FirebaseEventManager::LogEventEarnCurrency(CurrencyType::coins, owed(kOwedCoins),
+                                               CurrencyPlacement::level_up, CurrencySource::Others);
+    FirebaseEventManager::LogEventEarnDiamondCurrency(CurrencyType::gems, owed(kOwedDiamonds),
                                                       CurrencyPlacement::level_up, CurrencySource::Others);
-
-    EconomyManager& wallet = EconomyManager::instance();
-    wallet.AddCoins(coins);
-    wallet.AddDiamonds(diamonds);
-    wallet.AddXp(0);
+    payLevelUpReward();
 }
 
 }  // namespace tallowby
