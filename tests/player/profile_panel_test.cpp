@@ -1,4 +1,5 @@
 #include "player/player_fixture.h"
+#include "player/profile/ip_tracker.h"
 
 namespace tallowby {
 namespace {
@@ -89,6 +90,26 @@ TEST_F(ProfilePanelTest, OnlyTheFirstCountryHasCities) {
     EXPECT_EQ(game.text("countryImage"), "flags/country_2");
     EXPECT_FALSE(game.sees("cityImage"));
     EXPECT_EQ(game.prefs().getString("sCountryCode"), "AU");
+    EXPECT_EQ(game.prefs().getInt("CountryEdited"), 1);
+}
+
+TEST_F(ProfilePanelTest, TheDailyLookupNeverChangesThePlayersSide) {
+    HeadlessGame& game = openProfile();
+    game.run([] {
+        profile().setPlayerSelectedCountry(2);
+        CIPTracker::instance().GetUserCountryCode();
+    });
+    game.wait(0.5);
+    tapAndSettle(game, "OpenCountry_n_City_Panel");
+    EXPECT_EQ(game.text("countryImage"), "flags/country_2");
+}
+
+TEST_F(ProfilePanelTest, ACountryPickedInTheFirstRunCountsAsHandPicked) {
+    HeadlessGame& game = launch();
+    press(game, "Button_Guest");
+    press(game, "countryDropDown");
+    game.tap("countryDropDown:2");
+    press(game, "Button_Proceed");
     EXPECT_EQ(game.prefs().getInt("CountryEdited"), 1);
 }
 

@@ -65,12 +65,6 @@ void applyLookupAddress(const JsonReader& config, AllAdsController& ads) {
     if (address) GameProperties::setIPTrackUrl(ads.CountryCodeURL);
 }
 
-void noteSelectedCountry() {
-    const int country = PlayerProfileManager::instance().PlayerSelectedCountry();
-    if (country >= 0 && country < std::ssize(countryCodes))
-        GameProperties::setSCountryCode(countryCodeOf(country));
-}
-
 void applyVideoAllowances(const JsonReader& config, AllAdsController& ads) {
     ads.coin.adHoursInMinute = config["CoinVideoAdShowDurtionTimeInMinute"].integer();
     ads.coin.serverAdCounter = config["CoinVideoAdShowCountInTime"].integer();
@@ -139,7 +133,7 @@ void applyServerConfiguration(const JsonReader& config, const JsonReader& profil
     applyInterstitials(config, ads);
     applyLookupAddress(config, ads);
     adoptGameCount(profile, "HttpRequest WELCOME_API  -");
-    noteSelectedCountry();
+    PlayerProfileManager::instance().storeCountryCode();
     adoptCountryCode(profile);
     applyVideoAllowances(config, ads);
 

@@ -1,7 +1,6 @@
 #include "player/look/set_jersey_color.h"
 
 #include "contracts/game_events.h"
-#include "contracts/game_properties.h"
 #include "player/profile/player_profile_manager.h"
 
 namespace tallowby {
@@ -20,11 +19,10 @@ Task SetJerseyColor::applyNextFrame() {
 }
 
 void SetJerseyColor::SetData() {
-    const int country = PlayerProfileManager::instance().PlayerSelectedCountry();
-    // With no country there is no code to store, and the looked-up one is the better guess.
-    if (country >= 0 && country < std::ssize(countryCodes))
-        GameProperties::setSCountryCode(countryCodeOf(country));
+    const PlayerProfileManager& profile = PlayerProfileManager::instance();
+    profile.storeCountryCode();
 
+    const int country = profile.PlayerSelectedCountry();
     const BatsmanLook look = inTeamKit({.skinGroup = skinGroupOf(country)}, true, country);
     profileLook() = look;
     figure_.setKit(look.primary, look.secondary, look.skinGroup);

@@ -1,6 +1,6 @@
 #include "player/panels/country_city_chooser.h"
 
-#include "player/profile/teams.h"
+#include "player/profile/player_profile_manager.h"
 
 namespace tallowby {
 namespace {
@@ -47,6 +47,7 @@ int CountryCityChooser::selectedCity() const {
 
 void CountryCityChooser::SelectCountry() {
     setChoice(selectedCountry(), 0);
+    if (selectedCountry() != 0) PlayerProfileManager::instance().bCountryEdited = true;
     changed.raise();
 }
 

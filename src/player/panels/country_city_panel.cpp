@@ -10,7 +10,7 @@
 namespace tallowby {
 
 CountryCityPanel::CountryCityPanel(Node& parent) : Behaviour(parent), view_(parent) {
-    listen(view_.chooser.changed, [this] { noteChange(); });
+    listen(view_.chooser.changed, [this] { view_.preview(); });
     listen(view_.okButton.clicked, [this] { Button_Ok_Country_n_City_Panel(); });
     listen(view_.Country_n_CityPanel.closeButton().clicked, [this] {
         playClick();
@@ -25,13 +25,10 @@ void CountryCityPanel::OpenCountry_n_City_Panel() {
 
 void CountryCityPanel::IntialValueCountryCityPanel() {
     PlayerProfileManager& profile = PlayerProfileManager::instance();
+    // The daily lookup may have moved the code, and opening a panel must not change the player's side.
+    profile.storeCountryCode();
     profile.setPlayerSelectedCountry(GetCountryCodeId(GameProperties::sCountryCode()));
     view_.chooser.setChoice(profile.PlayerSelectedCountry(), profile.PlayerSelectedCity());
-    view_.preview();
-}
-
-void CountryCityPanel::noteChange() {
-    if (view_.chooser.selectedCountry() != 0) PlayerProfileManager::instance().bCountryEdited = true;
     view_.preview();
 }
 

@@ -30,7 +30,6 @@ private:
     void IntialValueCountryCityPanel();
     void SelectValueCountryCityPanel();
     void Button_Ok_Country_n_City_Panel();
-    void noteChange();
 
     CountryCityView view_;
 };

@@ -1,6 +1,7 @@
 #include "player/profile/player_profile_manager.h"
 
 #include "contracts/game_events.h"
+#include "contracts/game_properties.h"
 #include "contracts/pref_keys.h"
 #include "engine/app.h"
 #include "frame/offline_mode.h"
@@ -72,6 +73,12 @@ void PlayerProfileManager::setPlayerSelectedCity(int city) {
     city_ = city;
     record_.setPlayerSelectedCity(city);
     detailsChanged.raise();
+}
+
+void PlayerProfileManager::storeCountryCode() const {
+    const int country = record_.PlayerSelectedCountry();
+    if (country >= 0 && country < std::ssize(countryCodes))
+        GameProperties::setSCountryCode(countryCodes[country]);
 }
 
 bool PlayerProfileManager::SetIPBasedCountry() {

@@ -53,6 +53,8 @@ public:
     int PlayerSelectedCity() const { return city_; }
     void setPlayerSelectedCountry(int country);
     void setPlayerSelectedCity(int city);
+    /// Makes "sCountryCode" follow the saved country. Until there is one, the looked-up code stays.
+    void storeCountryCode() const;
     /// Once per install, takes the country from the IP lookup. True when it did.
     bool SetIPBasedCountry();
 
@@ -99,7 +101,7 @@ public:
     Event<> getProfilePicture;
     Event<> PlayerProfileLoad;
 
-    /// The country panel's list has been moved off the first country.
+    /// The player has moved a country list off the first country.
     bool bCountryEdited = false;
 
 private:
