@@ -46,8 +46,8 @@ public:
     void Play_InGameMusic() { loop(GameMusic, "game_music"); }
     void Stop_InGameMusic() { gameSFX[GameMusic].stop(); }
     void Play_Six_Four_HitMusic() { play(Cheer, "cheer"); }
-    void Play_Button1ClickSound() { play(Click, "click_1"); }
-    void Play_Button2ClickSound() { play(Click, "click_2"); }
+    void Play_Button1ClickSound() { play(Click, UIClips[0]); }
+    void Play_Button2ClickSound() { play(Click, UIClips[1]); }
     void Play_BallHitSound() { play(BallHit, "ball_hit"); }
     void Play_StumpBowledSound() { play(Stumps, "stumps"); }
     void Play_CaughtSound() { play(Caught, "caught"); }
@@ -75,6 +75,8 @@ public:
     const AudioSource& source(Slot slot) const { return gameSFX[slot]; }
 
 private:
+    static constexpr std::string_view UIClips[] = {"click_1", "click_2"};
+
     void play(Slot slot, std::string_view clip);
     void loop(Slot slot, std::string_view clip);
 

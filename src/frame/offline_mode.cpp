@@ -13,7 +13,6 @@ OffineScenarioSystem::OffineScenarioSystem(Node& root) : Behaviour(root), view_(
     CheckAspectRatio::instance().ChangeAspectRatio();
     listen(view_.retryButton.clicked, [this] { Button_Retry(); });
     listen(view_.offlineButton.clicked, [this] { Button_Offline(); });
-    listen(view_.noNetworkPopup.opened, [] { AudioManager::instance().Play_PopupOpen(); });
 }
 
 void OffineScenarioSystem::onStart() {
@@ -55,7 +54,6 @@ void OffineScenarioSystem::Button_Retry() {
 }
 
 void OffineScenarioSystem::Button_Offline() {
-    offlineChosen.raise();
     menuRequests().Close_LoadingBar.raise();
     DeActiveNoIternetPopup();
 }

@@ -39,8 +39,6 @@ public:
     std::vector<Ref<Node>> invisibleObjects;
     std::vector<Ref<Node>> blurObjects;
 
-    /// The player has chosen to play offline; the menu then skips its loading panel for the run.
-    Event<> offlineChosen;
     /// The offline mode has been switched on or off.
     Event<bool> offlineModeChanged;
 

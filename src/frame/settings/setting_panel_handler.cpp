@@ -7,7 +7,6 @@
 #include "frame/toast.h"
 
 namespace tallowby {
-namespace {}  // namespace
 
 SettingPanelHandler::SettingPanelHandler(Node& node, const SettingsLinksView& view)
     : Behaviour(node), view_(view) {
@@ -40,7 +39,8 @@ void SettingPanelHandler::SetData() {
 }
 
 void SettingPanelHandler::Button_PrivacyPolics() {
-    platform().device().openUrl(settings().text("addresses.privacy"));
+    const std::string privacyPolicyString = settings().text("addresses.privacy");
+    platform().device().openUrl(privacyPolicyString);
 }
 
 void SettingPanelHandler::Button_MoreGames() {
@@ -65,9 +65,7 @@ void SettingPanelHandler::FBLogin() {
 void SettingPanelHandler::FB_Logout() {
     if (!requireNetwork()) return;
     logDebug("##### NEW ####  Active_LoadingPanel FB_Logout SettingHandler");
-    menuRequests().Active_LoadingPanel.raise();
-    settingsRequests().CallFBLogout.raise();
-    settingsRequests().wipeLocalData.raise();
+    logOutAndWipe();
 }
 
 }  // namespace tallowby

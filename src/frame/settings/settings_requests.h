@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contracts/menu.h"
 #include "engine/event.h"
 #include "engine/registry.h"
 
@@ -28,6 +29,13 @@ struct SettingsRequests {
 
 inline SettingsRequests& settingsRequests() {
     return runWide<SettingsRequests>();
+}
+
+/// Behind the loading panel: leaves the social network, forgets the player and restarts.
+inline void logOutAndWipe() {
+    menuRequests().Active_LoadingPanel.raise();
+    settingsRequests().CallFBLogout.raise();
+    settingsRequests().wipeLocalData.raise();
 }
 
 inline bool isSocialLoginLive() {

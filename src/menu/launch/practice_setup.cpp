@@ -6,6 +6,7 @@
 #include "frame/audio_manager.h"
 #include "menu/home/main_panel.h"
 #include "menu/launch/practice_rules.h"
+#include "menu/launch/set_country_selection.h"
 #include "menu/shell/navigation.h"
 #include "player/displays/slider_manager.h"
 #include "player/profile/player_profile_manager.h"
@@ -34,6 +35,8 @@ PracticeSetup::PracticeSetup(Node& root, GameManager& menu)
     bind(view_.countryTeamButtons, &PracticeSetup::Select_CountryTeam);
     bind(view_.cityTeamButtons, &PracticeSetup::Select_CityTeam);
     bind(view_.overSelectButton, &PracticeSetup::SelectOversSecation);
+    // On the sheet rather than on the grid, which a change of tabs shows again with another side chosen.
+    view_.teamSheet.attach<SetCountrySelection>(view_.countryTeamButtons);
 }
 
 void PracticeSetup::Button_PlayOff() {

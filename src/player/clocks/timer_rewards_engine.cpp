@@ -56,7 +56,7 @@ TimerRewardsEngine::TimerRewardsEngine(Node& node) : Behaviour(node) {
 }
 
 void TimerRewardsEngine::ReInit() {
-    timerRewardListener_ = this;
+    setTimerRewardListener(this);
     initRewardTimer(ENERGY);
 }
 
@@ -94,7 +94,7 @@ void TimerRewardsEngine::localInitRewardTimer(int index) {
 
 std::int64_t TimerRewardsEngine::getCurrecyTime(int index) const {
     if (index == ENERGY) return RewardManager::instance().SUPPLIES_TIME();
-    return clocks_.at(index).isFirstTimeClaimed ? RewardManager::COINS_TIME : RewardManager::FIRST_COINS_TIME;
+    return IsFirstTimeClaimed(index) ? RewardManager::COINS_TIME : RewardManager::FIRST_COINS_TIME;
 }
 
 std::optional<std::int64_t> TimerRewardsEngine::elapsedMillis(int index) const {
@@ -113,7 +113,7 @@ std::int64_t TimerRewardsEngine::getTimeDifference(int currIndex) const {
 
 void TimerRewardsEngine::complete(int index, std::int64_t timeDifference) {
     clocks_.at(index).status = STATUS_AVAIABLE_TO_CLAIM;
-    if (timerRewardListener_) timerRewardListener_->timerCompleted(index, timeDifference);
+    if (getListener()) getListener()->timerCompleted(index, timeDifference);
 }
 
 void TimerRewardsEngine::timerCompleted(int currencyIndex, std::int64_t timeDifference) {
@@ -149,8 +149,7 @@ std::string TimerRewardsEngine::getCurrentTimeText(int currencyIndex) {
     if (status == STATUS_ERROR) return "Check Network.";
     if (status == STATUS_LOADING) return "Fetching";
 
-    if (timerRewardListener_ && localCheck(currencyIndex))
-        complete(currencyIndex, getTimeDifference(currencyIndex));
+    if (getListener() && localCheck(currencyIndex)) complete(currencyIndex, getTimeDifference(currencyIndex));
     if (currencyIndex == ENERGY && RewardManager::IsEnergyFull()) return "Full";
     if (currencyIndex == COINS) RewardManager::instance().isTimerisOver = false;
     return durationText(remainingMillis(currencyIndex), getCurrecyTime(currencyIndex));

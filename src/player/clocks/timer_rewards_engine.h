@@ -57,7 +57,10 @@ public:
     bool isRewardAvaiable(int currId) const { return getStatus(currId) == STATUS_AVAIABLE_TO_CLAIM; }
     /// The clock's period in milliseconds.
     std::int64_t getCurrecyTime(int index) const;
+    bool IsFirstTimeClaimed(int index) const { return clocks_.at(index).isFirstTimeClaimed; }
 
+    TimerRewardListener* getListener() const { return timerRewardListener_; }
+    void setTimerRewardListener(TimerRewardListener* listener) { timerRewardListener_ = listener; }
     void timerCompleted(int currencyIndex, std::int64_t timeDifference) override;
 
 private:

@@ -6,9 +6,13 @@
 namespace tallowby {
 namespace {
 
+constexpr const char* coinSprite = "icons/coin";
+constexpr const char* diamondSprite = "icons/diamond";
 constexpr Vec2 kSize{52, 52};
-constexpr float kJumpRadius = 80;
-constexpr float kJumpHeight = 24;
+/// The jump is measured in steps of this many canvas units.
+constexpr float kStep = 4;
+constexpr float radius = 20 * kStep;
+constexpr float kJumpHeight = 1 * kStep;
 constexpr float kMostTiltDegrees = 30;
 
 }  // namespace
@@ -21,7 +25,7 @@ CoinAnimController::CoinAnimController(const Place& place) : Image(place) {
 
 void CoinAnimController::setData(Vec2 position, EffectType effectType) {
     stopTween(tweens::kMove);
-    setPicture(Picture::art(effectType == EffectType::TYPE_STAR_MAINMENU ? "icons/diamond" : "icons/coin"));
+    setPicture(Picture::art(effectType == EffectType::TYPE_STAR_MAINMENU ? diamondSprite : coinSprite));
     setCanvasPosition(position);
     setRotation(app().decorRandom().between(-kMostTiltDegrees, kMostTiltDegrees));
     show();
@@ -29,7 +33,7 @@ void CoinAnimController::setData(Vec2 position, EffectType effectType) {
 
 void CoinAnimController::jumpAside(double seconds) {
     const auto radians = static_cast<float>(app().decorRandom().range(-360, 360));
-    const Vec2 nexPostion = canvasPosition() + Vec2::fromAngle(radians) * kJumpRadius;
+    const Vec2 nexPostion = canvasPosition() + Vec2::fromAngle(radians) * radius;
     tweens::jump(*this, nexPostion, kJumpHeight, {.seconds = seconds, .unscaled = true});
 }
 

@@ -39,6 +39,7 @@ void ProfileBarManager::onShow() {
 
     attract(EffectType::TYPE_COIN_MAIN_MENU, widgets_.coinEndPoint);
     attract(EffectType::TYPE_COIN_INGAME, widgets_.coinEndPoint);
+    attract(EffectType::TYPE_RESULT_SCREEN, widgets_.coinEndPoint);
     attract(EffectType::TYPE_STAR_MAINMENU, widgets_.diamondEndPoint);
 }
 

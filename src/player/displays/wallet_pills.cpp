@@ -8,8 +8,9 @@ namespace {
 
 constexpr TextStyle kFigure = theme::kLabel.sized(27);
 
-Image& addIcon(Node& pill, std::string art) {
-    return pill.add<Image>({.at = {10, 0}, .size = {60, 60}, .anchor = anchor::kLeft}, std::move(art));
+Image& addIcon(Node& pill, std::string art, std::string name = {}) {
+    return pill.add<Image>(
+        {.name = std::move(name), .at = {10, 0}, .size = {60, 60}, .anchor = anchor::kLeft}, std::move(art));
 }
 
 Panel& addPill(Node& row, Vec2 side, float width) {
@@ -32,8 +33,8 @@ Node& addWalletPills(Node& parent, Place place) {
     row.attach<ProfileBarManager>(
         ProfileBarWidgets{.coinValueText = &addFigure(coins, "coinValueText"),
                           .diamondsValueText = &addFigure(diamonds, "diamondsValueText"),
-                          .coinEndPoint = &addIcon(coins, "icons/coin"),
-                          .diamondEndPoint = &addIcon(diamonds, "icons/diamond")});
+                          .coinEndPoint = &addIcon(coins, "icons/coin", "resultTotalCoins"),
+                          .diamondEndPoint = &addIcon(diamonds, "icons/diamond", "starEndPOint")});
     return row;
 }
 

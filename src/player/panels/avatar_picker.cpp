@@ -24,6 +24,7 @@ AvatarPicker::AvatarPicker(const Place& place)
         tiles_.push_back(addTile(i, kFirstTile + cell * kPitch, kTileSide));
     }
     tiles_.push_back(addTile(kSocialAvatar, {kFirstTile.x, kFooterY - 4}, kTileSide));
+    tiles_.back().picture.setName("fbAvatarImageButton");
     tiles_.back().button.add<Text>(
         {.at = {14, 0}, .size = {130, 40}, .anchor = anchor::kRight, .pivot = anchor::kLeft}, "Your photo",
         theme::kLabel.aligned(Align::Left));
@@ -48,6 +49,7 @@ AvatarPicker::Tile AvatarPicker::addTile(int value, Vec2 at, float side) {
 }
 
 void AvatarPicker::InitialSetAvatarValue(int playerImageValue) {
+    tempSavePlayerImageValue_ = playerImageValue;
     showSocialPicture();
     mark(playerImageValue);
 }

@@ -13,6 +13,8 @@ public:
 
     /// Marks that avatar value, and offers the social picture to a social login.
     void InitialSetAvatarValue(int playerImageValue);
+    /// Undoes a choice that was not confirmed.
+    void ResetAvatarPanel() { mark(tempSavePlayerImageValue_); }
     int currentSelectedImage() const { return currentSelectedImage_; }
     Button& okButton() const { return okButton_; }
 
@@ -33,6 +35,7 @@ private:
     /// The default avatars, and last the social picture.
     std::vector<Tile> tiles_;
     int currentSelectedImage_ = 0;
+    int tempSavePlayerImageValue_ = 0;
 };
 
 }  // namespace tallowby

@@ -10,7 +10,6 @@
 #include "platform/text.h"
 #include "player/displays/profile_bar_manager.h"
 #include "player/displays/profile_widgets.h"
-#include "player/record/local_wipe.h"
 #include "player/wallet/economy_manager.h"
 
 namespace tallowby {
@@ -97,11 +96,13 @@ void ProfilePanel::OpenAvatarPanel() {
 
 void ProfilePanel::CloseAvatarPanel() {
     playClick();
+    avatars_.ResetAvatarPanel();
     avatars_.hide();
 }
 
 void ProfilePanel::Button_Ok_AvatarPanel() {
-    CloseAvatarPanel();
+    playClick();
+    avatars_.hide();
     profile().setPlayerImageValue(avatars_.currentSelectedImage());
     profile().SetPlayerImage();
     addHttpRequest(HTTP_STATE::UPDATE_PROFILE_FBID);
@@ -114,10 +115,7 @@ void ProfilePanel::FBLogin() {
 }
 
 void ProfilePanel::FB_Logout() {
-    if (!requireNetwork()) return;
-    menuRequests().Active_LoadingPanel.raise();
-    settingsRequests().CallFBLogout.raise();
-    wipeLocalDataAndRestart();
+    if (requireNetwork()) logOutAndWipe();
 }
 
 }  // namespace tallowby

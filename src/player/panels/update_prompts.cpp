@@ -18,7 +18,7 @@ void UpdatePrompt::UpdateGame() {
     platform().device().openUrl(JsonDataHandler::instance().GetUpdateData().url);
 }
 
-UIUpdatePanel::UIUpdatePanel(Node& panel) : UpdatePrompt(panel, true) {
+void UIUpdatePanel::AddListeners() {
     listen(view_.popup.closeButton().clicked, [this] { ClosePanel(); });
     listen(view_.btnUpdate.clicked, [this] {
         ClosePanel();
@@ -26,7 +26,7 @@ UIUpdatePanel::UIUpdatePanel(Node& panel) : UpdatePrompt(panel, true) {
     });
 }
 
-UIForceUpdatePanel::UIForceUpdatePanel(Node& panel) : UpdatePrompt(panel, false) {
+void UIForceUpdatePanel::AddListeners() {
     listen(view_.btnUpdate.clicked, UpdateGame);
 }
 

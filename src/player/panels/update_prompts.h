@@ -21,8 +21,9 @@ public:
     Event<> closed;
 
 protected:
-    UpdatePrompt(Node& panel, bool closable) : Behaviour(panel), view_(panel, closable) {}
+    UpdatePrompt(Node& panel, bool closable) : Behaviour(panel), view_(LoadReferences(panel, closable)) {}
 
+    static UpdatePromptView LoadReferences(Node& panel, bool closable) { return {panel, closable}; }
     static void UpdateGame();
 
     UpdatePromptView view_;
@@ -34,13 +35,19 @@ private:
 /// Offers the update.
 class UIUpdatePanel : public UpdatePrompt {
 public:
-    explicit UIUpdatePanel(Node& panel);
+    explicit UIUpdatePanel(Node& panel) : UpdatePrompt(panel, true) { AddListeners(); }
+
+private:
+    void AddListeners();
 };
 
 /// Demands it, and cannot be left.
 class UIForceUpdatePanel : public UpdatePrompt {
 public:
-    explicit UIForceUpdatePanel(Node& panel);
+    explicit UIForceUpdatePanel(Node& panel) : UpdatePrompt(panel, false) { AddListeners(); }
+
+private:
+    void AddListeners();
 };
 
 }  // namespace tallowby
