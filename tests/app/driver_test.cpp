@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "app/program_test.h"
 #include "platform/json_reader.h"
 
@@ -53,6 +55,22 @@ TEST_F(Driver, GoesFromLogoToSplashToMenuAndWritesAScreenshot) {
     EXPECT_EQ(driver.exitCode(), 0) << driver.errors();
     EXPECT_THAT(driver.errors(), Not(HasSubstr("Step dropped")));
     EXPECT_THAT(home.list(), AllOf(Contains("tallowby/device-id"), Contains("tallowby-server")));
+}
+
+TEST_F(Driver, ARecordSetJustBeforeSigkillIsThereAtTheNextStart) {
+    {
+        ChildProcess driver = start("tallowby-drive", onFreePort());
+        for (const char* line : {"wait 12", "tap Button_Guest", "wait 1", "tap playerNameInputFiled",
+                                 "type Asha", "tap Button_Proceed"}) {
+            tell(driver, line);
+        }
+        driver.signal(SIGKILL);
+        ASSERT_EQ(driver.exitCode(), 128 + SIGKILL);
+    }
+    // With no server, the name can only come from the save file.
+    ChildProcess driver = start("tallowby-drive", {"--server", "127.0.0.1:1"});
+    for (const char* line : {"wait 5", "tap Button_Offline", "wait 1"}) tell(driver, line);
+    EXPECT_THAT(ask(driver, "look").json(), HasSubstr(R"("name":"playerNameText","text":"Asha")"));
 }
 
 TEST_F(Driver, AnswersEveryBadLineAndCarriesOn) {
