@@ -1,7 +1,7 @@
 #include <climits>
 
+#include "frame/bad_words.h"
 #include "player/player_fixture.h"
-#include "player/wallet/bad_words.h"
 
 namespace tallowby {
 namespace {
@@ -123,8 +123,10 @@ TEST(BadWords, AreMaskedCharacterByCharacter) {
          "\uFFFD****"},
     };
     for (const auto& [message, masked] : cases) {
-        EXPECT_EQ(maskBadWords(message, censored), masked);
-        EXPECT_EQ(containsBadWord(message, censored), std::string_view(message) != masked) << message;
+        EXPECT_EQ(maskBadWords(message, censored, EconomyManager::IsValidCharacter), masked);
+        EXPECT_EQ(containsBadWord(message, censored, EconomyManager::IsValidCharacter),
+                  std::string_view(message) != masked)
+            << message;
     }
 }
 

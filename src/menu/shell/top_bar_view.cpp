@@ -51,8 +51,9 @@ Text& addLevelBadge(Node& chip) {
         .add<Text>({.name = "xpLevelValueText", .at = {0, 1}, .size = {30, 26}}, "", theme::kLabel.sized(18));
 }
 
-Image& addPillIcon(Node& pill, std::string art) {
-    return pill.add<Image>({.at = {10, 0}, .size = {60, 60}, .anchor = anchor::kLeft}, std::move(art));
+Image& addPillIcon(Node& pill, std::string art, std::string name = {}) {
+    return pill.add<Image>(
+        {.name = std::move(name), .at = {10, 0}, .size = {60, 60}, .anchor = anchor::kLeft}, std::move(art));
 }
 
 Text& addPillNumber(Node& pill, std::string name) {
@@ -94,11 +95,11 @@ TopBarView::TopBarView(Node& parent)
       upperEnergyPlusPanelObject(addPlus(upperEnergyPanelObject.face())),
       upperCoinPanelObject(
           bar.add<Panel>(fromRight("upperCoinPanelObject", 376, {176, kPillHeight}), theme::kPill)),
-      coinIcon(addPillIcon(upperCoinPanelObject, "icons/coin")),
+      coinIcon(addPillIcon(upperCoinPanelObject, "icons/coin", "coinsMainMenuEndPOint")),
       coinValueText(addPillNumber(upperCoinPanelObject, "coinValueText")),
       upperDiamondPanelObject(
           bar.add<Panel>(fromRight("upperDiamondPanelObject", 194, {146, kPillHeight}), theme::kPill)),
-      diamondIcon(addPillIcon(upperDiamondPanelObject, "icons/diamond")),
+      diamondIcon(addPillIcon(upperDiamondPanelObject, "icons/diamond", "starEndPOint")),
       diamondsValueText(addPillNumber(upperDiamondPanelObject, "diamondsValueText")),
       leaderboardButton(bar.add<Button>(fromRight("OpenLeaderBoardPanel", 100, {70, 66}),
                                         ButtonLook{.box = theme::kBlueButton, .icon = "icons/trophy"})),
