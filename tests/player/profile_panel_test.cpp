@@ -105,7 +105,7 @@ TEST_F(ProfilePanelTest, TheDailyLookupNeverChangesThePlayersSide) {
 }
 
 TEST_F(ProfilePanelTest, ACountryPickedInTheFirstRunCountsAsHandPicked) {
-    HeadlessGame& game = launch();
+    HeadlessGame& game = reachMainPanel(launch());
     press(game, "Button_Guest");
     press(game, "countryDropDown");
     game.tap("countryDropDown:2");
