@@ -21,7 +21,7 @@ void SetCountrySelection::onShow() {
 
 void SetCountrySelection::markOwnCountry() const {
     if (!countries_.at(0).button->isShown()) return;
-    markChosen(countries_, PlayerProfileManager::instance().PlayerSelectedCountry());
+    markChosen(countries_, countryTeam(PlayerProfileManager::instance().PlayerSelectedCountry()).id);
 }
 
 }  // namespace tallowby
