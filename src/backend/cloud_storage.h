@@ -2,11 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/json_object.h"
 
 /// The cloud copy of the player's progress on the bats. Each accepted store raises a version on
 /// both sides, and a welcome compares the two to learn which copy is the newer.
+///
+/// The two counts drift apart with every merge and every lost reply, so the device also remembers
+/// when it knows better: that it has progress still to send, or bats that are not this account's.
 namespace tallowby {
 
 class JsonReader;
@@ -19,12 +23,25 @@ struct Util {
     static std::array<std::uint8_t, 4> ComputeChecksumBytes(std::string_view bytes);
 };
 
-/// The storage item: the catalogue compressed and in Base64, and the checksum of that text.
-JsonObject catalogueItem();
+/// An item of the backend's storage.
+struct ServerData {
+    JsonObject getjsonObject() const;
+
+    std::string key;
+    std::string data;
+    std::string checksum;
+};
+
+/// The catalogue compressed and in Base64, with the checksum of that text.
+ServerData catalogueItem();
 
 /// Fetches when the server's copy is newer, and stores when it is older.
 void syncCatalogue(int serverVersion);
-void countStoredVersion();
+/// The device has taken over another account, whose bats it has yet to fetch.
+void disownCatalogue();
+/// False while the catalogue is disowned: storing it would destroy the account's.
+bool beginCatalogueStore();
+void finishCatalogueStore();
 /// Lays the fetched progress over the bats of the same ids.
 void mergeFetchedCatalogue(const JsonReader& items);
 

@@ -1,27 +1,14 @@
 #include "backend/http_request_handler.h"
 
-#include "backend/leaderboard/board_calls.h"
-#include "backend/replies/dispatch.h"
+#include "backend/cloud_storage.h"
 #include "backend/requests/endpoints.h"
 #include "backend/requests/request_bodies.h"
-#include "contracts/menu.h"
-#include "engine/app.h"
-#include "frame/countdown.h"
-#include "frame/offline_mode.h"
-#include "platform/json_reader.h"
+#include "platform/log.h"
 #include "player/clocks/timer_rewards_engine.h"
 
 namespace tallowby {
-namespace {
 
 using enum HTTP_STATE;
-
-constexpr double kTimeoutSeconds = 15;
-constexpr int kTimeRetryTicks = 5;
-/// The last moment that a date-time text can spell: the end of the year 9999.
-constexpr std::int64_t kLatestUtcMillis = 253'402'300'799'999;
-
-}  // namespace
 
 HttpRequestHandler::HttpRequestHandler(Node& node) : Behaviour(node) {
     addHttpRequest(GET_TIME, nullptr);
@@ -29,89 +16,13 @@ HttpRequestHandler::HttpRequestHandler(Node& node) : Behaviour(node) {
 }
 
 void HttpRequestHandler::addHttpRequest(HTTP_STATE state, std::shared_ptr<HttpRequestCallback> callback) {
+    if (state == STORE_DATA_API && !beginCatalogueStore()) state = FETCH_DATA_API;
     try {
-        const std::string url = getAbsoluteUrl(getUrl(state), settings());
-        const JsonObject body = buildRequestBody(state);
-        logDebug("{} {}    {}", nameOf(state), withoutSecret(body), url);
-        imageCallback_ = std::move(callback);
-        start(apiRequest({url, body.text(), kTimeoutSeconds}, state));
+        const std::string url = getAbsoluteUrl(getUrl(state));
+        requestList.request(url, state, buildRequestBody(state), std::move(callback));
     } catch (const std::exception& error) {
         logError("Exception {}: {} was not sent", error.what(), nameOf(state));
     }
-}
-
-Task HttpRequestHandler::apiRequest(WebRequest request, HTTP_STATE state) {
-    auto transfer = platform().http().send(request);
-    const WebReply reply = co_await transfer;
-    if (reply.transportFailed()) {
-        logDebug("Intenet error  :  {}", reply.transportError);
-        handleTransportFailure(state);
-    } else {
-        responce(reply.body, state);
-    }
-}
-
-void HttpRequestHandler::responce(std::string_view json, HTTP_STATE state) {
-    logDebug("Json  Data  :    {}", nameOf(state));
-    try {
-        const JsonReader root = JsonReader::parse(json);
-        if (state == GET_TIME) return applyServerTime(root["Time"].int64());
-        dispatchReply(state, root, *this);
-    } catch (const std::exception& error) {
-        logError("The reply to {} was dropped: {}", nameOf(state), error.what());
-        // Nothing else would ever close the loading panel that waits for this one.
-        if (state == DELETE_PROFILE_API_DEBUG) menuRequests().DeActive_LoadingPanel.raise();
-    }
-}
-
-void HttpRequestHandler::handleTransportFailure(HTTP_STATE state) {
-    switch (state) {
-        case GET_TIME: return ReCallServerTime();
-        case WELCOME_API:
-            if (auto* offline = OffineScenarioSystem::find()) offline->ActiveNoIternetPopup();
-            return;
-        case UPDATE_PROFILE_FBID: return menuRequests().AdLoadingpanel.raise(false);
-        case UPDATE_CHALLENGE_GLOBAL_LEADERBOARD:
-        case UPDATE_CHALLENGE_TODAY_LEADERBOARD: return reportBoardFailure(state);
-        case DELETE_PROFILE_API_DEBUG:
-            logDebug("##### NEW ####  DeActive_LoadingPanel Error HttpRequest ");
-            return menuRequests().DeActive_LoadingPanel.raise();
-        case TIME_API_JOIN_AND_CREATE_ROOM:
-        case GET_PROFILE_API:
-        case STORE_DATA_API:
-        case FETCH_DATA_API:
-        case UPDATE_PROFILE_ENERGY_DATA:
-        case UPDATE_PROFILE_FTUE_COMPLETED:
-        case FETCH_ROOM_DETAILS_FROMUSERID:
-        case FETCH_ROOM_DETAILS_FORJOINCREATE_FROMUSERID:
-        case UPDATE_OPPONENT_PROFILE_WINNER:
-        case GET_PROFILE_FORJOINCREATE_API:
-        case UPDATE_PROFILE_WINNER:
-        case UPDATE_PROFILE_COIN_TIMER:
-        case UPDATE_PROFILE_NEW_USER_AD_COUNTER:
-        case UPDATE_COUNTRY_CODE:
-            // A copy, because the listener may send a request, which replaces it.
-            if (const auto listener = imageCallback_) listener->Failed();
-            return;
-        default: return;
-    }
-}
-
-void HttpRequestHandler::applyServerTime(std::int64_t utcMillis) {
-    if (utcMillis < 0 || utcMillis > kLatestUtcMillis) throw std::runtime_error("\"Time\" is not a date");
-    serverClock().DifferenceTime = static_cast<double>(utcMillis - platform().clock().utcMillis());
-    isServerTimeisReady = true;
-    TimerRewardsEngine::instance().ReInit();
-}
-
-void HttpRequestHandler::ReCallServerTime() {
-    if (std::exchange(isReCallServerTime_, true)) return;
-    timeRetry_.replace(start(countdown(kTimeRetryTicks, [this](int left) {
-        logDebug("ReCallServerTime{}", left);
-        if (left > 0) return;
-        isReCallServerTime_ = false;
-        addHttpRequest(GET_TIME, nullptr);
-    })));
 }
 
 void HttpRequestHandler::onPause() {

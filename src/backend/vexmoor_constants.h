@@ -1,10 +1,16 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 /// The backend's vocabulary: the keys of request bodies, and of the profile that replies carry back.
-/// Its addresses, the application id and the secret key are settings.
 namespace tallowby::VexmoorConstants {
+
+// These three are settings.
+int AppId_HaldexService();
+std::string SecretKey_HaldexService();
+/// The match relay's address.
+std::string SOCKET_STRING_URL();
 
 inline constexpr std::string_view ATTRIBUTE_CLIENT_ID = "clientId";
 inline constexpr std::string_view data_ATTRIBUTE = "data";
@@ -55,6 +61,15 @@ inline constexpr std::string_view ATTRIBUTE_ORDERING = "ordering";
 inline constexpr std::string_view ATTRIBUTE_TOP_PLAYER = "top";
 inline constexpr std::string_view ATTRIBUTE_HIGHER_PLAYER = "higher";
 inline constexpr std::string_view ATTRIBUTE_LOWER_PLAYER = "lower";
+
+// Of a bat, in the configuration and in the cloud copy.
+inline constexpr std::string_view ATTRIBUTE_BATID = "batId";
+inline constexpr std::string_view ATTRIBUTE_BATNAME = "batName";
+inline constexpr std::string_view ATTRIBUTE_BATTYPE = "batType";
+inline constexpr std::string_view ATTRIBUTE_UNLOCKTEXT = "unlockText";
+inline constexpr std::string_view ATTRIBUTE_ISLOCK = "isLock";
+inline constexpr std::string_view ATTRIBUTE_INITIAL_REDUCE_STUMP_HITS_VALUE = "initialReduceStumpHitsValue";
+inline constexpr std::string_view ATTRIBUTE_INITIAL_REDUCE_CATCHES_VALUE = "initialReduceCatchesValue";
 
 /// The cloud storage item that holds the bat catalogue.
 inline constexpr std::string_view SAVE_STORAGE_KEY = "batData";

@@ -169,6 +169,44 @@ TEST_F(Account, ATieGoesToTheFoundProfile) {
     EXPECT_EQ(timesSent(second, UPDATE_PROFILE_UUID), 0);
 }
 
+TEST_F(Account, BatProgressMadeOfflineAfterAMergeSurvivesTheNextWelcome) {
+    logInFromSettings(veteran(4));
+    HeadlessGame& game = player();
+    logInFromSettings(game);
+    stopServer();
+    game.run([] {
+        BatNGlovesUpgradeManager::instance().batsData[2].addCards(3);
+        BatNGlovesUpgradeManager::instance().saveAndStore();
+    });
+    game.quit();
+    startServer();
+
+    // The first welcome stores the progress, and the second fetches it back.
+    for (int welcome = 0; welcome < 2; ++welcome) {
+        game.restart();
+        reachMainPanel(game).wait(1);
+        EXPECT_EQ(progressOf(game)["cards"], 7);
+    }
+}
+
+TEST_F(Account, AGuestsBatsNeverReplaceThoseOfTheAccountThatHeMergesWith) {
+    HeadlessGame& first = veteran(4);
+    const std::string found = ask(first, GET_PROFILE_FORJOINCREATE_API);
+    for (const bool changesABat : {true, false}) {
+        HeadlessGame& guest = veteran(1);
+        for (int store = 0; store < 3; ++store) send(guest, STORE_DATA_API);
+        stopServer();
+        answer(guest, GET_PROFILE_API, found);
+        guest.wait(0.1);
+        startServer();
+        ASSERT_EQ(progressOf(guest)["cards"], 1) << "the fetch was meant to fail";
+
+        changesABat ? send(guest, STORE_DATA_API) : guest.restart();
+        guest.wait(10);
+        EXPECT_EQ(progressOf(guest)["cards"], 4);
+    }
+}
+
 TEST_F(Account, AFoundProfileAtALowerLevelIsDeletedAndItsDeviceWiped) {
     HeadlessGame& lower = veteran(2);
     logInFromSettings(lower);
@@ -207,7 +245,7 @@ TEST_F(Account, DeletingTheDataClearsBothSidesAndQuits) {
 
     game.start();
     game.waitFor("Button_Guest");
-    game.run([oldId] { HttpRequestHandler::instance().FoundUserid = oldId; });
+    game.run([oldId] { HttpRequestHandler::instance().requestList.FoundUserid = oldId; });
     EXPECT_EQ(JsonReader::parse(ask(game, GET_PROFILE_API))["Code"].integer(), 209);
     EXPECT_NE(userIdOf(game), oldId);
 }

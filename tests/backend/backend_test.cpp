@@ -21,8 +21,7 @@ void BackendTest::send(HeadlessGame& game, HTTP_STATE state) {
 
 std::string BackendTest::ask(HeadlessGame& game, HTTP_STATE state) {
     const Pending<WebReply> reply = game.run([state] {
-        return platform().http().send(
-            {getAbsoluteUrl(getUrl(state), settings()), buildRequestBody(state).text()});
+        return platform().http().send({getAbsoluteUrl(getUrl(state)), buildRequestBody(state).text()});
     });
     EXPECT_TRUE(game.waitUntil([&] { return reply.ready(); }));
     return reply.value().body;
@@ -31,7 +30,7 @@ std::string BackendTest::ask(HeadlessGame& game, HTTP_STATE state) {
 void BackendTest::answer(HeadlessGame& game, HTTP_STATE state, const std::string& reply) {
     game.log().clear();
     game.errors().clear();
-    game.run([&] { HttpRequestHandler::instance().responce(reply, state); });
+    game.run([&] { HttpRequestHandler::instance().requestList.responce(reply, state); });
 }
 
 JsonReader BackendTest::serverProfileOf(HeadlessGame& game) {

@@ -44,7 +44,7 @@ void setEverySource() {
 
     AllAdsController::instance().coin.startTime = *DateTime::parse("07-08-2024 09:10:11");
     AllAdsController::instance().coin.adCounter = 2;
-    HttpRequestHandler::instance().FoundUserid = 88;
+    HttpRequestHandler::instance().requestList.FoundUserid = 88;
     HttpRequestHandler::instance().isDeviceChange = true;
     roomState().REAL_TIME_CLIENT_ID = 9'007'199'254'740'993;
     roomState().roomName = "room-1";

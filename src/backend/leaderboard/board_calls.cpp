@@ -1,6 +1,7 @@
 #include "backend/leaderboard/board_calls.h"
 
 #include <algorithm>
+#include <array>
 
 #include "backend/leaderboard/boards.h"
 #include "backend/replies/reply.h"

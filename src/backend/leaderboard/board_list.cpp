@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/leaderboard/board_row_view.h"
+#include "backend/vexmoor_constants.h"
 #include "engine/tweens.h"
 #include "ui/flourish.h"
 
@@ -47,7 +48,7 @@ void BoardList::fill(const BoardRows& rows) {
     clear();
     emptyNotice_.setActive(rows.empty());
 
-    const int count = std::min(static_cast<int>(rows.size()), Leaderboards::kTopCount);
+    const int count = std::min(static_cast<int>(rows.size()), VexmoorConstants::VALUE_TOP_PLAYER);
     const float pitch = rowPitch();
     const float width = size().x - (static_cast<float>(count) > rowsInView_ ? kScrollBarRoom : 0);
     scroll_.setContentLength(pitch * static_cast<float>(count));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -32,11 +31,10 @@ using BoardRows = std::vector<BoardRow>;
 /// The four boards as the backend last told them, for the whole run.
 class Leaderboards {
 public:
-    /// How many of the best a request asks for, and so the most that a board shows.
-    static constexpr int kTopCount = 20;
-
     BoardRows& rows(Board board) {
-        return rows_[static_cast<std::size_t>(board.mode)][static_cast<std::size_t>(board.period)];
+        const bool today = board.period == BoardPeriod::Today;
+        if (board.mode == BoardMode::Challenge) return today ? challengeTodayLB : challengeGlobalLB;
+        return today ? multiplayerTodayLB : multiplayerGlobalLB;
     }
 
     Event<Board> refilled;
@@ -44,7 +42,10 @@ public:
     Event<Board> failed;
 
 private:
-    std::array<std::array<BoardRows, 2>, 2> rows_;
+    BoardRows challengeTodayLB;
+    BoardRows challengeGlobalLB;
+    BoardRows multiplayerTodayLB;
+    BoardRows multiplayerGlobalLB;
 };
 
 inline Leaderboards& leaderboards() {

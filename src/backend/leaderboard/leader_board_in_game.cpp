@@ -56,8 +56,9 @@ LeaderBoardInGame::Page LeaderBoardInGame::addPage(BoardMode mode, BoardPeriod p
                               .anchor = anchor::kTop,
                               .pivot = anchor::kTop},
                              theme::kWell);
-    auto& list = panel.add<BoardList>({.at = {0, -5}, .size = panelSize - Vec2{2 * kGap, 2 * kGap + 6}}, mode,
-                                      kRowsInView);
+    auto& list = panel.add<BoardList>(
+        {.name = prefix + "DataArray", .at = {0, -5}, .size = panelSize - Vec2{2 * kGap, 2 * kGap + 6}}, mode,
+        kRowsInView);
     // No screen asks for a global board, so its wait must not look like one that is about to end.
     Node& loadingBar = today ? addLoadingLook(list, "loadingTodayBar")
                              : addEmptyLook(list, "loadingGlobalBar", "No global standings to show yet.");

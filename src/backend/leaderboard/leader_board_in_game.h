@@ -10,9 +10,6 @@ class BoardTab;
 
 /// The board on a result panel, with a today and a global tab. Each time it is shown it waits,
 /// and fills itself when a reply comes; sending the request is left to the scene.
-///
-///     panel.add<LeaderBoardInGame>({.at = {300, 0}, .size = LeaderBoardInGame::kSize},
-///     BoardMode::Challenge);
 class LeaderBoardInGame : public Node {
 public:
     /// A size that suits it. Anything from 380x320 upwards works; it does not stretch.

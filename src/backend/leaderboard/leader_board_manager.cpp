@@ -11,7 +11,9 @@ LeaderBoardManager::LeaderBoardManager(Node& panel) : Behaviour(panel), view_(pa
     for (int panelNo = 0; panelNo < LeaderBoardMenuView::kTabCount; ++panelNo) {
         listen(view_.pages[panelNo].tab.clicked, [this, panelNo] { Button_ChoosePanel(panelNo); });
     }
-    listenWhileShown(leaderboards().refilled, [this](Board board) { fill(board.mode); });
+    listenWhileShown(leaderboards().refilled, [this](Board board) {
+        board.mode == BoardMode::Challenge ? AssignChallengeData() : AssignMultiPlayerData();
+    });
 }
 
 void LeaderBoardManager::Button_ChoosePanel(int panelNo) {

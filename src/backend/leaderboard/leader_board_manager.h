@@ -11,6 +11,8 @@ public:
     explicit LeaderBoardManager(Node& panel);
 
     void Button_ChoosePanel(int panelNo);
+    void AssignChallengeData() { fill(BoardMode::Challenge); }
+    void AssignMultiPlayerData() { fill(BoardMode::Multiplayer); }
     /// The menu decides where it leads.
     Button& backButton() const { return view_.frame.backButton(); }
 

@@ -33,7 +33,9 @@ LeaderBoardMenuView::Page addPage(ScreenFrame& frame, int panelNo, BoardMode mod
     auto& podium = panel.add<Podium>(
         {.at = {8, -6}, .size = Podium::kSize, .anchor = anchor::kBottomLeft, .pivot = anchor::kBottomLeft},
         mode);
-    return {tab, panel, podium, panel.add<BoardList>(kListPlace, mode, kRowsInView)};
+    Place listPlace = kListPlace;
+    listPlace.name = challenge ? "challengeDataArray" : "multiplayerDataArray";
+    return {tab, panel, podium, panel.add<BoardList>(listPlace, mode, kRowsInView)};
 }
 
 }  // namespace

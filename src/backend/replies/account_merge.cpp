@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/cloud_storage.h"
 #include "backend/http_request_handler.h"
 #include "backend/replies/profile_attributes.h"
 #include "backend/replies/reply.h"
@@ -43,6 +44,7 @@ void adoptPlayer(const JsonReader& profile) {
     adoptCareer(profile);
     own.setPlayerImageValue(profile[ATTRIBUTE_PLAYER_IMAGE_VALUE].integer());
     own.SetPlayerImage();
+    disownCatalogue();
     adoptIds(profile);
     adoptFlags(profile);
 }
@@ -51,10 +53,14 @@ void adoptAdState(const JsonReader& profile) {
     AllAdsController& ads = AllAdsController::instance();
     ads.coin.startTime = dateAt(profile, ATTRIBUTE_COIN_VIDEO_REWARD_TIME);
     ads.coin.adCounter = profile[ATTRIBUTE_COIN_VIDEO_REWARD_COUNT].integer();
-    adoptGameCount(profile, "HttpRequest GET_PROFILE_API :");
+    adoptGameCount(profile, "HttpRequest GET_PROFILE_API : New User Total Match Played Count : ");
     adoptCountryCode(profile);
-    logDebug("HttpRequest GET_PROFILE_API : User Country Code : {}",
-             prefs().getString(pref::kReportedCountryCode));
+    const std::string code = prefs().getString(pref::kReportedCountryCode);
+    if (profile.has(ATTRIBUTE_COUNTRY_CODE)) {
+        logDebug("HttpRequest GET_PROFILE_API : User Country Code : {}", code);
+    }
+    logDebug("########################### {}", code);
+    trackStoredCountry();
     ads.ImplementServerValue();
 }
 
@@ -103,7 +109,7 @@ void finishProfileUpdate(const Reply& reply) {
         return restartFreeCoinsClock();
     }
     const int code = reply.code();
-    HttpRequestHandler::instance().FoundUserid = reply.root["User Id Found"].integer();
+    HttpRequestHandler::instance().requestList.FoundUserid = reply.root["User Id Found"].integer();
     logDebug("{} ****************** ", code);
     if (code != refusal::kSocialIdTaken) return;
     logDebug("enter the log found Exiting user ");

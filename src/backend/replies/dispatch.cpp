@@ -46,7 +46,7 @@ void dispatchReply(HTTP_STATE state, const JsonReader& root, Owner& owner) {
         case WELCOME_API: return syncWithWelcome(reply);
         case GET_PROFILE_API: return mergeWithFoundProfile(reply.data());
         case DELETE_PROFILE_API: return claimFreedSocialId();
-        case STORE_DATA_API: return countStoredVersion();
+        case STORE_DATA_API: return finishCatalogueStore();
         case FETCH_DATA_API: return mergeFetchedCatalogue(reply.data());
         default: return;
     }

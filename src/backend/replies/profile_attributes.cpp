@@ -67,7 +67,7 @@ void adoptFreeCoinsClock(const JsonReader& profile, std::string_view emptyClaim)
 void adoptGameCount(const JsonReader& profile, std::string_view logPrefix) {
     const auto count = profile.find(ATTRIBUTE_NEW_USER_ADCOUNTER);
     if (count) {
-        logDebug("{} New User Total Match Played Count : {}", logPrefix, count->integer());
+        logDebug("{}{}", logPrefix, count->integer());
     } else {
         logDebug(" Key Not Found Assigning newly match played Count to 0 ");
     }
@@ -77,9 +77,11 @@ void adoptGameCount(const JsonReader& profile, std::string_view logPrefix) {
 void adoptCountryCode(const JsonReader& profile) {
     const auto attribute = profile.find(ATTRIBUTE_COUNTRY_CODE);
     if (!attribute) logDebug(" Key Not Found Assigning Country code to Empty ");
-    const std::string code = attribute ? attribute->text() : "";
-    prefs().setString(pref::kReportedCountryCode, code);
+    prefs().setString(pref::kReportedCountryCode, attribute ? attribute->text() : "");
+}
 
+void trackStoredCountry() {
+    const std::string code = prefs().getString(pref::kReportedCountryCode);
     CIPTracker& tracker = CIPTracker::instance();
     code.empty() ? tracker.GetUserCountryCode() : tracker.SetCountryCode(code);
 }

@@ -26,6 +26,8 @@ void adoptFreeCoinsClock(const JsonReader& profile, std::string_view emptyClaim)
 void adoptGameCount(const JsonReader& profile, std::string_view logPrefix);
 void adoptCountryCode(const JsonReader& profile);
 
+/// Hands the stored code to the tracker, which looks the country up when there is none.
+void trackStoredCountry();
 void restartFreeCoinsClock();
 
 }  // namespace tallowby

@@ -2,6 +2,7 @@
 
 #include "backend/cloud_storage.h"
 #include "backend/replies/profile_attributes.h"
+#include "backend/vexmoor_constants.h"
 #include "collection/bags/bag_reward_system.h"
 #include "collection/bats/catalogue.h"
 #include "contracts/game_properties.h"
@@ -17,6 +18,8 @@
 
 namespace tallowby {
 namespace {
+
+using namespace VexmoorConstants;
 
 /// Pairs each entry of the list with the local record at its position.
 template <class Record>
@@ -38,10 +41,10 @@ void readUpgradeLevel(const JsonReader& entry, UpgradeBatLevels& level) {
 }
 
 void readBat(const JsonReader& entry, Bat& bat) {
-    bat.batId = entry["batId"].integer();
-    bat.batName = entry["batName"].text();
-    bat.batType = entry["batType"].text();
-    bat.unlockText = entry["unlockText"].text();
+    bat.batId = entry[ATTRIBUTE_BATID].integer();
+    bat.batName = entry[ATTRIBUTE_BATNAME].text();
+    bat.batType = entry[ATTRIBUTE_BATTYPE].text();
+    bat.unlockText = entry[ATTRIBUTE_UNLOCKTEXT].text();
     bat.requiredCardToUnlock = entry["requiredCardToUnlock"].integer();
     readByPosition(entry["LevelUp"], bat.upgradeBatLevels, readUpgradeLevel);
 }
@@ -132,9 +135,10 @@ void applyServerConfiguration(const JsonReader& config, const JsonReader& profil
 
     applyInterstitials(config, ads);
     applyLookupAddress(config, ads);
-    adoptGameCount(profile, "HttpRequest WELCOME_API  -");
+    adoptGameCount(profile, "HttpRequest WELCOME_API  - New User Total Match Played Count : ");
     PlayerProfileManager::instance().storeCountryCode();
     adoptCountryCode(profile);
+    trackStoredCountry();
     applyVideoAllowances(config, ads);
 
     BagRewardSystem::instance().AssignServerValues(readBags(config));

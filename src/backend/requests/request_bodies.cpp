@@ -6,7 +6,7 @@
 #include "backend/requests/profile_fields.h"
 #include "backend/rooms/room_contracts.h"
 #include "backend/vexmoor_constants.h"
-#include "engine/app.h"
+#include "platform/log.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
 
@@ -18,12 +18,16 @@ using namespace VexmoorConstants;
 
 JsonObject head() {
     return JsonObject()
-        .add(ATTRIBUTE_APP_ID, settings().integer("backend.appId"))
-        .add(ATTRIBUTE_SECRET_KEY, settings().text("backend.secretKey"));
+        .add(ATTRIBUTE_APP_ID, AppId_HaldexService())
+        .add(ATTRIBUTE_SECRET_KEY, SecretKey_HaldexService());
 }
 
 int ownUserId() {
     return PlayerProfileManager::instance().PlayerUser_Id();
+}
+
+int foundUserId() {
+    return HttpRequestHandler::instance().requestList.FoundUserid;
 }
 
 JsonObject aboutUser(int userId) {
@@ -83,12 +87,13 @@ JsonObject bodyOf(HTTP_STATE state) {
 
         case WELCOME_API: return welcome();
         case GET_PROFILE_FORJOINCREATE_API: return aboutProfile(ownUserId());
-        case GET_PROFILE_API: return aboutProfile(HttpRequestHandler::instance().FoundUserid);
-        case DELETE_PROFILE_API: return aboutUser(HttpRequestHandler::instance().FoundUserid);
+        case GET_PROFILE_API: return aboutProfile(foundUserId());
+        case DELETE_PROFILE_API: return aboutUser(foundUserId());
         case DELETE_PROFILE_API_DEBUG: return aboutUser(ownUserId());
 
         case STORE_DATA_API:
-            return aboutUser(ownUserId()).add(data_ATTRIBUTE, JsonArray().add(catalogueItem()));
+            return aboutUser(ownUserId())
+                .add(data_ATTRIBUTE, JsonArray().add(catalogueItem().getjsonObject()));
         case FETCH_DATA_API: return aboutUser(ownUserId()).add("keys", JsonArray().add(SAVE_STORAGE_KEY));
 
         case UPDATE_CHALLENGE_GLOBAL_LEADERBOARD:
@@ -105,6 +110,7 @@ JsonObject bodyOf(HTTP_STATE state) {
 JsonObject buildRequestBody(HTTP_STATE state) {
     JsonObject body = bodyOf(state);
     if (state == GET_PROFILE_API) logDebug("GET_PROFILE_API  is Called      {}", withoutSecret(body));
+    if (state == UPDATE_PROFILE_SAVE_BAG_DATA) logDebug("{}", withoutSecret(body));
     return body;
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "backend/vexmoor_constants.h"
 #include "engine/app.h"
 #include "platform/web_socket/web_socket.h"
 
@@ -10,7 +11,7 @@ namespace tallowby {
 void RelayConnection::Connect() {
     logDebug("connect    socket");
     if (WS) WS->close();
-    WS = platform().webSockets().open(settings().text("addresses.relay"));
+    WS = platform().webSockets().open(VexmoorConstants::SOCKET_STRING_URL());
     isSocketConnet_ = true;
     isSocketCloseCall_ = false;
 }

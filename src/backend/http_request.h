@@ -1,0 +1,36 @@
+#pragma once
+
+#include "contracts/request_entry.h"
+#include "engine/owner.h"
+#include "platform/http_client.h"
+
+namespace tallowby {
+
+class JsonObject;
+
+/// The transport. It posts each request at once and hands the replies on as they complete. There is
+/// no queue, and only the server's time is ever asked for again.
+class HttpRequest : private Owner {
+public:
+    void request(const std::string& url, HTTP_STATE state, const JsonObject& body,
+                 std::shared_ptr<HttpRequestCallback> callback);
+    /// Applies a reply, whatever its HTTP status was. A malformed one is logged where it goes wrong,
+    /// and what was applied before that stays.
+    void responce(std::string_view json, HTTP_STATE state);
+
+    /// The profile that a social login found to own the social id.
+    int FoundUserid = -1;
+
+private:
+    Task apiRequest(WebRequest post, HTTP_STATE state);
+    void handleTransportFailure(HTTP_STATE state);
+    void ReCallServerTime();
+    Task TimerStart(int time);
+
+    /// The latest request's listener, which hears of any request's failure.
+    std::shared_ptr<HttpRequestCallback> imageCallback_;
+    JobHandle timeRetry_;
+    bool isReCallServerTime_ = false;
+};
+
+}  // namespace tallowby
