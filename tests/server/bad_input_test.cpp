@@ -1,32 +1,11 @@
-#include <cstdlib>
-#include <random>
-
 #include "server/fixture.h"
+#include "stress/long_run.h"
+#include "support/mutator.h"
 
 namespace tallowby {
 namespace {
 
 using BadInput = ServerTest;
-
-/// TALLOWBY_FUZZ_ROUNDS asks for a longer run.
-int fuzzRounds() {
-    const char* rounds = std::getenv("TALLOWBY_FUZZ_ROUNDS");
-    return rounds ? std::atoi(rounds) : 1500;
-}
-
-std::string mutated(std::string bytes, std::mt19937& random) {
-    const std::vector<std::string> splices = {
-        "null", "-1", "99999999999999999999", "1e9", "[", "{}", "\"", "\\u0000", "\xff", "%", "\r\n"};
-    for (auto edits = 1 + random() % 3; edits > 0 && !bytes.empty(); --edits) {
-        const std::size_t at = random() % bytes.size();
-        switch (random() % 3) {
-            case 0: bytes[at] = static_cast<char>(random()); break;
-            case 1: bytes.erase(at, random() % 8); break;
-            default: bytes.replace(at, random() % 4, splices[random() % splices.size()]);
-        }
-    }
-    return bytes;
-}
 
 TEST_F(BadInput, IsRefusedAndChangesNothing) {
     const int user = newPlayer();
@@ -111,35 +90,35 @@ TEST_F(BadInput, MutatedRequestsNeverBreakTheServerOrTouchABystander) {
         {"realtime/LeaveRoom", room},
     };
 
-    std::mt19937 random(1);
-    for (int round = 0; round < fuzzRounds(); ++round) {
-        const auto& [path, fields] = calls[random() % calls.size()];
+    for (const std::uint64_t seed : seeds(1500, 30'000)) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Mutator mutator(seed);
+        const auto& [path, fields] = calls[seed % calls.size()];
         const std::string sound = callText(path, fields);
-        const std::string body = mutated(sound.substr(sound.find('{')), random);
+        const std::string body = mutator.mutate(sound.substr(sound.find('{')));
         const wire::Reply reply =
             exchange(wire::requestText("POST", "/com/haldex/api/client/" + path + ".php", body));
         ASSERT_LT(reply.status, 500) << body;
         ASSERT_TRUE(Json::parse(reply.body).contains("Result")) << body;
 
         wire::Socket raw(port);
-        raw.send(
-            mutated(round % 2 ? sound : wire::requestText("GET", "/graph/me?access_token=local-QXNoYQ%3D%3D"),
-                    random));
+        raw.send(mutator.mutateBytes(
+            seed % 2 ? sound : wire::requestText("GET", "/graph/me?access_token=local-QXNoYQ%3D%3D")));
         raw.finish();
     }
     EXPECT_EQ(profile(bystander), before);
 }
 
 TEST_F(BadInput, MutatedFramesEndAtWorstTheirOwnConnection) {
-    std::mt19937 random(2);
     const std::string sound = wire::frameBytes(wire::Opcode::Text, R"({"packetId":1})") +
                               wire::frameBytes(wire::Opcode::Ping, "?") +
                               wire::frameBytes(wire::Opcode::Text, "left");
-    for (int round = 0; round < fuzzRounds() / 5; ++round) {
+    for (const std::uint64_t seed : seeds(300, 6000)) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
         wire::WebSocket hostile(port), peer(port);
         search(hostile, 1);
         search(peer, 2);
-        hostile.socket().send(mutated(sound, random));
+        hostile.socket().send(Mutator(seed).mutateBytes(sound));
         hostile.drop();
         const auto frames = peer.drain();
         ASSERT_EQ(std::ranges::count(frames, "left"), 1);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <ranges>
 #include <string_view>
 
 namespace tallowby {
@@ -22,6 +23,11 @@ Amount shortOrLong(Amount inShortRun, Amount inLongRun) {
 inline std::uint64_t firstSeed() {
     const char* seed = std::getenv("TALLOWBY_SEED");
     return seed ? std::strtoull(seed, nullptr, 10) : 1;
+}
+
+/// The seeds of a test that has one for each round: `for (const std::uint64_t seed : seeds(20, 1000))`
+inline auto seeds(int inShortRun, int inLongRun) {
+    return std::views::iota(firstSeed(), firstSeed() + shortOrLong(inShortRun, inLongRun));
 }
 
 }  // namespace tallowby

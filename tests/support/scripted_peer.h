@@ -33,6 +33,8 @@ public:
 
     /// The oldest connection not yet taken. Throws when none comes.
     Connection accept() const;
+    /// For a peer that takes its connections itself.
+    const FileDescriptor& listener() const { return listener_; }
 
 private:
     FileDescriptor listener_;
