@@ -88,6 +88,11 @@ inline void playClick() {
     AudioManager::instance().Play_Button1ClickSound();
 }
 
+/// For a popup's `opened` event.
+inline void PopupSound() {
+    AudioManager::instance().Play_PopupOpen();
+}
+
 enum class AudioSwitch { Music, Sound };
 
 bool isSwitchedOn(AudioSwitch which);

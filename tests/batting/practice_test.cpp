@@ -95,6 +95,13 @@ TEST_F(PracticeTest, APauseTakesBackABowledBallButNotAStruckOne) {
     game.tap("Button_MainMenu");
     EXPECT_THAT(awaitBooking(game), AnyOf("1", "2"));
     EXPECT_EQ(game.text("overText"), "Over : 0.1");
+
+    // It flies on through its zone, scoring nothing more, until its two seconds are up.
+    const std::string score = game.text("scoreText");
+    EXPECT_TRUE(game.sees("ballHit"));
+    game.wait(1.5);
+    EXPECT_FALSE(game.sees("ballHit"));
+    EXPECT_EQ(game.text("scoreText"), score);
 }
 
 TEST_F(PracticeTest, BowlingResumesOnlyWhenTheLastPanelCloses) {
@@ -191,7 +198,9 @@ TEST_F(PracticeTest, TheTuningPanelEditsTheLiveAreaUntilAConfigurationArrives) {
 
     game.run([] { prefs().setString("hitAreaSetting", "{broken"); });
     for (const char* button : {"btnBack", "ShowConfigScreen"}) game.tap(button);
+    game.tap("btnBall3MaxUp");
     EXPECT_EQ(game.text("txtBall3MaxX"), "-0.65");
+    EXPECT_FLOAT_EQ(limit(), -0.95f);
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ TEST(HittingWindowsTest, ClassATapOnEachBorder) {
 TEST(ShotForceTest, ScalesToTheFieldAndBackWithHalvesToEven) {
     EXPECT_EQ(getScaleValue(5, 10), 6);
     EXPECT_EQ(getScaleValue(15, 10), 16);
+    EXPECT_EQ(getMasterVector({-6, -3.1f}, 1.75f), (Vec2{-5, -3}));
     for (const auto& [offset, force] :
          {std::pair{0.f, 1000}, {0.875f, 1100}, {-0.875f, 900}, {0.75f, 1086}}) {
         EXPECT_EQ(getCurrentForce(1000, offset), force);
@@ -154,7 +155,7 @@ TEST(ChallengeTableTest, JittersEachTargetByAFifthAtMost) {
     std::set<int> easiest;
     for (int seed = 0; seed < 50; ++seed) {
         Random random(seed);
-        const ChallengeTable table = CountRunAsPerOverNWicket(random);
+        const ChallengeTable table = buildChallengeTable(random);
         easiest.insert(table.skillChallengesList[0].skillChallenges[0].run);
         const ChallengesList hardest = table.skillWicketChallengesList[5].skillChallenges.back();
         EXPECT_THAT(hardest, testing::FieldsAre(10, AllOf(Ge(200), Le(300)), 0));

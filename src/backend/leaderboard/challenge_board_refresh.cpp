@@ -2,6 +2,7 @@
 
 #include "backend/leaderboard/boards.h"
 #include "contracts/request_entry.h"
+#include "engine/app.h"
 #include "player/wallet/economy_manager.h"
 
 namespace tallowby {
@@ -35,7 +36,9 @@ void ChallengeBoardRefresh::Get_LeaderboardValue() {
 
 void ChallengeBoardRefresh::LeaderboardDataGetAndAssign() {
     // Before this result's own request has gone out, the reply is an earlier one's.
-    if (isGetValueCalled_) repeat_.cancel();
+    if (!isGetValueCalled_) return;
+    logDebug("LeaderboardDataGetAndAssign  Cancel Invoke");
+    repeat_.cancel();
 }
 
 }  // namespace tallowby

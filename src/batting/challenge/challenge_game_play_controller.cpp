@@ -28,7 +28,7 @@ ChallengeGamePlayController::ChallengeGamePlayController(Node& root)
       target_(targetOf(matchSetup())),
       targetView_(root, view_, target_),
       result_(root.attach<ChallengeResult>(view_)) {
-    listen(targetView_.challengeTextPopup.opened, [] { AudioManager::instance().Play_PopupOpen(); });
+    listen(targetView_.challengeTextPopup.opened, PopupSound);
     listen(targetView_.startButton.clicked, [this] { StartGame(); });
     listen(result_.revived, [this](const Revive& extra) { revive(extra); });
 }
@@ -82,7 +82,7 @@ void ChallengeGamePlayController::revive(const Revive& extra) {
 }
 
 void ChallengeGamePlayController::onBackKey() {
-    if (result_.takeBackKey() || closeExitPopup() || closePlayerCard()) return;
+    if (result_.takeBackKey() || closeExitPopup() || Button_ClosePlayerCardPanel()) return;
     toggleSettings();
 }
 

@@ -22,6 +22,8 @@
 namespace tallowby {
 namespace {
 
+constexpr double kCoinsLeaveAfter = 1;
+constexpr double kCoinFlightSeconds = 1;
 constexpr double kEnergyFlightSeconds = 0.8;
 constexpr double kReloadDelay = 1;
 
@@ -45,7 +47,7 @@ ChallengeResult::ChallengeResult(Node& root, const SoloView& scene)
     listen(lost_.reviveButton.clicked, [this] { RewardAdsExtraChance(); });
     listen(lost_.reviveContinueButton.clicked, [this] { AddExtraBallAndWicket(); });
     listen(levelUp_.claimButton().clicked, [this] { levelUp_.Button_ClaimReward(); });
-    listen(energyPopup_.closed, [this] { buttonsOnShow().setInteractable(true); });
+    listen(energyPopup_.closed, [this] { pressedRow().setInteractable(true); });
 }
 
 void ChallengeResult::GoaheadAfterAdCompleteChallenge(const Innings& innings) {
@@ -68,9 +70,9 @@ void ChallengeResult::GoaheadAfterAdCompleteChallenge(const Innings& innings) {
 }
 
 Task ChallengeResult::Play_CoinEffect() {
-    co_await seconds(1);
+    co_await seconds(kCoinsLeaveAfter);
     CoinAdder::instance().addCoins(won_.coinRefImage);
-    co_await seconds(1);
+    co_await seconds(kCoinFlightSeconds);
     if (!payChallengeReward()) co_return;
     FirebaseEventManager::LogEventEarnCurrency(CurrencyType::coins, kChallengeWinCoins,
                                                CurrencyPlacement::match_win, CurrencySource::Others);
@@ -113,29 +115,32 @@ void ChallengeResult::EnableContinueReviveButton() {
 
 void ChallengeResult::AddExtraBallAndWicket() {
     lost_.result.hide();
+    lost_.buttons.setInteractable(false);
     lost_.withdrawOffer();
     revived.raise(revive_);
 }
 
 void ChallengeResult::Button_NextChallenge() {
-    playAgain(won_.buttons);
+    isNextChallenge_ = true;
+    playAgain();
 }
 
 void ChallengeResult::Button_Retry() {
     lost_.withdrawOffer();
-    playAgain(lost_.buttons);
+    isNextChallenge_ = false;
+    playAgain();
 }
 
-void ChallengeResult::playAgain(const PlayAgainRow& row) {
+void ChallengeResult::playAgain() {
     playClick();
-    row.setInteractable(false);
+    pressedRow().setInteractable(false);
     isEnergyCut_ = EconomyManager::instance().ReduceEnergy(RewardManager::SUPPLIES_REWARD);
     if (!isEnergyCut_) return energyPopup_.open();
-    start(EnergyMoveTransmission(lost_.result.isShown()));
+    start(EnergyMoveTransmission(!isNextChallenge_));
 }
 
 Task ChallengeResult::EnergyMoveTransmission(bool isRetry) {
-    flyEnergy(scene_, buttonsOnShow().darkEnergy, kEnergyFlightSeconds);
+    flyEnergy(scene_, pressedRow().darkEnergy, kEnergyFlightSeconds);
     if (!isRetry) ChallengesValues::instance().SelectChallenge();
     challenge_log::choice("energy");
     co_await seconds(kReloadDelay);

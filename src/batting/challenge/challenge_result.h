@@ -36,9 +36,9 @@ private:
 
     void Button_NextChallenge();
     void Button_Retry();
-    void playAgain(const PlayAgainRow& row);
+    void playAgain();
     Task EnergyMoveTransmission(bool isRetry);
-    const PlayAgainRow& buttonsOnShow() const { return won_.result.isShown() ? won_.buttons : lost_.buttons; }
+    const PlayAgainRow& pressedRow() const { return isNextChallenge_ ? won_.buttons : lost_.buttons; }
 
     const SoloView& scene_;
     ChallengeWonView won_;
@@ -48,6 +48,8 @@ private:
     EnergyPopup& energyPopup_;
     ChallengeBoardRefresh board_;
     Revive revive_;
+    bool isNextChallenge_ = false;
+    /// The energy is spent and the reload is under way.
     bool isEnergyCut_ = false;
 };
 

@@ -6,8 +6,13 @@
 
 namespace tallowby {
 
-ChallengesValues::ChallengesValues(Node& node)
-    : Behaviour(node), table_(CountRunAsPerOverNWicket(app().random())) {}
+ChallengesValues::ChallengesValues(Node& node) : Behaviour(node) {
+    CountRunAsPerOverNWicket();
+}
+
+void ChallengesValues::CountRunAsPerOverNWicket() {
+    table_ = buildChallengeTable(app().random());
+}
 
 void ChallengesValues::SelectChallenge() {
     const ChallengeKind kind = kindOfRoll(app().random().range(0, kKindRolls));

@@ -11,6 +11,8 @@ class ChallengesValues : public Behaviour, public Singleton<ChallengesValues> {
 public:
     explicit ChallengesValues(Node& node);
 
+    /// Builds the table anew, with fresh jitter.
+    void CountRunAsPerOverNWicket();
     /// Draws one that suits the player's level into `challengeList`.
     void SelectChallenge();
     /// Makes `challengeList` the target of the next Challenge scene.

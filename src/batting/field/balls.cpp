@@ -1,7 +1,5 @@
 #include "batting/field/balls.h"
 
-#include <utility>
-
 #include "batting/field/ball_look.h"
 #include "batting/field/layout.h"
 #include "batting/field/run_colors.h"
@@ -26,14 +24,15 @@ void Ball::noteContact(const Body& other) {
     // Box2D's order among one step's contacts depends on the scene's past, which differs between
     // two devices. So a ball on the border of two zones always takes the better one.
     FieldTrigger* trigger = FieldTrigger::of(other);
-    if (!trigger || !endsAt(trigger->contact())) return;
-    if (!met_ || trigger->contact() > met_->contact()) met_ = trigger;
+    if (isTouch_ || !trigger || !endsAt(trigger->contact())) return;
+    if (!met_ || trigger->contact() > met_->contact()) met_ = *trigger;
 }
 
 void Ball::onPhysicsStepDone() {
-    if (!met_) return;
+    if (!met_ || isTouch_) return;
+    isTouch_ = true;
     body_.setColliderEnabled(false);
-    arrived.raise(*std::exchange(met_, nullptr));
+    arrived.raise(*met_.get());
 }
 
 BallController::BallController(const Place& place, const BallFlight& flight)
@@ -42,6 +41,10 @@ BallController::BallController(const Place& place, const BallFlight& flight)
            kBowledLifeSeconds),
       flight_(flight) {
     add<BallLook>({}, *this, kWhite);
+}
+
+void BallController::ResetStump() const {
+    if (collider() && collider()->contact() == Contact::Stumps) collider()->BackToNormal();
 }
 
 void BallController::onPhysicsStep() {

@@ -18,14 +18,17 @@ protected:
     virtual bool endsAt(Contact contact) const = 0;
 
     Body& body() const { return body_; }
+    /// Null until it has arrived.
+    FieldTrigger* collider() const { return isTouch_ ? met_.get() : nullptr; }
 
 private:
     void onPhysicsStepDone() override;
     void noteContact(const Body& other);
 
     Body& body_;
-    /// Set and taken within one step.
-    FieldTrigger* met_ = nullptr;
+    Ref<FieldTrigger> met_;
+    /// It has reported, and is inert for the rest of its life.
+    bool isTouch_ = false;
 };
 
 /// The bowled ball.
@@ -35,6 +38,8 @@ public:
 
     /// A paused ball hangs where it is, and still ages.
     void setPaused(bool paused) { paused_ = paused; }
+    /// Stands the stumps up again, if this ball has hit them.
+    void ResetStump() const;
 
 private:
     void onPhysicsStep() override;

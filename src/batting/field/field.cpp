@@ -92,8 +92,7 @@ void Field::watch(Ball& ball) {
 void Field::finishDelivery(Ball& ball, FieldTrigger& trigger) {
     const Contact contact = trigger.contact();
     trigger.react(ball.worldPosition());
-    // A struck ball ends in the glove or in the zone's burst of stars; a bowled one flies on.
-    if (contact > Contact::Stumps) ball.destroy();
+    if (contact == Contact::Hand) ball.destroy();
     playSoundOf(contact);
     decided.raise(contact);
 }

@@ -10,16 +10,23 @@ struct LastItem {
     float offSetAngle = 0;
 };
 
+/// From (-1, 1) at the upper left to (1, -1) at the lower right.
+Vec2 sideOf(AnchorPoint anchorPoint) {
+    constexpr int kColumns = 3;
+    const int point = static_cast<int>(anchorPoint);
+    return {static_cast<float>(point % kColumns - 1), static_cast<float>(1 - point / kColumns)};
+}
+
 }  // namespace
 
-HUDPositioner::HUDPositioner(Vec2 halfView, const std::vector<HUDItems>& hudItem) : halfView_(halfView) {
+HUDPositioner::HUDPositioner(Vec2 halfView, const std::vector<HUDItems>& hudItem)
+    : camHalfWidth_(halfView.x), camHalfHeight_(halfView.y) {
     for (const HUDItems& item : hudItem) RePosition(item);
 }
 
 void HUDPositioner::RePosition(const HUDItems& item) const {
-    const int point = static_cast<int>(item.anchorPoint);
-    const Vec2 side{static_cast<float>(point % 3 - 1), static_cast<float>(1 - point / 3)};
-    item.HUDItem.placeAt(halfView_ * side + item.offSet);
+    if (item.anchorPoint >= AnchorPoint::UpperLeft && item.anchorPoint <= AnchorPoint::LowerRight)
+        item.HUDItem.placeAt(Vec2{camHalfWidth_, camHalfHeight_} * sideOf(item.anchorPoint) + item.offSet);
     runWide<LastItem>().offSetAngle = item.HUDItem.worldPosition().x - kReferenceHalfWidth;
 }
 

@@ -29,13 +29,15 @@ class HUDPositioner {
 public:
     HUDPositioner(Vec2 halfView, const std::vector<HUDItems>& hudItem);
 
+    /// An item with no valid anchor stays where it is.
     void RePosition(const HUDItems& item) const;
 
     /// How far right of the reference half-width the last item stands. Shots are scaled by it.
     static float offSetAngle();
 
 private:
-    Vec2 halfView_;
+    float camHalfWidth_;
+    float camHalfHeight_;
 };
 
 }  // namespace tallowby

@@ -40,7 +40,7 @@ void RotateHand::showHit(Vec2 ball) {
     tweens::shakeScale(arm_, 0.5, 0.06f, 8);
 }
 
-void RotateHand::BackToNormal() {
+void RotateHand::showNormal() {
     arm_.setPicture(Picture::art(kOpen));
 }
 

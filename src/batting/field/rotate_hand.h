@@ -18,7 +18,7 @@ public:
 
 private:
     void showHit(Vec2 ball) override;
-    void BackToNormal() override;
+    void showNormal() override;
 
     Image& arm_;
     float angle_ = 0;

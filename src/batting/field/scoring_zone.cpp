@@ -59,7 +59,7 @@ void ScoringZone::showHit(Vec2 ball) {
     tweens::scale(number_, 1.4f, {.seconds = 0.2, .ease = Ease::OutBack});
 }
 
-void ScoringZone::BackToNormal() {
+void ScoringZone::showNormal() {
     tweens::fade(glow_, 0, {});
     tweens::fade(lamp_, 0, {});
     tweens::scale(number_, 1.f, {});

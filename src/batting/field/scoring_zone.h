@@ -15,7 +15,7 @@ public:
 
 private:
     void showHit(Vec2 ball) override;
-    void BackToNormal() override;
+    void showNormal() override;
 
     Node& glow_;
     Node& board_;

@@ -49,7 +49,7 @@ void Stumps::showHit(Vec2 ball) {
     }
 }
 
-void Stumps::BackToNormal() {
+void Stumps::showNormal() {
     const Tween back{.seconds = 0.35, .ease = Ease::OutCubic};
     for (const Piece& piece : pieces_) {
         piece.node.stopTween(kFlight);

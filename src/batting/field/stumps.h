@@ -21,7 +21,7 @@ private:
     };
 
     void showHit(Vec2 ball) override;
-    void BackToNormal() override;
+    void showNormal() override;
 
     std::vector<Piece> pieces_;
 };

@@ -1,5 +1,7 @@
 #include "batting/play/batting_engine.h"
 
+#include <fmt/core.h>
+
 #include "batting/field/hud_positioner.h"
 #include "batting/play/hit_area_manager.h"
 #include "batting/rules/bonus_balls.h"
@@ -25,15 +27,15 @@ BattingEngine::BattingEngine(Node& node, Field& field, BattingRules rules)
     listen(field_.decided, [this](Contact contact) { finishDelivery(contact); });
 }
 
-void BattingEngine::takeGuard(const BatStats& bat, int totalBalls) {
+void BattingEngine::takeGuard(const BatStats& bat, int TOTAL_BALL) {
     bat_ = bat;
-    uniqueNumbers_ = drawBonusBalls(totalBalls, bat.reduceStumpHitValue, app().random());
+    uniqueNumbers_ = drawBonusBalls(TOTAL_BALL, bat.reduceStumpHitValue, app().random());
 }
 
 void BattingEngine::ThrowBall(std::optional<int> ballType) {
-    record_ = {.ballNumber = ballType ? *ballType : app().random().range(1, kBallTypes + 1),
-               .isBallBouns = std::ranges::count(uniqueNumbers_, ballsFaced_) > 0,
-               .ballHitForceX = lastForceX_};
+    const bool isBounsBall = std::ranges::count(uniqueNumbers_, ballsFaced_) > 0;
+    const int Ball_Number = ballType ? *ballType : app().random().range(1, kBallTypes + 1);
+    record_ = {.ballNumber = Ball_Number, .isBallBouns = isBounsBall, .ballHitForceX = lastForceX_};
     ++ballsFaced_;
     showWindows(bat_);
     bowl(false);
@@ -50,15 +52,16 @@ void BattingEngine::replay(BallRecord record, const BatStats& bat) {
 
 void BattingEngine::bowl(bool replaying) {
     replaying_ = replaying;
-    inPlay_ = true;
-    wicketFell_ = false;
+    isBallGoAhead_ = false;
+    b_isCaught_ = false;
     shot_ = Shot::Awaited;
     timing_ = Timing::None;
     field_.playerCatchingHand.setActive(!replaying);
     field_.opponentCatchingHand.setActive(replaying);
     field_.batsman.animator().stopPlayback();
     ResetPlayer();
-    ball_ = field_.bowl(BallFlight(record_.ballNumber, record_.isBallBouns ? rules_.bonusBounce : 0));
+    ballInstance_Bowl_ =
+        field_.bowl(BallFlight(record_.ballNumber, record_.isBallBouns ? rules_.bonusBounce : 0));
 }
 
 void BattingEngine::showWindows(const BatStats& bat) {
@@ -68,46 +71,51 @@ void BattingEngine::showWindows(const BatStats& bat) {
 }
 
 void BattingEngine::StopGame() {
-    paused_ = true;
-    handReleased_ = false;
+    b_isGamePaused_ = true;
+    isStopHand_ = false;
     shot_ = Shot::Over;
     ResetPlayer();
-    if (!ball_) return;
-    ball_->setPaused(true);
-    if (!std::exchange(inPlay_, false)) return;
-    ball_->destroy();
+    if (!ballInstance_Bowl_) return;
+    ballInstance_Bowl_->setPaused(true);
+    if (std::exchange(isBallGoAhead_, true)) return;
+    ballInstance_Bowl_->ResetStump();
+    ballInstance_Bowl_->destroy();
     --(replaying_ ? ballsReplayed_ : ballsFaced_);
 }
 
 void BattingEngine::PlayGame() {
-    paused_ = false;
+    b_isGamePaused_ = false;
     field_.batsman.animator().stopPlayback();
-    if (ball_) ball_->setPaused(false);
+    if (ballInstance_Bowl_) ballInstance_Bowl_->setPaused(false);
 }
 
 std::optional<float> BattingEngine::bowledBallX() const {
-    return ball_ ? std::optional(ball_->worldPosition().x) : std::nullopt;
+    return ballInstance_Bowl_ ? std::optional(ballInstance_Bowl_->worldPosition().x) : std::nullopt;
+}
+
+std::string BattingEngine::ballInitPosition() const {
+    return strikeSpot_ ? fmt::format("({}, {})", strikeSpot_->x, strikeSpot_->y) : "";
 }
 
 void BattingEngine::onFrame() {
-    if (paused_ || gameOver_) return;
-    if (rules_.handPace == BattingRules::HandPace::EachFrame && handReleased_ && !wicketFell_) swingHand();
-    if (rules_.tapped() && ball_ && !replaying_ && shot_ == Shot::Awaited) tap();
+    if (b_isGamePaused_ || b_IsGameOver_) return;
+    if (rules_.handPace == BattingRules::HandPace::EachFrame && isStopHand_ && !b_isCaught_) swingHand();
+    if (rules_.tapped() && ballInstance_Bowl_ && !replaying_ && shot_ == Shot::Awaited) tap();
 }
 
 void BattingEngine::onPhysicsStep() {
-    if (!inPlay_) return;
+    if (isBallGoAhead_) return;
     if (replaying_) {
         if (replayedAngles_ < record_.handRotationZ.size())
             field_.opponentCatchingHand.setAngle(record_.handRotationZ[replayedAngles_++]);
     } else if (rules_.handPace == BattingRules::HandPace::EachPhysicsStep) {
-        if (handReleased_) swingHand();
+        if (isStopHand_) swingHand();
         record_.handRotationZ.push_back(field_.playerCatchingHand.angle());
     }
 }
 
 void BattingEngine::onPhysicsStepDone() {
-    if (paused_ || gameOver_ || !ball_) return;
+    if (b_isGamePaused_ || b_IsGameOver_ || !ballInstance_Bowl_) return;
     if (replaying_ && shot_ == Shot::Awaited && *bowledBallX() <= record_.ballPosX + kHalfStep) {
         showWindows(replayBat_);
         const HitType struck = record_.ballHitType == HitType::Zero ? HitType::Two : record_.ballHitType;
@@ -123,7 +131,7 @@ void BattingEngine::swingHand() {
 
 void BattingEngine::tap() {
     record_.ballPosX = *bowledBallX();
-    record_.ballHitType = inPlay_ ? windows_.classOf(record_.ballPosX) : HitType::Zero;
+    record_.ballHitType = isBallInPlay() ? windows_.classOf(record_.ballPosX) : HitType::Zero;
     if (record_.ballHitType == HitType::Zero) timing_ = windows_.timingOf(record_.ballPosX);
     playShot(record_.ballHitType);
     followShot();
@@ -131,14 +139,14 @@ void BattingEngine::tap() {
 
 void BattingEngine::playShot(HitType type) {
     StopAllAnimations();
-    field_.bars.markTap(ball_->worldPosition(), type);
+    field_.bars.markTap(ballInstance_Bowl_->worldPosition(), type);
     shot_ = type == HitType::Zero ? Shot::Over : Shot::Pending;
     if (type == HitType::Zero) after(kMissSwingDelay, [this] { BallMissed(); });
 }
 
 void BattingEngine::followShot() {
     const float x = *bowledBallX();
-    if (shot_ == Shot::Pending && x <= kSwingLine) {
+    if (shot_ == Shot::Pending && x <= ShotRange) {
         shot_ = Shot::Swinging;
         swingBat();
         const float stepsLeft = std::max(1.f, std::ceil((kStrikeLine - x) / BallFlight::xSpeed));
@@ -157,7 +165,8 @@ void BattingEngine::HitBall() {
         record_.ballHitForceY = app().random().pick(rules_.forces.of(record_.ballHitType));
     }
     const Vec2 force{static_cast<float>(forceX), static_cast<float>(record_.ballHitForceY)};
-    field_.strike(*ball_.get(), force, record_.ballHitType);
+    strikeSpot_ = getMasterVector(ballInstance_Bowl_->worldPosition(), offSetAngle);
+    field_.strike(*ballInstance_Bowl_.get(), force, record_.ballHitType);
     after(kRestAfterHit, [this] { ResetPlayer(); });
 }
 
@@ -182,10 +191,10 @@ void BattingEngine::StopAllAnimations() {
 }
 
 void BattingEngine::finishDelivery(Contact contact) {
-    if (!std::exchange(inPlay_, false)) return;
+    if (std::exchange(isBallGoAhead_, true)) return;
     Outcome outcome = outcomeOf(contact, replaying_ ? ballsReplayed_ : ballsFaced_);
     outcome.timing = timing_;
-    wicketFell_ = outcome.wickets > 0;
+    b_isCaught_ = outcome.wickets > 0;
     if (replaying_) return replayEnded.raise(outcome);
     record_.playerCatch = contact == Contact::Hand;
     if (record_.playerCatch) record_.rotationHandZ = field_.playerCatchingHand.angle();

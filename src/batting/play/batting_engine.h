@@ -31,13 +31,14 @@ struct BattingRules {
 /// The strike is tested on the physics step, so that a shot lands in the same place at any frame rate.
 class BattingEngine : public Behaviour {
 public:
-    static constexpr float kSwingLine = -1;
+    /// The swing starts at the first of these two lines, and meets the ball at the second.
+    static constexpr float ShotRange = -1;
     static constexpr float kStrikeLine = -4.015f;
 
     BattingEngine(Node& node, Field& field, BattingRules rules = {});
 
-    /// Also draws the bonus balls, from among the first `totalBalls`.
-    void takeGuard(const BatStats& bat, int totalBalls);
+    /// Also draws the bonus balls, from among the first `TOTAL_BALL`.
+    void takeGuard(const BatStats& bat, int TOTAL_BALL);
 
     /// Of a random type, unless one is given.
     void ThrowBall(std::optional<int> ballType = {});
@@ -48,21 +49,23 @@ public:
     void StopGame();
     void PlayGame();
     /// While set there are no taps, no strikes and no swinging hand.
-    void setGameOver(bool over) { gameOver_ = over; }
+    void setGameOver(bool over) { b_IsGameOver_ = over; }
 
     /// The hand is held until its first release, from a wicket until the next ball, and by StopGame.
-    void PlayHandMovement() { handReleased_ = true; }
-    void PauseHandMovement() { handReleased_ = false; }
+    void PlayHandMovement() { isStopHand_ = true; }
+    void PauseHandMovement() { isStopHand_ = false; }
     void ResetPlayer();
     void StopAllAnimations();
 
-    bool isPaused() const { return paused_; }
-    bool isGameOver() const { return gameOver_; }
+    bool isPaused() const { return b_isGamePaused_; }
+    bool isGameOver() const { return b_IsGameOver_; }
     int BALLS_FACED() const { return ballsFaced_; }
     int OPPONENT_BALLS_FACED() const { return ballsReplayed_; }
     /// From a throw or a replay until it is booked or taken back.
-    bool isBallInPlay() const { return inPlay_; }
+    bool isBallInPlay() const { return !isBallGoAhead_; }
     std::optional<float> bowledBallX() const;
+    /// Where the latest struck ball started, on the reference scale.
+    std::string ballInitPosition() const;
     const HittingWindows& windows() const { return windows_; }
     /// Of the latest delivery; complete once that is booked.
     const BallRecord& record() const { return record_; }
@@ -96,21 +99,25 @@ private:
 
     enum class Shot { Awaited, Pending, Swinging, Over };
 
-    Ref<BallController> ball_;
+    Ref<BallController> ballInstance_Bowl_;
     BallRecord record_;
     HittingWindows windows_;
     Shot shot_ = Shot::Over;
     Timing timing_ = Timing::None;
     int lastForceX_ = 0;
+    std::optional<Vec2> strikeSpot_;
     std::size_t replayedAngles_ = 0;
     int ballsFaced_ = 0;
     int ballsReplayed_ = 0;
     bool replaying_ = false;
-    bool inPlay_ = false;
-    bool wicketFell_ = false;
-    bool handReleased_ = false;
-    bool paused_ = false;
-    bool gameOver_ = false;
+    /// The latest delivery is booked or taken back.
+    bool isBallGoAhead_ = true;
+    /// A wicket of either kind has fallen on it.
+    bool b_isCaught_ = false;
+    /// True while the hand is free to swing.
+    bool isStopHand_ = false;
+    bool b_isGamePaused_ = false;
+    bool b_IsGameOver_ = false;
 };
 
 }  // namespace tallowby

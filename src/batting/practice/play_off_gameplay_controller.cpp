@@ -33,14 +33,14 @@ void loadPractice() {
 PlayOffGameplayController::PlayOffGameplayController(Node& root)
     : SoloMode(root, {.bonusBounce = kBonusBounce, .tapped = [this] { return tutorial_.takeTap(); }},
                "This innings will end. Your best score is kept."),
-      totalBalls_(matchSetup().selectedOverTotalBalls),
+      TOTAL_BALL_(matchSetup().selectedOverTotalBalls),
       practiceView_(root, view_),
       tutorial_(root.attach<TutorialInnings>(innings_,
                                              std::vector<Node*>{&view_.homeButton, &view_.settingsButton})),
       energyPopup_(root.attach<EnergyPopup>(EnergyPopupKind::Practice, solo_layer::kEnergy)) {
     const MatchSetup& setup = matchSetup();
-    const int side = setup.selectTeamNumber;
-    const TeamName& team = setup.isCountrySelected ? countryTeam(side) : cityTeam(side);
+    const int teamNumber = setup.selectTeamNumber;
+    const TeamName& team = setup.isCountrySelected ? countryTeam(teamNumber) : cityTeam(teamNumber);
     practiceView_.showSide(team.flag, team.HalfName, numOvers());
     logDebug("numOvers   :   {}", numOvers());
 
@@ -60,7 +60,7 @@ PlayOffGameplayController::PlayOffGameplayController(Node& root)
 void PlayOffGameplayController::onStart() {
     tutorial_.begin();
     view_.announcer.showCount(SoloInnings::kCountFrom);
-    innings_.StartGameTimer([this] { return tutorial_.holdsCountdown(); });
+    innings_.StartGameTimer([this] { return !tutorial_.isFTUEFIRSTStepComplete(); });
     setUpInnings();
     FirebaseEventManager::FirebaseCallEventStrings(EventName::matches, ParameterName::Matches,
                                                    fmt::format("practice_{}", numOvers()));
@@ -70,11 +70,12 @@ void PlayOffGameplayController::onStart() {
 void PlayOffGameplayController::afterBooking(const Outcome& outcome) {
     const Innings& tally = innings_.tally();
     tutorial_.noteBooking(outcome);
-    offerBestScore(totalBalls_, tally.GAME_SCORE());
-    if (const auto best = bestScore(totalBalls_)) practiceView_.showBestScore(*best);
+    offerBestScore(TOTAL_BALL_, tally.GAME_SCORE());
+    if (const auto best = bestScore(TOTAL_BALL_)) practiceView_.showBestScore(*best);
 
-    if (!innings_.isGameOver() &&
-        (outcome.Balls >= totalBalls_ || tally.WICKETS_FALLEN() >= WICKETS_SELECTED)) {
+    const bool wasLastBall = outcome.Balls >= TOTAL_BALL_;
+    if (wasLastBall) innings_.engine().StopAllAnimations();
+    if (!innings_.isGameOver() && (wasLastBall || tally.WICKETS_FALLEN() >= WICKETS_SELECTED)) {
         innings_.finish();
         after(kResultDelay, [this] { ShowGameOver(); });
     }
@@ -98,7 +99,7 @@ void PlayOffGameplayController::DeActive_EnergyFillPopUp() {
 
 void PlayOffGameplayController::onBackKey() {
     if (!isTutorialFinished()) return showToast(toast::kNoBackKey);
-    if (closePlayerCard()) return;
+    if (Button_ClosePlayerCardPanel()) return;
     if (practiceView_.result.isShown()) return loadMainMenu();
     if (!closeExitPopup()) toggleSettings();
 }

@@ -24,9 +24,9 @@ private:
 
     void ShowGameOver();
     void DeActive_EnergyFillPopUp();
-    int numOvers() const { return totalBalls_ / kBallsInOver; }
+    int numOvers() const { return TOTAL_BALL_ / kBallsInOver; }
 
-    int totalBalls_;
+    int TOTAL_BALL_;
     PracticeView practiceView_;
     TutorialInnings& tutorial_;
     EnergyPopup& energyPopup_;

@@ -25,9 +25,9 @@ struct PlayOffLeaderBoardPlayerData {
 
 struct playOffLeaderBoardInGame : Singleton<playOffLeaderBoardInGame> {
     struct Page {
-        Ref<Node> panel;
-        std::vector<PlayOffLeaderBoardPlayerData> rows;
-        std::vector<Ref<Node>> arrows;
+        Ref<Node> LeaderBoardPanel;
+        std::vector<PlayOffLeaderBoardPlayerData> DataArray;
+        std::vector<Ref<Node>> LeaderBoardArrow;
     };
 
     struct Board {

@@ -62,7 +62,7 @@ void TutorialInnings::SecondStepFTUE(float ballX) {
 }
 
 bool TutorialInnings::takeTap() {
-    if (step_ == Step::None || step_ == Step::Hit)
+    if (isFTUESECONDStepComplete())
         return isTutorialFinished() ? pressedOnField() : app().input().pointerPressed();
     if (step_ != Step::Armed || !app().input().pointerPressed()) return false;
     CompleteSecondStepFTUE();
@@ -87,7 +87,7 @@ void TutorialInnings::thaw(Step next) {
 }
 
 void TutorialInnings::noteBooking(const Outcome& outcome) {
-    if (step_ != Step::Hit) return;
+    if (!isFTUEThirdStep()) return;
     if (outcome.Balls >= 1 && outcome.Balls <= kBallsInOver)
         logTutorialStep(
             static_cast<ftueKeys>(static_cast<int>(ftueKeys::tutorial_result_1) + outcome.Balls - 1));
@@ -101,7 +101,7 @@ void TutorialInnings::noteBooking(const Outcome& outcome) {
 }
 
 void TutorialInnings::noteGameOver() const {
-    if (step_ != Step::Hit) return;
+    if (!isFTUEThirdStep()) return;
     logTutorialStep(ftueKeys::tutorial_game_over);
     logTutorialStep(ftueKeys::tutorial_ended);
 }

@@ -14,7 +14,8 @@ public:
     TutorialInnings(Node& root, SoloInnings& innings, std::vector<Node*> inActiveDuringFTUE);
 
     void begin();
-    bool holdsCountdown() const { return step_ == Step::TapPopup; }
+    /// The popup is out of the way; until then the countdown waits.
+    bool isFTUEFIRSTStepComplete() const { return step_ != Step::TapPopup; }
     /// Whether this frame's press bats. The press that answers the prompt does.
     bool takeTap();
 
@@ -25,6 +26,11 @@ private:
     enum class Step { None, TapPopup, AwaitingBall, Frozen, Armed, Hit };
 
     void onPhysicsStepDone() override;
+
+    /// No frozen ball is still to be hit.
+    bool isFTUESECONDStepComplete() const { return step_ == Step::None || isFTUEThirdStep(); }
+    /// The rest of the tutorial's innings, which is only reported.
+    bool isFTUEThirdStep() const { return step_ == Step::Hit; }
 
     void CompletedFTUE();
     void SecondStepFTUE(float ballX);

@@ -15,12 +15,17 @@ constexpr std::array<BallType, kBallTypes> kTypes{
 
 }  // namespace
 
-BallFlight::BallFlight(int type, float extraBounce)
-    : ySpeed_(kTypes.at(type - 1).ySpeed), bounce_(kTypes.at(type - 1).bounce - extraBounce) {}
+void BallFlight::SetBallVariable(int type, float extraBounce) {
+    const BallType& ball = kTypes.at(type - 1);
+    position_ = kStart;
+    ySpeed_ = ball.ySpeed;
+    bounce_ = ball.bounce - extraBounce;
+    b_isBallHit_ = false;
+}
 
 void BallFlight::UpdatePosition() {
-    if (position_.y < groundY && !bounced_) {
-        bounced_ = true;
+    if (position_.y < groundY && !b_isBallHit_) {
+        b_isBallHit_ = true;
         ySpeed_ *= bounce_;
     }
     position_ += {xSpeed, ySpeed_};

@@ -18,19 +18,22 @@ public:
     static constexpr float xSpeed = -0.231f;
     static constexpr float groundY = -3.73f;
 
-    /// `extraBounce` is 0 for an ordinary ball; a bonus ball's lifts it over the stumps.
-    BallFlight(int type, float extraBounce);
+    BallFlight(int type, float extraBounce) { SetBallVariable(type, extraBounce); }
 
+    /// Puts the ball at its start. `extraBounce` is 0 for an ordinary ball; a bonus ball's lifts it
+    /// over the stumps.
+    void SetBallVariable(int type, float extraBounce);
     void UpdatePosition();
 
     Vec2 position() const { return position_; }
-    bool hasBounced() const { return bounced_; }
+    bool hasBounced() const { return b_isBallHit_; }
 
 private:
-    Vec2 position_ = kStart;
-    float ySpeed_;
-    float bounce_;
-    bool bounced_ = false;
+    Vec2 position_;
+    float ySpeed_ = 0;
+    float bounce_ = 0;
+    /// It has hit the pitch.
+    bool b_isBallHit_ = false;
 };
 
 }  // namespace tallowby

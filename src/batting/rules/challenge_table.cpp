@@ -70,7 +70,7 @@ const ChallengeTable::Skills& ChallengeTable::of(ChallengeKind kind) const {
     return kind == ChallengeKind::RunsWithWickets ? skillWicketChallengesList : skillMixChallengesList;
 }
 
-ChallengeTable CountRunAsPerOverNWicket(Random& random) {
+ChallengeTable buildChallengeTable(Random& random) {
     return {build(overArray, runsInOvers, random), build(wicketArray, runsWithWickets, random),
             build(overArray, mixed, random)};
 }

@@ -35,8 +35,8 @@ struct ChallengeTable {
     Skills skillMixChallengesList;
 };
 
-/// Builds the table, each run target jittered by up to a fifth.
-ChallengeTable CountRunAsPerOverNWicket(Random& random);
+/// Each run target is jittered by up to a fifth.
+ChallengeTable buildChallengeTable(Random& random);
 
 inline constexpr int kKindRolls = 300;
 ChallengeKind kindOfRoll(int roll);

@@ -26,6 +26,11 @@ int getMasterForce(int CurrentForce, float offSetAngle) {
     return getScaleValue(CurrentForce, (kReferenceHalfWidth - halfWidth) * 100 / halfWidth);
 }
 
+Vec2 getMasterVector(Vec2 position, float offSetAngle) {
+    const Vec2 master = position * (kReferenceHalfWidth / (offSetAngle + kReferenceHalfWidth));
+    return {std::rint(master.x), std::rint(master.y)};
+}
+
 ForceTables GetForceArray(BaseForces base, float offSetAngle) {
     ForceTables tables = base == BaseForces::Challenge ? ForceTables{{480, 520, 560, 600, 640, 680, 720, 760},
                                                                      {300, 340, 380, 420},

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "batting/rules/hitting_windows.h"
+#include "engine/geometry.h"
 
 namespace tallowby {
 
@@ -26,6 +27,8 @@ int getScaleValue(int value, float scale);
 /// From the reference scale to a field that is `offSetAngle` wider, and back.
 int getCurrentForce(int MasterForce, float offSetAngle);
 int getMasterForce(int CurrentForce, float offSetAngle);
+/// A position on the reference scale, in whole units.
+Vec2 getMasterVector(Vec2 position, float offSetAngle);
 
 /// Alternative tables that follow the field's width, for tuning. The game plays with the defaults.
 enum class BaseForces { Challenge, Practice };

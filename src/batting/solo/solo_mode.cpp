@@ -20,7 +20,7 @@ SoloMode::SoloMode(Node& root, BattingRules rules, std::string exitWarning)
       view_(root, std::move(exitWarning)),
       innings_(root, view_, std::move(rules)),
       settingManager(root.attach<SettingManager>()) {
-    if (app().isDev()) view_.hud.attach<Configuration>(solo_layer::kPrompts);
+    if (app().isDev()) view_.hud.attach<HittingAreaConfiguration>(solo_layer::kPrompts);
     applyFourByThreeRule();
     listen(innings_.booked, [this](const Outcome& outcome) { afterBooking(outcome); });
     listen(settingManager.opening, [this] { innings_.interrupt(); });
@@ -31,13 +31,10 @@ SoloMode::SoloMode(Node& root, BattingRules rules, std::string exitWarning)
     });
     listen(view_.homeButton.clicked, [this] { Button_MainMenu(); });
     listen(view_.exit.yes.clicked, [this] { Button_ExitGame_Yes(); });
-    listen(view_.exit.no.clicked, [this] {
-        playClick();
-        closeExitPopup();
-    });
-    listen(view_.playerCardPanel.closeButton().clicked, [this] { closePlayerCard(); });
+    listen(view_.exit.no.clicked, [this] { Button_ExitGame_No(); });
+    listen(view_.playerCardPanel.closeButton().clicked, [this] { Button_ClosePlayerCardPanel(); });
     for (Popup* popup : {&view_.exit.ExitGamePopup, &view_.playerCardPanel})
-        listen(popup->opened, [] { AudioManager::instance().Play_PopupOpen(); });
+        listen(popup->opened, PopupSound);
     listen(view_.badge.clicked, [this] { Button_OpenPlayerCardPanel(); });
 }
 
@@ -60,9 +57,13 @@ void SoloMode::logSelectedBat() const {
         fmt::format("bat_{}", PlayerProfileManager::instance().SelectedBatIdValue()));
 }
 
-void SoloMode::onFrame() {
-    // Read by the frame, because the tutorial stops the physics steps while it waits for its tap.
+void SoloMode::onPhysicsStep() {
     if (app().input().takeBackPress()) onBackKey();
+}
+
+void SoloMode::onFrame() {
+    // The tutorial's frozen ball stops the physics steps, and the key must still get its answer.
+    if (frameTime().scale == 0) onPhysicsStep();
 }
 
 void SoloMode::onPause() {
@@ -86,6 +87,11 @@ void SoloMode::Button_ExitGame_Yes() {
     app().scenes().load(scene::kMainMenu);
 }
 
+void SoloMode::Button_ExitGame_No() {
+    playClick();
+    closeExitPopup();
+}
+
 void SoloMode::Button_OpenPlayerCardPanel() {
     playClick();
     if (!mayOpenPlayerCard()) return;
@@ -93,16 +99,9 @@ void SoloMode::Button_OpenPlayerCardPanel() {
     view_.playerCardPanel.show();
 }
 
-bool SoloMode::closeExitPopup() {
-    if (!view_.exit.ExitGamePopup.isActive()) return false;
-    view_.exit.ExitGamePopup.hide();
-    resumeUnlessCovered();
-    return true;
-}
-
-bool SoloMode::closePlayerCard() {
-    if (!view_.playerCardPanel.isActive()) return false;
-    view_.playerCardPanel.hide();
+bool SoloMode::closePanel(Popup& panel) {
+    if (!panel.isActive()) return false;
+    panel.hide();
     resumeUnlessCovered();
     return true;
 }

@@ -32,18 +32,21 @@ protected:
     void Button_MainMenu();
 
     /// Each closes its panel if that is open, and says whether it was.
-    bool closeExitPopup();
-    bool closePlayerCard();
+    bool closeExitPopup() { return closePanel(view_.exit.ExitGamePopup); }
+    bool Button_ClosePlayerCardPanel() { return closePanel(view_.playerCardPanel); }
     void toggleSettings();
 
     SoloView view_;
     SoloInnings innings_;
 
 private:
+    void onPhysicsStep() override;
     void onFrame() override;
 
     void Button_ExitGame_Yes();
+    void Button_ExitGame_No();
     void Button_OpenPlayerCardPanel();
+    bool closePanel(Popup& panel);
     void resumeUnlessCovered();
 
     SettingManager& settingManager;

@@ -14,24 +14,26 @@ constexpr float xValue = 0.1f;
 
 }  // namespace
 
-Configuration::Configuration(Node& parent, int layer) : Behaviour(parent), view_(parent, layer) {
-    listen(view_.showButton.clicked, [this] { ShowConfigScreen(); });
-    listen(view_.btnBack.clicked, [this] { HideConfigScreen(); });
+Configuration::Configuration(Node& panel) : Behaviour(panel), view_(TuningView::LoadReferences(panel)) {
+    AddListeners();
+}
+
+void Configuration::AddListeners() {
     listen(view_.btnSave.clicked, [this] { SaveData(); });
-    for (std::size_t i = 0; i < view_.columns.size(); ++i) {
-        AddListeners(view_.columns[i].max, &HITTINGAREA::startXmax, i);
-        AddListeners(view_.columns[i].min, &HITTINGAREA::startXmin, i);
+    listen(view_.btnBack.clicked, [this] { node().hide(); });
+    const auto bind = [this](Button& button, int ballNumber, float& limit, float step) {
+        listen(button.clicked, [this, ballNumber, &limit, step] {
+            limit += step;
+            OnUpdateValue(ballNumber);
+        });
+    };
+    for (int i = 0; i < kBallTypes; ++i) {
+        const TuningView::Column& column = view_.columns[i];
+        bind(column.max.up, i + 1, ballMaxX_[i], xValue);
+        bind(column.max.down, i + 1, ballMaxX_[i], -xValue);
+        bind(column.min.up, i + 1, ballMinX_[i], xValue);
+        bind(column.min.down, i + 1, ballMinX_[i], -xValue);
     }
-}
-
-void Configuration::AddListeners(const TuningView::Stepper& stepper, Limits limits, std::size_t typeIndex) {
-    listen(stepper.up.clicked, [=, this] { UpdateData(limits, typeIndex, xValue); });
-    listen(stepper.down.clicked, [=, this] { UpdateData(limits, typeIndex, -xValue); });
-}
-
-void Configuration::ShowConfigScreen() {
-    view_.configScreenObject.show();
-    SetDefaultData();
 }
 
 void Configuration::SetDefaultData() {
@@ -39,39 +41,65 @@ void Configuration::SetDefaultData() {
     try {
         copy_ = saved.empty() ? std::nullopt : std::optional(HITAREASETTING::parse(saved));
     } catch (const std::runtime_error& error) {
+        // With nothing to edit, the step buttons cannot write stale values into the live areas.
+        copy_.emplace();
         return logError("The saved hitting areas cannot be read: {}", error.what());
+    }
+    showArea();
+}
+
+void Configuration::showArea() {
+    const HITTINGAREA* area = areaOf(kTunedLevel);
+    if (!area) return;
+    std::copy_n(area->startXmax.begin(), kBallTypes, ballMaxX_.begin());
+    std::copy_n(area->startXmin.begin(), kBallTypes, ballMinX_.begin());
+    DisplayData();
+}
+
+void Configuration::OnUpdateValue(int ballNumber) {
+    UpdateData(ballNumber, kTunedLevel);
+}
+
+void Configuration::UpdateData(int ballNumber, std::size_t level) {
+    HITTINGAREA* area = areaOf(level);
+    if (!area) return;
+    if (isBallType(ballNumber)) {
+        area->startXmax[ballNumber - 1] = ballMaxX_[ballNumber - 1];
+        area->startXmin[ballNumber - 1] = ballMinX_[ballNumber - 1];
     }
     DisplayData();
 }
 
-void Configuration::UpdateData(Limits limits, std::size_t typeIndex, float step) {
-    if (HITTINGAREA* area = tunedArea()) (area->*limits)[typeIndex] += step;
-    DisplayData();
-}
-
-void Configuration::DisplayData() {
-    const HITTINGAREA* area = tunedArea();
-    if (!area) return;
-    for (std::size_t i = 0; i < view_.columns.size(); ++i) {
-        view_.columns[i].max.value.setText(fmt::format("{:.2f}", area->startXmax[i]));
-        view_.columns[i].min.value.setText(fmt::format("{:.2f}", area->startXmin[i]));
+void Configuration::DisplayData() const {
+    for (int i = 0; i < kBallTypes; ++i) {
+        view_.columns[i].max.value.setText(fmt::format("{:.2f}", ballMaxX_[i]));
+        view_.columns[i].min.value.setText(fmt::format("{:.2f}", ballMinX_[i]));
     }
 }
 
 void Configuration::SaveData() {
-    HITAREASETTING setting{areas()};
-    prefs().setString(kSavedAreas, setting.json());
-    HitAreaManager::instance().setHitAreaSetting(std::move(setting));
+    // Saving over an unreadable text replaces it by the areas in force.
+    if (!areaOf(kTunedLevel)) copy_.reset();
+    HITAREASETTING hitAreaSetting{areas()};
+    prefs().setString(kSavedAreas, hitAreaSetting.json());
+    HitAreaManager::instance().setHitAreaSetting(std::move(hitAreaSetting));
     copy_.reset();
+    showArea();
 }
 
 std::vector<HITTINGAREA>& Configuration::areas() {
     return copy_ ? copy_->hittingAreas : HitAreaManager::instance().hittingAreas();
 }
 
-HITTINGAREA* Configuration::tunedArea() {
+HITTINGAREA* Configuration::areaOf(std::size_t level) {
     std::vector<HITTINGAREA>& list = areas();
-    return list.size() > kTunedLevel && isComplete(list[kTunedLevel]) ? &list[kTunedLevel] : nullptr;
+    return level < list.size() && isComplete(list[level]) ? &list[level] : nullptr;
+}
+
+HittingAreaConfiguration::HittingAreaConfiguration(Node& hud, int layer)
+    : Behaviour(hud), configScreenObject(addTuningPanel(hud, layer)) {
+    configScreenObject.attach<Configuration>();
+    listen(addTuningButton(hud).clicked, [this] { ShowConfigScreen(); });
 }
 
 }  // namespace tallowby

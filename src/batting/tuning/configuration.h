@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
+#include "batting/rules/ball_flight.h"
 #include "batting/tuning/tuning_view.h"
 #include "player/config/static_json_data.h"
 
@@ -11,26 +13,41 @@ namespace tallowby {
 /// the live areas; after that each visit edits a copy of what was saved, which Save puts in force.
 class Configuration : public Behaviour {
 public:
-    Configuration(Node& parent, int layer);
+    explicit Configuration(Node& panel);
 
-    void ShowConfigScreen();
-    void HideConfigScreen() { view_.configScreenObject.hide(); }
+    /// Writes both limits of that ball type, from 1, into the area under edit.
+    void OnUpdateValue(int ballNumber);
 
 private:
-    using Limits = std::vector<float> HITTINGAREA::*;
+    void onShow() override { SetDefaultData(); }
 
-    void AddListeners(const TuningView::Stepper& stepper, Limits limits, std::size_t typeIndex);
+    void AddListeners();
     void SetDefaultData();
-    void UpdateData(Limits limits, std::size_t typeIndex, float step);
-    void DisplayData();
+    void showArea();
+    void UpdateData(int ballNumber, std::size_t level);
+    void DisplayData() const;
     void SaveData();
 
     std::vector<HITTINGAREA>& areas();
-    /// Null when the areas under edit have no complete one for level 1.
-    HITTINGAREA* tunedArea();
+    /// Null when the areas under edit have no complete one for that level.
+    HITTINGAREA* areaOf(std::size_t level);
 
     TuningView view_;
+    std::array<float, kBallTypes> ballMaxX_{};
+    std::array<float, kBallTypes> ballMinX_{};
     std::optional<HITAREASETTING> copy_;
+};
+
+/// The developer's button in the HUD, and the tuning panel that it opens.
+class HittingAreaConfiguration : public Behaviour {
+public:
+    HittingAreaConfiguration(Node& hud, int layer);
+
+    void ShowConfigScreen() { configScreenObject.show(); }
+    void HideConfigScreen() { configScreenObject.hide(); }
+
+private:
+    Node& configScreenObject;
 };
 
 }  // namespace tallowby

@@ -28,29 +28,35 @@ TuningView::Stepper addStepper(Node& sheet, int type, const char* limit, Vec2 at
 
 }  // namespace
 
-TuningView::TuningView(Node& parent, int layer)
-    : showButton(addHudButton(
-          parent, {.name = "ShowConfigScreen", .at = {206, 148}, .anchor = anchor::kTopLeft}, "icons/edit")),
-      configScreenObject(parent.add<Panel>({.name = "configScreenObject",
-                                            .at = {0, -10},
-                                            .size = {1040, 320},
-                                            .layer = layer,
-                                            .hidden = true})),
-      btnSave(configScreenObject.add<Button>({.name = "btnSave", .at = {110, 102}, .size = {200, 64}},
-                                             ButtonLook{theme::kGoldButton, "SAVE"})),
-      btnBack(configScreenObject.add<Button>({.name = "btnBack", .at = {-110, 102}, .size = {200, 64}},
-                                             ButtonLook{theme::kBlueButton, "BACK"})) {
-    Node& sheet = configScreenObject;
-    sheet.setBlocksPointer(true);
-    sheet.add<Text>({.at = {0, -126}}, "Hitting area of level 1", theme::kHeading);
-    sheet.add<Text>({.at = {-454, kMaxY}}, "Max X", theme::kLabel);
-    sheet.add<Text>({.at = {-454, kMinY}}, "Min X", theme::kLabel);
+TuningView TuningView::LoadReferences(Node& panel) {
+    panel.add<Text>({.at = {0, -126}}, "Hitting area of level 1", theme::kHeading);
+    panel.add<Text>({.at = {-454, kMaxY}}, "Max X", theme::kLabel);
+    panel.add<Text>({.at = {-454, kMinY}}, "Min X", theme::kLabel);
+    std::vector<Column> columns;
     for (int type = 1; type <= kBallTypes; ++type) {
         const float x = kFirstColumnX + kColumnPitch * static_cast<float>(type - 1);
-        sheet.add<Text>({.at = {x, -80}}, fmt::format("Ball {}", type), theme::kCaption);
+        Node& column = panel.add({.name = fmt::format("Ball-{}", type), .at = {x, 0}});
+        column.add<Text>({.at = {0, -80}}, fmt::format("Ball {}", type), theme::kCaption);
         columns.push_back(
-            {addStepper(sheet, type, "Max", {x, kMaxY}), addStepper(sheet, type, "Min", {x, kMinY})});
+            {addStepper(column, type, "Max", {0, kMaxY}), addStepper(column, type, "Min", {0, kMinY})});
     }
+    return {std::move(columns),
+            panel.add<Button>({.name = "btnSave", .at = {110, 102}, .size = {200, 64}},
+                              ButtonLook{theme::kGoldButton, "SAVE"}),
+            panel.add<Button>({.name = "btnBack", .at = {-110, 102}, .size = {200, 64}},
+                              ButtonLook{theme::kBlueButton, "BACK"})};
+}
+
+Node& addTuningPanel(Node& hud, int layer) {
+    auto& panel = hud.add<Panel>(
+        {.name = "configScreenObject", .at = {0, -10}, .size = {1040, 320}, .layer = layer, .hidden = true});
+    panel.setBlocksPointer(true);
+    return panel;
+}
+
+Button& addTuningButton(Node& hud) {
+    return addHudButton(hud, {.name = "ShowConfigScreen", .at = {206, 148}, .anchor = anchor::kTopLeft},
+                        "icons/edit");
 }
 
 }  // namespace tallowby

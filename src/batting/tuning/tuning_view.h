@@ -20,14 +20,17 @@ struct TuningView {
         Stepper min;
     };
 
-    TuningView(Node& parent, int layer);
+    /// Fills the panel with its controls.
+    static TuningView LoadReferences(Node& panel);
 
-    Button& showButton;
-    Panel& configScreenObject;
     /// By ball type, from 1.
     std::vector<Column> columns;
     Button& btnSave;
     Button& btnBack;
 };
+
+/// Empty and hidden.
+Node& addTuningPanel(Node& hud, int layer);
+Button& addTuningButton(Node& hud);
 
 }  // namespace tallowby

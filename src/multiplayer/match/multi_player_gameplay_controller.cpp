@@ -11,13 +11,6 @@
 #include "services/energy/energy_popup.h"
 
 namespace tallowby {
-namespace {
-
-void PopupSound() {
-    AudioManager::instance().Play_PopupOpen();
-}
-
-}  // namespace
 
 MultiPlayerGameplayController::MultiPlayerGameplayController(Node& root)
     : Behaviour(root),

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "contracts/analytics.h"
+#include "engine/app.h"
 #include "frame/audio_manager.h"
 #include "frame/toast.h"
 #include "player/clocks/timer_rewards_engine.h"
@@ -54,7 +55,10 @@ EnergyPopup::EnergyPopup(Node& parent, EnergyPopupKind kind, int layer)
             view_.showFullNotice();
         });
     }
-    listen(view_.freeCoinsButton.clicked, [] { wallet().AddCoins(kPracticeFreeCoins); });
+    listen(view_.freeCoinsButton.clicked, [] {
+        playClick();
+        wallet().AddCoins(kPracticeFreeCoins);
+    });
     if (kind_ == Practice) view_.secondOffer.setPrice(kPracticeRefillCoins);
 }
 
@@ -105,6 +109,10 @@ void EnergyPopup::Active_AdVideoButton() {
 
 bool EnergyPopup::beginRefill() const {
     playClick();
+    // A Challenge lets the notice on show run out, where the menu starts it over.
+    if (kind_ == Challenge && !platform().network().reachable() &&
+        ToastMessageHandler::instance().isShowing())
+        return false;
     return (!offersVideo(kind_) || requireNetwork()) && !wallet().IsEnergyFull();
 }
 
