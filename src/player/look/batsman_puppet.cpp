@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/draw/painter.h"
+#include "ui/graphics.h"
 
 namespace tallowby {
 namespace {
@@ -19,7 +20,17 @@ constexpr float kBatScale = 0.42f;
 constexpr Vec2 kBatSize{60, 300};
 constexpr Vec2 kBatGrip{30, 45};
 
+constexpr Vec2 kGlovesSize{28, 36};
+
 }  // namespace
+
+BatsmanPuppet::BatsmanPuppet(const Place& place, float unit)
+    : Node(place),
+      unit_(unit),
+      batObject(add<Image>({.name = "batObject",
+                            .size = kBatSize * kBatScale * unit,
+                            .pivot = {kBatGrip.x / kBatSize.x, kBatGrip.y / kBatSize.y}})),
+      gloves_(add<Image>({.size = kGlovesSize * unit})) {}
 
 void BatsmanPuppet::setLook(const BatsmanLook& look) {
     const bool known = look.skinGroup >= 0 && look.skinGroup < std::ssize(skinSprites);
@@ -34,7 +45,7 @@ void BatsmanPuppet::setLook(const BatsmanLook& look) {
     torso_ = piece("torso", {64, 98}, {32, 80});
     upperArm_ = piece("upper_arm", {26, 60}, {13, 13});
     forearm_ = piece("forearm", {22, 46}, {11, 8});
-    gloves_ = piece("gloves", {28, 36}, {14, 18});
+    gloves_.setPicture(piece("gloves", kGlovesSize, {}).picture);
     thigh_ = piece("thigh", {30, 74}, {15, 14});
     shin_ = piece("shin", {38, 72}, {18, 23});
     shoe_ = piece("shoe", {44, 22}, {15, 7});
@@ -42,7 +53,16 @@ void BatsmanPuppet::setLook(const BatsmanLook& look) {
 
 void BatsmanPuppet::setBat(int batId) {
     const int shown = batId >= 0 && batId < kBatCount ? batId : 0;
-    bat_ = {Picture::art("bats/" + std::to_string(shown)), {-kBatGrip * kBatScale, kBatSize * kBatScale}};
+    batObject.setPicture(Picture::art("bats/" + std::to_string(shown)));
+}
+
+void BatsmanPuppet::setPose(const Pose& pose) {
+    skeleton_ = solveSkeleton(pose);
+    for (Image* held : {&batObject, &gloves_}) {
+        held->setPosition(skeleton_.bat.joint * unit_);
+        held->setRotation(skeleton_.bat.degrees);
+        held->setScale(Vec2{1, skeleton_.bat.stretch});
+    }
 }
 
 void BatsmanPuppet::draw(Painter& painter) const {
@@ -71,8 +91,6 @@ void BatsmanPuppet::draw(Painter& painter) const {
     putArm(skeleton_.frontArm);
     put(head_, skeleton_.head);
     putArm(skeleton_.backArm);
-    put(bat_, skeleton_.bat);
-    put(gloves_, skeleton_.bat);
     painter.setState(figure);
 }
 

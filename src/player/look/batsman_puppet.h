@@ -7,16 +7,18 @@
 
 namespace tallowby {
 
+class Image;
+
 /// The batsman's pictures, hung on his skeleton.
 class BatsmanPuppet : public Node {
 public:
     /// `unit` is the size of a rig unit in canvas units.
-    BatsmanPuppet(const Place& place, float unit) : Node(place), unit_(unit) {}
+    BatsmanPuppet(const Place& place, float unit);
 
     /// A skin group or a bat that does not exist gives a default one.
     void setLook(const BatsmanLook& look);
     void setBat(int batId);
-    void setPose(const Pose& pose) { skeleton_ = solveSkeleton(pose); }
+    void setPose(const Pose& pose);
 
     void draw(Painter& painter) const override;
 
@@ -29,7 +31,10 @@ private:
 
     float unit_;
     Skeleton skeleton_;
-    Piece head_, torso_, upperArm_, forearm_, gloves_, thigh_, shin_, shoe_, bat_;
+    Piece head_, torso_, upperArm_, forearm_, thigh_, shin_, shoe_;
+    /// Children, and so in front of all the pieces.
+    Image& batObject;
+    Image& gloves_;
 };
 
 }  // namespace tallowby
