@@ -6,10 +6,6 @@
 
 namespace tallowby {
 
-void PopupSound() {
-    AudioManager::instance().Play_PopupOpen();
-}
-
 MenuNotices::MenuNotices(Node& root, GameManager& menu)
     : MenuComponent(root, menu),
       moreGames_(menu.stage().layer(MenuLayer::Notices)),

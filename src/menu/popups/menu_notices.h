@@ -5,8 +5,6 @@
 
 namespace tallowby {
 
-void PopupSound();
-
 /// The small popups that lower layers ask for: not enough, more games, and the bad-word notice.
 class MenuNotices : public MenuComponent {
 public:

@@ -2,7 +2,6 @@
 
 #include "engine/app.h"
 #include "frame/audio_manager.h"
-#include "menu/popups/menu_notices.h"
 #include "menu/shell/back_key.h"
 #include "menu/shell/navigation.h"
 
