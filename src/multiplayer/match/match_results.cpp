@@ -55,7 +55,7 @@ Task MatchResults::present(MatchResult result) {
     if (EconomyManager::instance().levelUpgrade) match_.view.LevelUpPanel.show();
     co_await seconds(1);
 
-    view.showPrize();
+    view.showPrize(true);
     co_await seconds(0.4);
     flyPrize(result);
     co_await seconds(1);
@@ -89,7 +89,7 @@ void MatchResults::flyPrize(MatchResult result) {
     const MatchResultView& view = match_.view.result;
     const Vec2 pot = view.rewardCoinsText.canvasPosition();
     const int toPlayer = coinsFor(result, CoinLauncher::kCoins);
-    view.rewardCoinsText.hide();
+    view.showPrize(false);
 
     CoinAdder& coinAdder = CoinAdder::instance();
     coinAdder.setEndPoint(EffectType::TYPE_COIN_INGAME, view.opponent.plate.frame);

@@ -15,7 +15,8 @@ constexpr float kCardY = 74;
 constexpr float kBannerLine = 58;
 constexpr float kBannerUp = 20;
 constexpr float kBannerDown = 100;
-constexpr float kBannerX = 270;
+/// Under the batsman, and clear of the window bars.
+constexpr float kBannerX = -468;
 constexpr Tween kBannerSlide{.seconds = 0.8, .ease = Ease::OutCubic};
 
 constexpr double kStarterSeconds = 3.6;
@@ -34,11 +35,11 @@ Node& addBanner(Node& layer, std::string name, std::string text, std::string ico
     style.gloss = 0.22f;
     auto& banner =
         layer.add({.at = {kBannerX, -kBannerLine}, .anchor = anchor::kBottom})
-            .add<Panel>({.name = std::move(name), .at = {0, kBannerDown}, .size = {400, 60}, .hidden = true},
+            .add<Panel>({.name = std::move(name), .at = {0, kBannerDown}, .size = {316, 60}, .hidden = true},
                         style);
-    banner.add<Image>({.at = {34, -6}, .size = {68, 68}, .anchor = anchor::kLeft}, std::move(icon))
+    banner.add<Image>({.at = {28, -4}, .size = {62, 62}, .anchor = anchor::kLeft}, std::move(icon))
         .attach<Flourish>(Flourish::Sway);
-    banner.add<Text>({.at = {28, -1}, .size = {310, 50}}, std::move(text), theme::kHeading);
+    banner.add<Text>({.at = {24, -1}, .size = {240, 50}}, std::move(text), theme::kHeading);
     return banner;
 }
 
@@ -79,10 +80,10 @@ void MatchHud::raiseBanner(Side side) const {
 
 void MatchHud::announceStarter() const {
     Node& plate = whosTurnFirstObj;
-    plate.setOpacity(1);
     plate.show();
     tweens::popIn(plate);
-    tweens::fade(plate, 0, {.seconds = 0.4, .delay = kStarterSeconds}, [&plate] { plate.hide(); });
+    plate.after(kStarterSeconds,
+                [&plate] { tweens::fade(plate, 0, {.seconds = 0.4}, [&plate] { plate.hide(); }); });
 }
 
 }  // namespace tallowby

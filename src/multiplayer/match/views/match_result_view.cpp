@@ -41,14 +41,14 @@ Text& addFigure(Node& parent, Place place, std::string icon, const TextStyle& st
     place.hidden = true;
     auto& text = parent.add<Text>(place, "", style);
     const float side = place.size.y * 1.15f;
-    text.add<Image>({.size = {side, side}, .anchor = anchor::kLeft, .pivot = anchor::kRight},
+    text.add<Image>({.at = {-4, 0}, .size = {side, side}, .anchor = anchor::kLeft, .pivot = anchor::kRight},
                     std::move(icon));
     return text;
 }
 
 Text& addTrayFigure(Node& tray, std::string name, float x, std::string icon) {
     return addFigure(tray, {.name = std::move(name), .at = {x, 0}, .size = {124, 46}}, std::move(icon),
-                     theme::kHeading);
+                     theme::kHeading.aligned(Align::Left));
 }
 
 Text& addPrize(Node& sheet) {
@@ -110,12 +110,13 @@ MatchResultView::MatchResultView(Node& root)
           addHeading(sheet, "drawTextHeading", "IT'S A DRAW", theme::kDisplay.colored(kWhite, theme::kSky)),
           addHeading(sheet, "loseTextHeading", "YOU LOSE",
                      theme::kDisplay.colored(rgb(0xffb3b0), theme::kRed))},
+      versus(sheet.add<Image>({.at = {0, kColumnY - 44}, .size = {110, 110}}, "icons/versus")),
       opponentLeftGameMessage(sheet.add<Text>(
           {.name = "opponentLeftGameMessage", .at = {kColumnX, -170}, .size = {280, 34}, .hidden = true},
           "Opponent left the match", theme::kLabel.sized(22).colored(theme::kGold))),
       tray(sheet.add<Panel>({.at = {0, 188}, .size = {kSheet.x - 72, 72}}, theme::kWell)),
-      XpIncreaseText(addTrayFigure(tray, "XpIncreaseText", -kTraySlot / 2 + 40, "icons/xp")),
-      coinsPaidText(addTrayFigure(tray, "coinsPaidText", kTraySlot / 2 + 40, "icons/coins")),
+      XpIncreaseText(addTrayFigure(tray, "XpIncreaseText", -kTraySlot / 2 + 30, "icons/xp")),
+      coinsPaidText(addTrayFigure(tray, "coinsPaidText", kTraySlot / 2 + 44, "icons/coins")),
       playerRewardRef(tray.add({.at = {kTraySlot + 84, -2}})),
       rewardCoinsText(addPrize(sheet)),
       bagImageGameOver(
@@ -131,7 +132,6 @@ MatchResultView::MatchResultView(Node& root)
         {.at = kBoardAt, .size = {LeaderBoardInGame::kSize.x, kSheet.y}, .layer = -1},
         BoardMode::Multiplayer);
     addWalletPills(TopBarPanel, {.at = {-214, 44}, .anchor = anchor::kTopRight});
-    sheet.add<Image>({.at = {0, kColumnY - 44}, .size = {110, 110}, .layer = -1}, "icons/versus");
     tray.add<Text>({.at = {92, 0}, .size = {140, 34}, .anchor = anchor::kLeft}, "REWARDS",
                    theme::kLabel.colored(theme::kPale));
 }
@@ -161,8 +161,9 @@ void MatchResultView::showXpGain(int xp) const {
                          });
 }
 
-void MatchResultView::showPrize() const {
-    popUp(rewardCoinsText);
+void MatchResultView::showPrize(bool shown) const {
+    versus.setActive(!shown);
+    shown ? popUp(rewardCoinsText) : rewardCoinsText.hide();
 }
 
 void MatchResultView::showCoinsPaid(int coins) const {
@@ -174,10 +175,12 @@ void MatchResultView::showBag(std::optional<int> kind) const {
     if (kind) bagPicture.setPicture(palette::bag(*kind));
     bagPicture.setActive(kind.has_value());
     noSlotNotice.setActive(!kind);
+    versus.hide();
     popUp(bagImageGameOver);
 }
 
 void MatchResultView::flyBagToPlayer(double seconds) const {
+    popUp(versus);
     tweens::moveOnCanvas(bagImageGameOver, playerRewardRef.canvasPosition(), {.seconds = seconds});
     tweens::scale(bagImageGameOver, kFlownBagScale, {.seconds = seconds});
 }

@@ -31,7 +31,8 @@ struct MatchResultView {
     void open(double buttonDelay) const;
     void decorate(MatchResult result) const;
     void showXpGain(int xp) const;
-    void showPrize() const;
+    /// The prize takes the middle of the sheet while it shows.
+    void showPrize(bool shown) const;
     void showCoinsPaid(int coins) const;
     /// With no kind, the notice that every slot is taken.
     void showBag(std::optional<int> kind) const;
@@ -45,6 +46,7 @@ struct MatchResultView {
     ResultColumn opponent;
     /// In the order of MatchResult.
     std::array<Node*, 3> headings;
+    Image& versus;
     Text& opponentLeftGameMessage;
     Panel& tray;
     Text& XpIncreaseText;

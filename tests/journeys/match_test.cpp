@@ -1,0 +1,184 @@
+#include "support/match_test.h"
+
+#include "contracts/pref_keys.h"
+
+namespace tallowby {
+namespace {
+
+using testing::ElementsAre;
+
+class MatchJourney : public MatchTest {
+protected:
+    void quit(HeadlessGame& game) {
+        game.tap("Button_IngameHome");
+        game.wait(0.4);
+        game.tap("Button_ExitGame_Yes");
+    }
+
+    /// The win's 15 XP then complete Ann's first level, which pays this.
+    static constexpr int kLevelCoins = 200;
+    void bringAnnCloseToALevel() {
+        ann.run([] { EconomyManager::instance().AddXp(10); });
+    }
+};
+
+TEST_F(MatchJourney, AWinPaysThePrizeAndBringsABagHome) {
+    playToResult(HitType::Six, HitType::Two);
+    ann.wait(5);
+    expectScoresAgree({ann, ben});
+    EXPECT_EQ(resultShownOn(ann), "win");
+    EXPECT_EQ(resultShownOn(ben), "lose");
+    EXPECT_TRUE(ann.sees("playerCrownObject") && ben.sees("opponentCrownObject"));
+    EXPECT_EQ(ann.text("XpIncreaseText"), "+15 XP");
+    EXPECT_EQ(ann.text("bagPicture"), "bags/common");
+    EXPECT_FALSE(ben.sees("bagImageGameOver"));
+    EXPECT_EQ(gainsOf(ann), (Gains{kPrize - kFee, -1, 0}));
+
+    for (HeadlessGame* game : {&ann, &ben}) {
+        const CareerTotals career = careerOf(*game);
+        EXPECT_EQ(game->text("playerFinalScoreText"), std::to_string(career.multiplayerRuns) + " Runs");
+        EXPECT_EQ(career.matchesPlayed, 1);
+        EXPECT_EQ(career.matchesWon, game == &ann);
+        EXPECT_EQ(walletOf(*game).masterXp(), game == &ann ? 15 : 5);
+        EXPECT_EQ(game->prefs().getInt(pref::kGamesFinished), 1);
+    }
+    goHome(ann);
+    goHome(ben);
+    EXPECT_EQ(gainsOf(ann), (Gains{kPrize - kFee, -1, 1}));
+    EXPECT_EQ(gainsOf(ben), (Gains{-kFee, -1, 0}));
+    EXPECT_THAT(eventsOf(ann, "game_count"), ElementsAre(R"({"Game_Count":"omp_lobby_1"})"));
+    EXPECT_THAT(eventsOf(ann, "matches_outcome"), ElementsAre(R"({"outcome":"multiplayer_1_win"})"));
+    EXPECT_THAT(eventsOf(ben, "matches_outcome"), ElementsAre(R"({"outcome":"multiplayer_1_Lose"})"));
+}
+
+TEST_F(MatchJourney, ADrawSharesThePrize) {
+    playToResult(HitType::Zero, HitType::Zero);
+    ann.wait(1);
+    expectScoresAgree({ann, ben});
+    EXPECT_EQ(resultShownOn(ann), "draw");
+    EXPECT_EQ(resultShownOn(ben), "draw");
+    // Ben leaves before his coins have flown, and Ann after.
+    ben.back();
+    settle(ben);
+    goHome(ann);
+    for (HeadlessGame* game : {&ann, &ben}) {
+        EXPECT_EQ(gainsOf(*game), (Gains{kPrize / 2 - kFee, -1, 0}));
+        EXPECT_EQ(walletOf(*game).masterXp(), 10);
+        EXPECT_EQ(careerOf(*game).matchesWon, 0);
+    }
+}
+
+TEST_F(MatchJourney, AQuitHandsTheOpponentTheWin) {
+    meet();
+    const std::string runs = batBall(ann, HitType::Two);
+    batBall(ben, HitType::Six);
+    awaitBall(ann);
+    quit(ben);
+    ann.waitFor("OpponentPlayerLeftPopup", 0.5);
+    EXPECT_FALSE(ann.sees("ball"));
+    ann.back();
+    ann.wait(0.2);
+    EXPECT_FALSE(ann.sees("ExitGamePopup"));
+
+    ann.wait(7);
+    EXPECT_EQ(resultShownOn(ann), "win");
+    EXPECT_TRUE(ann.sees("opponentLeftGameMessage"));
+    EXPECT_FALSE(ann.sees("Button_Rematch"));
+    goHome(ann);
+    EXPECT_EQ(gainsOf(ann), (Gains{kPrize - kFee, -1, 1}));
+    EXPECT_EQ(std::to_string(careerOf(ann).multiplayerRuns), runs);
+    EXPECT_EQ(careerOf(ann).matchesWon, 1);
+
+    EXPECT_EQ(ben.scene(), scene::kMainMenu);
+    EXPECT_EQ(gainsOf(ben), (Gains{-kFee, -1, 0}));
+    EXPECT_EQ(walletOf(ben).masterXp(), 0);
+    EXPECT_EQ(careerOf(ben).multiplayerRuns, 0);
+    EXPECT_EQ(careerOf(ben).matchesPlayed, 1);
+
+    // Nothing of that ending follows them into their next match.
+    startMatch(ben, ann);
+    playOut(awaitMatch(ben, ann), HitType::Two, HitType::Zero);
+    expectScoresAgree({ben, ann});
+    EXPECT_EQ(resultShownOn(ben), "win");
+}
+
+TEST_F(MatchJourney, AQuitDuringTheCountdownIsFollowedByNoBall) {
+    meet();
+    quit(ben);
+    EXPECT_FALSE(ann.waitUntil([&] { return ann.sees("ball"); }, 6));
+    EXPECT_EQ(resultShownOn(ann), "win");
+}
+
+TEST_F(MatchJourney, AWinWithEverySlotTakenPaysOnlyTheCoins) {
+    ann.run([] {
+        for (int slot = 0; slot < kSlotCount; ++slot) BagSlotManager::instance().AssignChestToInventory(1, 2);
+    });
+    playToResult();
+    ann.waitFor("noSlotNotice");
+    EXPECT_EQ(ann.prefs().getInt(pref::kMatchBagKind), -1);
+    goHome(ann);
+    EXPECT_EQ(gainsOf(ann), (Gains{kPrize - kFee, -1, kSlotCount}));
+}
+
+TEST_F(MatchJourney, TheResultWaitsForAnInterstitial) {
+    ann.prefs().setInt(pref::kGamesFinished, 9);
+    ann.prefs().setInt(pref::kNewUserGames, 9);
+    adsOf(ann).isPreAdsShow = false;
+    adsOf(ann).postAdsFrequencyCount = 1;
+    meet();
+    playOut({ann, ben}, HitType::Two, HitType::Zero);
+    ben.waitFor("Button_Rematch");
+    EXPECT_FALSE(ann.sees("GameOverPanel"));
+    ben.wait(0.5);
+    ben.tap("Button_Rematch");
+    ben.waitFor("playerRematchPopup");
+
+    watchAd(ann);
+    ann.waitFor("Button_Rematch");
+    EXPECT_EQ(resultShownOn(ann), "win");
+    EXPECT_TRUE(ann.sees("opponentRematchPopup:0"));
+}
+
+TEST_F(MatchJourney, ALevelsRewardIsPaidOnceByTheBackKey) {
+    bringAnnCloseToALevel();
+    playToResult();
+    EXPECT_TRUE(ann.sees("LevelUpPanel"));
+    EXPECT_EQ(ann.text("playerXpLevelText"), "2");
+    ben.waitFor("GameOverPanel");
+    EXPECT_EQ(ben.text("opponentXpLevelText"), "2");
+    ann.back();
+    goHome(ann);
+    killAndReturn(ann);
+    EXPECT_EQ(gainsOf(ann), (Gains{kLevelCoins + kPrize - kFee, -1, 1}));
+}
+
+TEST_F(MatchJourney, ALevelsRewardIsPaidOnceByAPause) {
+    bringAnnCloseToALevel();
+    playToResult();
+    ann.pause();
+    EXPECT_EQ(gainsOf(ann).coins, kLevelCoins - kFee);
+    EXPECT_FALSE(ann.sees("LevelUpPanel"));
+    killAndReturn(ann);
+    EXPECT_EQ(gainsOf(ann), (Gains{kLevelCoins + kPrize - kFee, -1, 1}));
+}
+
+/// Seconds into the result: it opens, the coins fly, are credited, the bag flies, all is done.
+class KilledWinner : public MatchJourney, public testing::WithParamInterface<double> {};
+
+TEST_P(KilledWinner, GetsEverythingOnce) {
+    bringAnnCloseToALevel();
+    playToResult();
+    ann.wait(GetParam());
+    for (int kills = 0; kills < 2; ++kills) {
+        killAndReturn(ann);
+        EXPECT_EQ(gainsOf(ann), (Gains{kLevelCoins + kPrize - kFee, -1, 1}));
+        EXPECT_EQ(walletOf(ann).level(), 2);
+        EXPECT_EQ(walletOf(ann).masterXp(), 5);
+        EXPECT_EQ(careerOf(ann).matchesWon, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundTheReward, KilledWinner, testing::Values(0, 2.3, 2.45, 4.1, 6));
+
+}  // namespace
+}  // namespace tallowby

@@ -1,0 +1,179 @@
+#include "contracts/pref_keys.h"
+#include "support/match_test.h"
+
+namespace tallowby {
+namespace {
+
+constexpr const char* kPeerAsks = "opponentRematchPopup:0";
+constexpr const char* kPeerLeft = "opponentRematchPopup:1";
+
+class RematchJourney : public MatchTest {
+protected:
+    static void ask(HeadlessGame& game) {
+        game.tap("Button_Rematch");
+        game.waitFor("playerRematchPopup");
+    }
+
+    /// Both end up on the main panel, having paid for the first match only.
+    void expectNoRematchCharged() {
+        for (HeadlessGame* game : {&ann, &ben}) {
+            if (game->sees("Button_MainMenu")) goHome(*game);
+            settle(*game);
+            EXPECT_EQ(game->prefs().getInt(pref::kRematchChargePending), 0);
+        }
+        EXPECT_EQ(gainsOf(ann), (Gains{kPrize - kFee, -1, 1}));
+        EXPECT_EQ(gainsOf(ben), kBensFirstMatch);
+    }
+
+    void expectBenToStartAndWin() {
+        const Duel rematch = awaitMatch(ann, ben);
+        EXPECT_EQ(&rematch.first, &ben);
+        playOut(rematch, HitType::Two, HitType::Zero);
+        expectScoresAgree(rematch);
+        EXPECT_EQ(resultShownOn(ben), "win");
+        EXPECT_EQ(resultShownOn(ann), "lose");
+    }
+
+    static constexpr Gains kBensFirstMatch{-kFee, -1, 0};
+};
+
+TEST_F(RematchJourney, AnAgreedOneChargesBothAndTheOtherSideStarts) {
+    playToOffer();
+    ask(ben);
+    ann.waitFor(kPeerAsks, 1);
+    ask(ann);
+    awaitMatch(ann, ben);
+    EXPECT_EQ(gainsOf(ann), (Gains{kPrize - 2 * kFee, -2, 1}));
+    EXPECT_EQ(gainsOf(ben), (Gains{-2 * kFee, -2, 0}));
+
+    expectBenToStartAndWin();
+    // The second result has completed a level for both.
+    constexpr int kLevelCoins = 200;
+    for (HeadlessGame* game : {&ann, &ben}) {
+        game->wait(2);
+        game->tap("Button_ClaimReward");
+        goHome(*game);
+        EXPECT_EQ(gainsOf(*game).coins, kLevelCoins + kPrize - 2 * kFee);
+        EXPECT_EQ(gainsOf(*game).bags, 1);
+        EXPECT_EQ(careerOf(*game).matchesPlayed, 2);
+    }
+}
+
+TEST_F(RematchJourney, BothMayAskInTheSameMoment) {
+    playToOffer();
+    for (HeadlessGame* game : {&ann, &ben}) game->tap("Button_Rematch");
+    expectBenToStartAndWin();
+}
+
+TEST_F(RematchJourney, ARefusalGivesTheChargeBack) {
+    playToOffer();
+    ask(ben);
+    EXPECT_EQ(gainsOf(ben), (Gains{-2 * kFee, -2, 0}));
+    goHome(ann);
+    EXPECT_TRUE(ben.sees(kPeerLeft));
+    EXPECT_EQ(gainsOf(ben), kBensFirstMatch);
+    expectNoRematchCharged();
+}
+
+TEST_F(RematchJourney, AskingSomeoneWhoHasGoneCostsNothing) {
+    playToOffer();
+    goHome(ann);
+    ask(ben);
+    EXPECT_TRUE(ben.sees(kPeerLeft));
+    EXPECT_EQ(gainsOf(ben), kBensFirstMatch);
+    expectNoRematchCharged();
+}
+
+TEST_F(RematchJourney, AnOfferThatRunsOutIsARefusal) {
+    playToOffer();
+    EXPECT_EQ(ann.text("rematch_Text"), "30");
+    ask(ben);
+    ann.wait(27);
+    EXPECT_TRUE(ann.sees("Button_Rematch"));
+    ben.waitFor(kPeerLeft, 3);
+    EXPECT_FALSE(ann.sees("Button_Rematch") || ann.sees(kPeerAsks));
+    expectNoRematchCharged();
+}
+
+TEST_F(RematchJourney, LeavingWhileTheEnergyFliesGivesItBack) {
+    playToOffer();
+    ben.tap("Button_Rematch");
+    ben.wait(0.3);
+    ben.tap("Button_MainMenu");
+    ann.wait(2);
+    EXPECT_FALSE(ann.sees(kPeerAsks));
+    expectNoRematchCharged();
+}
+
+TEST_F(RematchJourney, AcceptingAfterTheAskerHasLeftChargesNeither) {
+    playToOffer();
+    ask(ben);
+    goHome(ben);
+    ask(ann);
+    ann.waitFor(kPeerLeft, 3);
+    expectNoRematchCharged();
+}
+
+TEST_F(RematchJourney, ALostConnectionGivesTheChargeBackAtHome) {
+    playToOffer();
+    ask(ben);
+    ben.net(false);
+    ben.wait(2);
+    ben.net(true);
+    expectNoRematchCharged();
+}
+
+/// Seconds after the press: the energy flies, and the packet has gone out.
+class KilledAsker : public RematchJourney, public testing::WithParamInterface<double> {};
+
+TEST_P(KilledAsker, IsRefundedOnce) {
+    playToOffer();
+    ben.tap("Button_Rematch");
+    ben.wait(GetParam());
+    EXPECT_EQ(gainsOf(ben), (Gains{-2 * kFee, -2, 0}));
+    killAndReturn(ben);
+    killAndReturn(ben);
+    expectNoRematchCharged();
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundTheCharge, KilledAsker, testing::Values(0.05, 2));
+
+TEST_F(RematchJourney, OneThatHasBegunIsNotRefundedByAKill) {
+    playToOffer();
+    ask(ben);
+    ask(ann);
+    awaitMatch(ann, ben);
+    killAndReturn(ben);
+    EXPECT_EQ(gainsOf(ben), (Gains{-2 * kFee, -2, 0}));
+    ann.waitFor("winTextHeading", 30);
+}
+
+TEST_F(RematchJourney, NoneIsOfferedToAPlayerWhoCannotPay) {
+    playToResult();
+    ben.run([] { EconomyManager::instance().ReduceCoins(EconomyManager::instance().coins() - kFee + 1); });
+    ann.waitFor("Button_Rematch");
+    EXPECT_TRUE(ben.sees("Button_MainMenu"));
+    EXPECT_FALSE(ben.sees("Button_Rematch"));
+}
+
+TEST_F(RematchJourney, TheEnergyPopupLeadsOnToItForOneEnergyOrElseHome) {
+    playToOffer();
+    for (HeadlessGame* game : {&ann, &ben}) {
+        game->run([] { EconomyManager::instance().ReduceEnergy(EconomyManager::instance().energy()); });
+        game->tap("Button_Rematch");
+        game->waitFor("EnergyFillPopup", 1);
+        game->wait(0.5);
+    }
+    ben.tap("Button_Get1Energy");
+    ben.tap("DeActive_EnergyFillPopUp");
+    ann.waitFor(kPeerAsks, 1);
+    EXPECT_EQ(walletOf(ben).energy(), 0);
+    EXPECT_EQ(gainsOf(ben).coins, -kFee);
+
+    ann.tap("DeActive_EnergyFillPopUp");
+    ann.waitForScene(scene::kMainMenu, 1);
+    ben.waitFor(kPeerLeft, 1);
+}
+
+}  // namespace
+}  // namespace tallowby
