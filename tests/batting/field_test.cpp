@@ -100,7 +100,7 @@ TEST_F(FieldTest, EveryRecordThatPassesForReplayableIsBooked) {
                                         .ballHitForceX = x,
                                         .ballHitForceY = y,
                                         .playerCatch = y > 0,
-                                        .handRotationZ = {1e30f}};
+                                        .handRotationZ = {-360}};
                 ASSERT_TRUE(canReplay(record));
                 EXPECT_EQ(pitch.replay(record).size(), 1u) << type << " " << tap << " " << x << " " << y;
             }

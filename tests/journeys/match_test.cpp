@@ -15,6 +15,18 @@ protected:
         game.tap("Button_ExitGame_Yes");
     }
 
+    /// Ben is ahead on runs, and both innings have been complete on his device for a while.
+    void batTheLastBallOffline() {
+        meet();
+        for (int ball = 1; ball <= 6; ++ball) {
+            leaveBall(ann);
+            awaitBall(ben);
+            if (ball == 6) ben.net(false);
+            batBall(ben, HitType::Two);
+        }
+        ben.wait(6);
+    }
+
     /// The win's 15 XP then complete Ann's first level, which pays this.
     static constexpr int kLevelCoins = 200;
     void bringAnnCloseToALevel() {
@@ -107,6 +119,23 @@ TEST_F(MatchJourney, AQuitDuringTheCountdownIsFollowedByNoBall) {
     quit(ben);
     EXPECT_FALSE(ann.waitUntil([&] { return ann.sees("ball"); }, 6));
     EXPECT_EQ(resultShownOn(ann), "win");
+}
+
+TEST_F(MatchJourney, ALastBallPlayedOfflineCountsOnceThePeerHasIt) {
+    batTheLastBallOffline();
+    ben.net(true);
+    ben.waitFor("GameOverPanel");
+    ann.waitFor("GameOverPanel");
+    expectScoresAgree({ann, ben});
+    EXPECT_EQ(resultShownOn(ben), "win");
+    EXPECT_EQ(resultShownOn(ann), "lose");
+}
+
+TEST_F(MatchJourney, ALastBallThatNeverReachesThePeerMakesNoSecondWinner) {
+    batTheLastBallOffline();
+    ann.waitFor("winTextHeading");
+    ben.waitFor("NetworkLostPanel");
+    EXPECT_EQ(gainsOf(ben), (Gains{-kFee, -1, 0}));
 }
 
 TEST_F(MatchJourney, AWinWithEverySlotTakenPaysOnlyTheCoins) {

@@ -91,6 +91,7 @@ TEST_F(RematchJourney, AnOfferThatRunsOutIsARefusal) {
     ann.wait(27);
     EXPECT_TRUE(ann.sees("Button_Rematch"));
     ben.waitFor(kPeerLeft, 3);
+    ann.frame();
     EXPECT_FALSE(ann.sees("Button_Rematch") || ann.sees(kPeerAsks));
     expectNoRematchCharged();
 }

@@ -66,6 +66,9 @@ public:
     /// A pause of the peer that came while the result was on screen.
     std::optional<GameLeft> gameLeftData;
 
+    /// The peer has asked for what it missed, and has been sent it.
+    Event<> peerCaughtUp;
+
     // For the matchmaking screen.
     Event<> opponentJoined;
     /// `oppenentPlayerData` has arrived.

@@ -88,6 +88,7 @@ void PacketDispatch::resend(const DataLost& request) {
         logDebug("send Message Lost data{}", text);
         client_.connection.send(text);
     }
+    client_.peerCaughtUp.raise();
     MatchLink* match = MatchLink::find();
     if (match && request.packetId == 0 && client_.numbering.sendDataCounter() == 0) {
         match->PlayerDataSendWhenStop();

@@ -61,7 +61,7 @@ void MatchTurns::onOwnBall(const Outcome& outcome) {
     match_.view.hud.lightUp(Side::Opponent);
     relayClient().SendPlayerData(MessageId::gameData);
     changingSides_.replace(after(kChangeSidesSeconds, [this] { showTurn(Side::Opponent); }));
-    if (order_.isComplete()) finishAfter(kResultAfterOwnBall);
+    if (order_.isComplete()) finishOnceHeard();
 }
 
 void MatchTurns::onReplayedBall(const Outcome& outcome) {
@@ -79,6 +79,12 @@ void MatchTurns::showTurn(Side side) {
     match_.view.hud.raiseBanner(side);
     field.kit.ChangeMyColor(side == Side::Player);
     field.batsman.setBat(side == Side::Player ? match_.link.selecetedBatId : readyMatchData().batID);
+}
+
+void MatchTurns::finishOnceHeard() {
+    if (relayClient().Connected()) return finishAfter(kResultAfterOwnBall);
+    // A peer that never hears this ball wins by forfeit, so runs must not make a second winner here.
+    listen(relayClient().peerCaughtUp, [this] { finishAfter(kResultAfterOwnBall); });
 }
 
 void MatchTurns::finishAfter(double seconds) {

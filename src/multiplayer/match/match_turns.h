@@ -27,6 +27,7 @@ private:
     void onReplayedBall(const Outcome& outcome);
     /// Puts that side's batsman at the crease, under his banner.
     void showTurn(Side side);
+    void finishOnceHeard();
     void finishAfter(double seconds);
     void stop();
 

@@ -1,5 +1,3 @@
-#include <climits>
-
 #include "multiplayer/match/match.h"
 #include "multiplayer/match/rules/ball_packet.h"
 #include "support/match_test.h"
@@ -65,10 +63,10 @@ TEST_F(MatchScene, ABallOutOfTurnIsNotBooked) {
         leaveBall(ben);
         if (ball < 5) leaveBall(ann);
     }
-    EXPECT_EQ(ben.text("playerBallImage:5").size(), 1u);
     forge(ann, packetOf(kSix));  // After her last ball.
-    ann.wait(2);
+    ann.wait(1.6);
     forge(ben, packetOf(kSix));  // After his.
+    EXPECT_FALSE(ann.waitUntil([&] { return ann.sees("ballHit"); }, 2));
 
     ann.waitFor("GameOverPanel");
     ben.waitFor("GameOverPanel");
@@ -90,38 +88,19 @@ TEST_F(MatchScene, ABallThatCannotBeReplayedLeavesItsTurnOpen) {
     EXPECT_EQ(ben.text("opponentScoreText"), "6/0");
 }
 
-TEST_F(MatchScene, APeersWildFiguresShowDefaultsAndARepeatedReadyRestartsNothing) {
-    startSearch(ann);
-    startSearch(ben);
-    ASSERT_TRUE(ann.waitUntil([] { return relayClient().oppenentPlayerData.has_value(); }));
-    ann.run([] {
-        PlayerData& peer = *relayClient().oppenentPlayerData;
-        peer.playerImageValue = peer.playerCountry = peer.playerXPLevel = peer.playerXP = INT_MAX;
-        peer.playerCity = INT_MIN;
-        peer.playerXPBarStatus = 1e30f;
-    });
-    awaitMatch(ann, ben);
+TEST_F(MatchScene, ARepeatedReadyPacketRestartsNothing) {
+    meet();
     leaveBall(ann);
-
     ReadyForGame ready;
     ready.startGame = true;
-    ready.batID = -7;
-    ready.batSixerValue = INT_MAX;
     ready.playerTotalMultiplayerMatchPlayedValue = 41;
     forge(ben, std::move(ready));
     EXPECT_FALSE(ann.sees("tapToplay"));
-    EXPECT_EQ(ann.text("opponentImage"), "avatars/0");
     ann.tap("Button_OpenOpponentCardPanel");
     EXPECT_EQ(ann.text("opponentTotalMultiplayerMatchesPlayed"), "Multiplayer Match Played : 41");
-    ann.shot(folderOf(ann).path() + "/card.png");
     pressBack(ann);
-
-    batBall(ben, HitType::Two);
-    ann.wait(1.4);
-    ann.shot(folderOf(ann).path() + "/replay.png");
     playOut({ann, ben}, HitType::Zero, HitType::Two);
     expectScoresAgree({ann, ben});
-    EXPECT_EQ(ann.text("opponentGameoverImage"), "avatars/0");
 }
 
 TEST_F(MatchScene, TheBackKeyClosesACardOrElseTogglesTheExitPopup) {

@@ -68,10 +68,10 @@ MatchNotices::MatchNotices(Node& root)
       OpponentPlayerLeftPopup(
           addVerdict(root, overlay("OpponentPlayerLeftPopup", kResult),
                      {"icons/trophy", "Opponent left", "Your opponent has left the match, so you win!"}, 0)),
-      NetworkLostPanel(addVerdict(root, overlay("NetworkLostPanel", kLostNetwork),
-                                  {"icons/no_network", "Connection lost",
-                                   "The connection did not come back, so this match cannot go on."},
-                                  50)),
+      NetworkLostPanel(addVerdict(
+          root, overlay("NetworkLostPanel", kLostNetwork),
+          {"icons/no_network", "Connection lost", "The connection did not come back, so this match is over."},
+          50)),
       closeNetworkButton(NetworkLostPanel.body().add<Button>(
           {.name = "Button_CloseNetworkPopup", .at = {0, 110}, .size = {280, 80}},
           ButtonLook{theme::kGoldButton, "HOME", "icons/home"})) {}

@@ -60,9 +60,9 @@ Text& addPrize(Node& sheet) {
 }
 
 Node& addNoSlotNotice(Node& badge) {
-    auto& notice = badge.add<Panel>({.name = "noSlotNotice", .size = {320, 190}}, theme::kCard);
+    auto& notice = badge.add<Panel>({.name = "noSlotNotice", .size = {300, 190}}, theme::kCard);
     notice.add<Image>({.at = {0, -42}, .size = {84, 84}}, "icons/warning");
-    notice.add<Text>({.at = {0, 38}, .size = {290, 70}}, "No free bag slot", theme::kHeading.sized(36));
+    notice.add<Text>({.at = {0, 38}, .size = {270, 70}}, "No free bag slot", theme::kHeading.sized(36));
     return notice;
 }
 
@@ -132,7 +132,7 @@ MatchResultView::MatchResultView(Node& root)
         {.at = kBoardAt, .size = {LeaderBoardInGame::kSize.x, kSheet.y}, .layer = -1},
         BoardMode::Multiplayer);
     addWalletPills(TopBarPanel, {.at = {-214, 44}, .anchor = anchor::kTopRight});
-    tray.add<Text>({.at = {92, 0}, .size = {140, 34}, .anchor = anchor::kLeft}, "REWARDS",
+    tray.add<Text>({.at = {80, 0}, .size = {130, 34}, .anchor = anchor::kLeft}, "REWARDS",
                    theme::kLabel.colored(theme::kPale));
 }
 

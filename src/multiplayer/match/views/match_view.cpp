@@ -21,7 +21,7 @@ MatchView::MatchView(Node& root)
       result(root),
       rematch(result),
       LevelUpPanel(root.add(overlay("LevelUpPanel", kLevelUp))),
-      exit(root, kExit, "Your opponent will win the match, and your entry fee stays spent.") {
+      exit(root, kExit, "Your opponent will win, and you will lose your entry fee.") {
     announcer.tapToplay.show();
 }
 
