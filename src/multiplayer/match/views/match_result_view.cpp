@@ -128,9 +128,9 @@ MatchResultView::MatchResultView(Node& root)
       button_MainMenu(buttonPanel.add<Button>({.name = "Button_MainMenu", .at = {-273, 0}, .size = {210, 80}},
                                               ButtonLook{theme::kBlueButton, "HOME", "icons/home"})) {
     GameOverPanel.setBlocksPointer(true);
-    GameOverPanel.add<LeaderBoardInGame>(
-        {.at = kBoardAt, .size = {LeaderBoardInGame::kSize.x, kSheet.y}, .layer = -1},
-        BoardMode::Multiplayer);
+    GameOverPanel.add<LeaderBoardInGame>({.at = kBoardAt, .size = {LeaderBoardInGame::kSize.x, kSheet.y}},
+                                         BoardMode::Multiplayer);
+    winParticale.setLayer(1);
     addWalletPills(TopBarPanel, {.at = {-214, 44}, .anchor = anchor::kTopRight});
     tray.add<Text>({.at = {80, 0}, .size = {130, 34}, .anchor = anchor::kLeft}, "REWARDS",
                    theme::kLabel.colored(theme::kPale));
