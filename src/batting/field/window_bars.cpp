@@ -7,12 +7,20 @@
 namespace tallowby {
 namespace {
 
-constexpr float kBarY = 4.38f * WorldSpace::kUnit;
-constexpr float kBarHeight = 32;
+constexpr float kBarY = 4.3f * WorldSpace::kUnit;
+constexpr float kBarHeight = 46;
 constexpr float kBeamHeight = 170;
 constexpr float kBeamRest = 0.75f;
 /// Configured windows may be of any width; what is drawn of one is bounded.
 constexpr float kWidestBar = 1680;
+constexpr Vec2 kBallTagAt{90, 322};
+
+Text& addBallTag(Node& bars) {
+    Node& tag = bars.add<Panel>({.at = kBallTagAt, .size = {140, 34}, .hidden = true}, theme::kPill);
+    tag.add<Image>({.at = {19, 0}, .size = {26, 26}, .anchor = anchor::kLeft}, "icons/ball");
+    return tag.add<Text>({.name = "textBallNumber", .at = {14, 0}, .size = {92, 30}}, "",
+                         theme::kLabel.sized(21));
+}
 
 }  // namespace
 
@@ -20,11 +28,10 @@ WindowBars::WindowBars(const Place& place)
     : Node(place),
       visualBarObjects{addBar(0, HitType::Six, "6"), addBar(1, HitType::Three, "3"),
                        addBar(2, HitType::Two, "2")},
-      textBallNumber(
-          add<Text>({.name = "textBallNumber", .at = {40, kBarY + 12}}, "", theme::kLabel.sized(20))),
+      textBallNumber(addBallTag(*this)),
       clickBallObjects(add({.name = "clickBallObjects", .at = {0, kBarY}, .layer = 1, .hidden = true})),
       tapRing_(clickBallObjects.add<Image>({.size = {46, 46}}, "effects/ring")) {
-    clickBallObjects.add<Image>({.at = {0, 28}, .size = {34, 34}}, "icons/arrow_up");
+    clickBallObjects.add<Image>({.at = {0, 36}, .size = {30, 30}}, "icons/arrow_up");
 }
 
 WindowBars::Bar WindowBars::addBar(int index, HitType type, const char* label) {
@@ -38,12 +45,13 @@ WindowBars::Bar WindowBars::addBar(int index, HitType type, const char* label) {
                                    .stretch = stretch::kWidth},
                                   beamOf(color));
     beam.setOpacity(kBeamRest);
-    panel.add<Text>({}, label, theme::kLabel.sized(22));
+    panel.add<Text>({}, label, theme::kHeading.sized(36));
     return {type, panel, beam};
 }
 
 void WindowBars::showWindows(int ballType, const HittingWindows& windows) {
     textBallNumber.setText("Ball :  " + std::to_string(ballType));
+    textBallNumber.parent()->show();
     clickBallObjects.hide();
     const std::array spans{windows.six, windows.three, windows.two};
     for (std::size_t i = 0; i < spans.size(); ++i) {
