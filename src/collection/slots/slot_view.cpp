@@ -13,10 +13,14 @@ constexpr Vec2 kBagSize{116, 87};
 constexpr float kFootRow = 50;
 constexpr std::string_view kBeat = "beat";
 
-constexpr BoxStyle kEmptySlot{.top = theme::kInk.withAlpha(0.62f),
+constexpr BoxStyle kEmptySlot{.top = rgb(0x101f68),
+                              .bottom = rgb(0x1d3a9e),
                               .radius = 20,
                               .border = 3,
-                              .borderColor = theme::kPale.withAlpha(0.3f)};
+                              .borderColor = theme::kInk,
+                              .lip = 7,
+                              .lipColor = rgb(0x13246b),
+                              .shadow = 5};
 /// By state.
 constexpr std::array kSlotStyles{kEmptySlot, theme::kCard, theme::kGreenButton, theme::kGoldButton};
 
@@ -46,7 +50,7 @@ SlotView::SlotView(const Place& place)
           {.name = "unlockStateOpenNowDiamondValueText", .at = {50, kFootRow}, .size = {36, 28}}, "",
           theme::kLabel.sized(22))) {
     emptyTextObject.add<Image>({.at = kBagAt + Vec2{0, -8}, .size = kBagSize}, "bags/empty");
-    emptyTextObject.add<Text>({.at = {0, kFootRow - 2}, .size = {132, 26}}, "Win a bag", theme::kCaption);
+    emptyTextObject.add<Text>({.at = {0, kFootRow - 6}, .size = {132, 26}}, "Win a bag", theme::kCaption);
 
     stateObject[1]->add<Text>({.at = {-30, kFootRow}, .size = {72, 28}}, "Open now", theme::kLabel.sized(16));
     stateObject[1]->add<Image>({.at = {21, kFootRow}, .size = {26, 26}}, "icons/diamond");

@@ -22,8 +22,8 @@ void addCrowdLife(Node& stadium) {
         delay += kSecondsBetweenCameras;
     }
 
-    const std::vector<Vec2> round{{30, 0}, {110, -14}, {130, 10}, {60, 18}};
-    stadium.add({.anchor = {0.5f, 0.19f}})
+    const std::vector<Vec2> round{{40, 0}, {84, -10}, {96, 10}, {56, 16}};
+    stadium.add({.anchor = {0.02f, 0.18f}})
         .add<Image>({.at = round.back(), .size = {112, 56}}, "field/blimp")
         .attach<UIWayPointManager>(round, 7.f);
 }

@@ -64,7 +64,7 @@ void addLargeLogo(Node& parent) {
 
 MainPanelView::MainPanelView(Node& panel)
     : stadium(addMenuStadium(panel)),
-      characterCamera(panel.add({.name = "characterCamera", .at = {-90, -174}, .anchor = anchor::kBottom})),
+      characterCamera(panel.add({.name = "characterCamera", .at = {-226, -174}, .anchor = anchor::kBottom})),
       batsman(characterCamera.add<BatsmanFigure>({}, 420.f)),
       leftColumn(addColumn(panel, anchor::kLeft, kMargin, 300)),
       modes(addColumn(panel, anchor::kRight, -kMargin, ModeButton::kSize.x)),
@@ -91,7 +91,7 @@ MainPanelView::MainPanelView(Node& panel)
     addCrowdLife(stadium);
     addLimelight(characterCamera);
     addTravellingStar(challengeButton.face());
-    leftColumn.add<Image>({.at = {6, -184}, .size = {320, 160}}, "ui/logo")
+    panel.add<Image>({.at = {44, -176}, .size = {360, 180}}, "ui/logo")
         .attach<Flourish>(Flourish::Bob, 4.f, 3.f);
 }
 
