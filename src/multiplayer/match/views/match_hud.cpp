@@ -45,7 +45,7 @@ Node& addBanner(Node& layer, std::string name, std::string text, std::string ico
 
 Text& addStarterText(Node& layer) {
     auto& plate = layer.add<Panel>(
-        {.name = "whosTurnFirstObj", .at = {0, 110}, .size = {560, 72}, .hidden = true}, kHudPlate);
+        {.name = "whosTurnFirstObj", .at = {0, -172}, .size = {560, 68}, .hidden = true}, kHudPlate);
     return plate.add<Text>({.name = "whosTurnFirstText", .size = {520, 56}}, "", theme::kNumber.sized(38));
 }
 

@@ -62,15 +62,15 @@ MatchNotices::MatchNotices(Node& root)
     : plaaseWaittext(addPleaseWait(root)),
       waittingForOpponentpopup(addStatusCard(
           root, "waittingForOpponentpopup",
-          {"icons/clock", "Waiting for opponent", "The match is yours if they don't come back."})),
+          {"icons/clock", "WAITING FOR OPPONENT", "The match is yours if they don't come back."})),
       reConnectingpopup(addStatusCard(root, "reConnectingpopup",
-                                      {"icons/wifi", "Reconnecting...", "Check your internet connection."})),
+                                      {"icons/wifi", "RECONNECTING...", "Check your internet connection."})),
       OpponentPlayerLeftPopup(
           addVerdict(root, overlay("OpponentPlayerLeftPopup", kResult),
-                     {"icons/trophy", "Opponent left", "Your opponent has left the match, so you win!"}, 0)),
+                     {"icons/trophy", "OPPONENT LEFT", "Your opponent has left the match, so you win!"}, 0)),
       NetworkLostPanel(addVerdict(
           root, overlay("NetworkLostPanel", kLostNetwork),
-          {"icons/no_network", "Connection lost", "The connection did not come back, so this match is over."},
+          {"icons/no_network", "CONNECTION LOST", "The connection did not come back, so this match is over."},
           50)),
       closeNetworkButton(NetworkLostPanel.body().add<Button>(
           {.name = "Button_CloseNetworkPopup", .at = {0, 110}, .size = {280, 80}},

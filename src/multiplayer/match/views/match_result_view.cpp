@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "backend/leaderboard/leader_board_in_game.h"
+#include "batting/field/run_colors.h"
 #include "batting/hud/announcer.h"
 #include "collection/looks/palette.h"
 #include "engine/tweens.h"
@@ -19,21 +20,28 @@ using namespace match_layer;
 constexpr Vec2 kSheetAt{-236, 8};
 constexpr Vec2 kSheet{756, 490};
 constexpr Vec2 kBoardAt{388, 8};
-constexpr float kColumnX = 224;
-constexpr float kColumnY = -34;
+constexpr float kColumnX = 212;
+constexpr float kColumnY = -40;
 constexpr float kButtonsY = 306;
 constexpr float kTraySlot = 190;
 constexpr float kFlownBagScale = 0.3f;
+constexpr int kOverConfetti = 1;
 
 Node* addHeading(Node& sheet, std::string name, std::string text, const TextStyle& style) {
     return &sheet.add<Text>(
-        {.name = std::move(name), .at = {0, 4}, .size = {600, 120}, .anchor = anchor::kTop, .hidden = true},
+        {.name = std::move(name), .at = {0, -2}, .size = {600, 120}, .anchor = anchor::kTop, .hidden = true},
         std::move(text), style.sized(80));
 }
 
+Node& addColumn(Node& sheet, float x, Color color) {
+    Node& column = sheet.add({.at = {x, kColumnY}});
+    column.add<Panel>({.at = {0, 14}, .size = {292, 340}}, tileOf(color, 22));
+    return column;
+}
+
 Text& addFinalScore(Node& column, std::string name) {
-    return column.add<Panel>({.at = {0, 142}, .size = {236, 58}}, theme::kWell)
-        .add<Text>({.name = std::move(name), .size = {220, 52}}, "", theme::kNumber.sized(38));
+    return column.add<Panel>({.at = {0, 143}, .size = {264, 58}}, theme::kWell)
+        .add<Text>({.name = std::move(name), .size = {240, 54}}, "", theme::kNumber.sized(44));
 }
 
 /// A figure with an icon on its left.
@@ -73,10 +81,10 @@ void popUp(Node& node) {
 
 }  // namespace
 
-ResultColumn::ResultColumn(Node& sheet, const std::string& side, float x)
-    : column(sheet.add({.at = {x, kColumnY}})),
+ResultColumn::ResultColumn(Node& sheet, const std::string& side, float x, Color color)
+    : column(addColumn(sheet, x, color)),
       rays(
-          addWinnerRays(column, {.name = side + "Rays", .at = {0, -50}, .size = {310, 310}, .hidden = true})),
+          addWinnerRays(column, {.name = side + "Rays", .at = {0, -40}, .size = {270, 270}, .hidden = true})),
       plate(column,
             {side + "NameGameoverText", side + "XpLevelText", side + "GameoverXPBarStatusImage",
              side + "GameoverImage"},
@@ -102,19 +110,19 @@ MatchResultView::MatchResultView(Node& root)
     : GameOverPanel(root.add<Curtain>(overlay("GameOverPanel", kResult))),
       TopBarPanel(root.add(overlay("TopBarPanel", kTopBar))),
       energyPill(addEnergyPill(TopBarPanel, {.at = {166, 44}, .anchor = anchor::kTopLeft})),
-      sheet(GameOverPanel.add<Panel>({.at = kSheetAt, .size = kSheet})),
-      player(sheet, "player", -kColumnX),
-      opponent(sheet, "opponent", kColumnX),
+      sheet(GameOverPanel.add<Panel>({.at = kSheetAt, .size = kSheet, .layer = kOverConfetti})),
+      player(sheet, "player", -kColumnX, rgb(0x2f7bf0)),
+      opponent(sheet, "opponent", kColumnX, rgb(0xd92f4a)),
       headings{
           addHeading(sheet, "winTextHeading", "YOU WIN!", theme::kDisplay),
           addHeading(sheet, "drawTextHeading", "IT'S A DRAW", theme::kDisplay.colored(kWhite, theme::kSky)),
           addHeading(sheet, "loseTextHeading", "YOU LOSE",
                      theme::kDisplay.colored(rgb(0xffb3b0), theme::kRed))},
-      versus(sheet.add<Image>({.at = {0, kColumnY - 44}, .size = {110, 110}}, "icons/versus")),
+      versus(sheet.add<Image>({.at = {0, kColumnY}, .size = {124, 124}}, "icons/versus")),
       opponentLeftGameMessage(sheet.add<Text>(
-          {.name = "opponentLeftGameMessage", .at = {kColumnX, -170}, .size = {280, 34}, .hidden = true},
-          "Opponent left the match", theme::kLabel.sized(22).colored(theme::kGold))),
-      tray(sheet.add<Panel>({.at = {0, 188}, .size = {kSheet.x - 72, 72}}, theme::kWell)),
+          {.name = "opponentLeftGameMessage", .at = {kColumnX, -174}, .size = {270, 34}, .hidden = true},
+          "Opponent left the match", theme::kLabel.sized(22))),
+      tray(sheet.add<Panel>({.at = {0, 188}, .size = {kSheet.x - 40, 68}}, theme::kWell)),
       XpIncreaseText(addTrayFigure(tray, "XpIncreaseText", -kTraySlot / 2 + 30, "icons/xp")),
       coinsPaidText(addTrayFigure(tray, "coinsPaidText", kTraySlot / 2 + 44, "icons/coins")),
       playerRewardRef(tray.add({.at = {kTraySlot + 84, -2}})),
@@ -124,13 +132,14 @@ MatchResultView::MatchResultView(Node& root)
       bagPicture(bagImageGameOver.add<Image>(wholeParent("bagPicture"))),
       noSlotNotice(addNoSlotNotice(bagImageGameOver)),
       winParticale(addConfettiRain(GameOverPanel, "winParticale")),
-      buttonPanel(GameOverPanel.add({.name = "buttonPanel", .at = {kSheetAt.x, kButtonsY}, .hidden = true})),
+      buttonPanel(GameOverPanel.add(
+          {.name = "buttonPanel", .at = {kSheetAt.x, kButtonsY}, .layer = kOverConfetti, .hidden = true})),
       button_MainMenu(buttonPanel.add<Button>({.name = "Button_MainMenu", .at = {-273, 0}, .size = {210, 80}},
                                               ButtonLook{theme::kBlueButton, "HOME", "icons/home"})) {
     GameOverPanel.setBlocksPointer(true);
-    GameOverPanel.add<LeaderBoardInGame>({.at = kBoardAt, .size = {LeaderBoardInGame::kSize.x, kSheet.y}},
-                                         BoardMode::Multiplayer);
-    winParticale.setLayer(1);
+    GameOverPanel.add<LeaderBoardInGame>(
+        {.at = kBoardAt, .size = {LeaderBoardInGame::kSize.x, kSheet.y}, .layer = kOverConfetti},
+        BoardMode::Multiplayer);
     addWalletPills(TopBarPanel, {.at = {-214, 44}, .anchor = anchor::kTopRight});
     tray.add<Text>({.at = {80, 0}, .size = {130, 34}, .anchor = anchor::kLeft}, "REWARDS",
                    theme::kLabel.colored(theme::kPale));

@@ -11,7 +11,7 @@ namespace tallowby {
 
 /// One player on the result screen.
 struct ResultColumn {
-    ResultColumn(Node& sheet, const std::string& side, float x);
+    ResultColumn(Node& sheet, const std::string& side, float x, Color color);
 
     void show(const PlayerSummary& player, int runs) const;
     void setWinner(bool won) const;

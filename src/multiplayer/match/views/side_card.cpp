@@ -6,9 +6,9 @@
 namespace tallowby {
 namespace {
 
-constexpr Vec2 kScoreAt{50, 20};
+constexpr Vec2 kScoreAt{48, 17};
 constexpr Vec2 kBatAt{-228, 44};
-constexpr float kWaitingOpacity = 0.72f;
+constexpr BoxStyle kVeil{.top = theme::kInk.withAlpha(0.36f), .radius = kHudPlate.radius};
 /// From a booking until the next ball has about run its course.
 constexpr double kTurnSeconds = 5;
 constexpr std::string_view kMask = "MASK";
@@ -29,11 +29,18 @@ std::string named(Side side, std::string_view widget) {
 }
 
 ScorePanel& addScore(Node& card, Side side) {
-    card.add<Panel>(wholeParent(), kHudPlate);
-    return card.add<ScorePanel>(
+    BoxStyle plate = kHudPlate;
+    plate.top = blend(colorOf(side), theme::kInk, 0.3f);
+    plate.bottom = blend(colorOf(side), theme::kInk, 0.62f);
+    plate.border = 3;
+    plate.borderColor = theme::kInk;
+    card.add<Panel>(wholeParent(), plate);
+    auto& score = card.add<ScorePanel>(
         {.at = placed(kScoreAt, side), .size = ScorePanel::kSize},
         ScorePanelNames{named(side, "ScoreText"), named(side, "OverText"), named(side, "BallImage")},
         blend(colorOf(side), theme::kInk, 0.15f));
+    score.setStyle({.top = theme::kInk, .radius = 18});
+    return score;
 }
 
 }  // namespace
@@ -45,22 +52,25 @@ SideCard::SideCard(const Place& place, Side side)
             {named(side, "NameText"), named(side, "XPText"), named(side, "XPBarStatusImage"),
              named(side, "Image")},
             side == Side::Player ? PlayerPlate::Layout::Header : PlayerPlate::Layout::MirroredHeader),
+      veil_(face().add<Panel>(wholeParent(), kVeil)),
       border_(face().add<Panel>(
           {.name = side == Side::Player ? "turnNotifier:0" : "turnNotifier:1",
            .size = {8, 8},
            .stretch = stretch::kBoth,
            .hidden = true},
-          BoxStyle{.top = kWhite.withAlpha(0), .radius = 24, .border = 5, .borderColor = theme::kGold})),
+          BoxStyle{.top = kWhite.withAlpha(0), .radius = 24, .border = 5, .borderColor = kWhite})),
       sweep_(face().add<Panel>(
           {.at = {0, 11}, .size = {kSize.x - 40, 7}, .anchor = anchor::kBottom, .hidden = true},
-          theme::barFill(colorOf(side)))),
-      bat_(face().add<Image>({.at = placed(kBatAt, side), .size = {50, 50}, .hidden = true}, "icons/bat")) {}
+          theme::barFill(theme::kGold))),
+      bat_(face().add<Image>({.at = placed(kBatAt, side), .size = {50, 50}, .hidden = true}, "icons/bat")) {
+    veil_.setOpacity(0);
+}
 
 void SideCard::setBatting(bool batting) {
     for (Node* cue : std::array<Node*, 3>{&border_, &sweep_, &bat_}) cue->setActive(batting);
-    const float from = face().opacity();
-    tween({.seconds = 0.4, .id = kMask},
-          [this, from, batting](float t) { face().setOpacity(mix(from, batting ? 1 : kWaitingOpacity, t)); });
+    tween({.seconds = 0.4, .id = kMask}, [this, from = veil_.opacity(), batting](float t) {
+        veil_.setOpacity(mix(from, batting ? 0.f : 1.f, t));
+    });
     if (!batting) {
         stopTween(kBar);
         return stopTween(kBorder);
@@ -69,7 +79,7 @@ void SideCard::setBatting(bool batting) {
     tween({.seconds = kTurnSeconds, .ease = Ease::Linear, .id = kBar},
           [this](float t) { sweep_.setFill(t); });
     tween({.seconds = 0.5, .ease = Ease::InOutSine, .loop = Loop::Yoyo, .id = kBorder},
-          [this](float t) { border_.setOpacity(mix(1.f, 0.45f, t)); });
+          [this](float t) { border_.setTint(blend(theme::kGold, kWhite, 0.6f * t)); });
 }
 
 }  // namespace tallowby

@@ -22,6 +22,7 @@ public:
     PlayerPlate plate;
 
 private:
+    Panel& veil_;
     Panel& border_;
     Panel& sweep_;
     Image& bat_;
