@@ -1,11 +1,16 @@
 #include "batting/challenge/challenge_result_views.h"
 
+#include "backend/leaderboard/leader_board_in_game.h"
 #include "engine/tweens.h"
 
 namespace tallowby {
 namespace {
 
 constexpr Vec2 kEnergyIcon{52, 52};
+
+void addLeaderBoard(const ResultView& result) {
+    result.beside.add<LeaderBoardInGame>({.size = LeaderBoardInGame::kSize}, BoardMode::Challenge);
+}
 
 PlayAgainRow addPlayAgainRow(const ResultView& result, float homeX, std::string name, std::string label,
                              float x, std::string hollowName) {
@@ -42,12 +47,13 @@ void PlayAgainRow::setInteractable(bool interactable) const {
 }
 
 ChallengeWonView::ChallengeWonView(Node& root, const SoloView& scene, int coins)
-    : result(root, scene, {"ChallengeCompletePanel", "challengeComplete", "Challenge won!", true}),
+    : result(root, scene, {"ChallengeCompletePanel", "challengeComplete", "CHALLENGE WON!"}),
       buttons(addPlayAgainRow(result, -150, "Button_NextChallenge", "NEXT", 110, "darkCompleteEnergy")),
       gameOver_XPIncreaseText(result.footer.add<Text>({.name = "gameOver_XPIncreaseText", .at = {-72, 0}}, "",
                                                       theme::kHeading.sized(28))),
       coinRefImage(
           result.footer.add<Image>({.name = "coinRefImage", .at = {62, 0}, .size = {44, 44}}, "icons/coin")) {
+    addLeaderBoard(result);
     result.footer.add<Image>({.at = {-150, 0}, .size = {44, 44}}, "icons/xp");
     result.footer.add<Text>({.at = {120, 0}}, "+" + std::to_string(coins), theme::kNumber.sized(28));
     result.player.frame.add<Image>({.at = {-38, -2}, .size = {64, 64}, .anchor = anchor::kTop}, "icons/crown")
@@ -65,7 +71,7 @@ void ChallengeWonView::showXpGain(int xp) {
 }
 
 ChallengeLostView::ChallengeLostView(Node& root, const SoloView& scene)
-    : result(root, scene, {"GameOverPanel", "gameOver", "Challenge lost", true}),
+    : result(root, scene, {"GameOverPanel", "gameOver", "CHALLENGE LOST"}),
       buttons(addPlayAgainRow(result, -385, "Button_Retry", "RETRY", 345, "darkFailedEnergy")),
       shortfallText(result.footer.add<Text>({.size = {400, 40}}, "", theme::kLabel.colored(theme::kPale))),
       reviveButton(addOfferButton(result, "RewardAdsExtraChance", theme::kPurpleButton, "icons/video",
@@ -73,7 +79,9 @@ ChallengeLostView::ChallengeLostView(Node& root, const SoloView& scene)
       reviveText(addOfferText(reviveButton, "reviveText")),
       reviveContinueButton(addOfferButton(result, "AddExtraBallAndWicket", theme::kGreenButton, "icons/play",
                                           "TAP TO PLAY ON")),
-      reviveContiueText(addOfferText(reviveContinueButton, "reviveContiueText")) {}
+      reviveContiueText(addOfferText(reviveContinueButton, "reviveContiueText")) {
+    addLeaderBoard(result);
+}
 
 void ChallengeLostView::showShortfall(int runs) const {
     shortfallText.setText(std::to_string(runs) + (runs == 1 ? " run" : " runs") + " short of the target");

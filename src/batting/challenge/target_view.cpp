@@ -36,7 +36,7 @@ TargetView::TargetView(Node& root, const SoloView& solo, const ChallengesList& t
                                           .stretch = stretch::kBoth,
                                           .layer = solo_layer::kPrompts,
                                           .hidden = true},
-                                         PopupLook{.size = {720, 440}, .title = "Your challenge"})),
+                                         PopupLook{.size = {720, 440}, .title = "YOUR CHALLENGE"})),
       startButton(
           challengeTextPopup.body().add<Button>({.name = "StartGame", .at = {0, 148}, .size = {300, 84}},
                                                 ButtonLook{theme::kGoldButton, "START", "icons/play"})),

@@ -5,7 +5,7 @@ namespace tallowby {
 ExitPopupView::ExitPopupView(Node& parent, int layer, std::string warning)
     : ExitGamePopup(parent.add<Popup>(
           {.name = "ExitGamePopup", .stretch = stretch::kBoth, .layer = layer, .hidden = true},
-          PopupLook{.size = {640, 380}, .title = "Leave the game?"})),
+          PopupLook{.size = {640, 380}, .title = "LEAVE THE GAME?"})),
       yes(ExitGamePopup.body().add<Button>(
           {.name = "Button_ExitGame_Yes", .at = {-140, 112}, .size = {240, 80}},
           ButtonLook{theme::kRedButton, "LEAVE", "icons/home"})),

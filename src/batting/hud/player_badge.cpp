@@ -72,7 +72,7 @@ Button& addHudButton(Node& parent, Place place, std::string icon) {
 }
 
 Image& addWinnerRays(Node& parent, const Place& place) {
-    return addSunburst(parent, place, theme::kGold);
+    return addSunburst(parent, place, rgb(0xbfe8ff));
 }
 
 }  // namespace tallowby

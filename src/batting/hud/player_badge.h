@@ -60,7 +60,7 @@ public:
 /// A square blue HUD button with an icon.
 Button& addHudButton(Node& parent, Place place, std::string icon);
 
-/// Slowly turning golden rays, to stand behind a winner.
+/// Slowly turning rays, to stand behind a winner. They are pale: gold turns muddy over blue.
 Image& addWinnerRays(Node& parent, const Place& place);
 
 }  // namespace tallowby

@@ -18,6 +18,8 @@ struct PracticeView {
     Text& bestScoreText;
 
     ResultView result;
+    Image& resultFlag;
+    Text& resultSideText;
     Text& resultBestText;
     Button& homeButton;
     Button& retryButton;

@@ -39,7 +39,7 @@ void addDiagram(Node& sheet) {
 TutorialInningsView::TutorialInningsView(Node& root)
     : lastStepFTUE(root.add<Popup>(
           {.name = "lastStepFTUE", .stretch = stretch::kBoth, .layer = solo_layer::kPrompts, .hidden = true},
-          PopupLook{.size = {740, 480}, .title = "How to bat"})),
+          PopupLook{.size = {740, 480}, .title = "HOW TO BAT"})),
       gotIt(lastStepFTUE.body().add<Button>({.name = "CompletedFTUE", .at = {0, 172}, .size = {300, 80}},
                                             ButtonLook{theme::kGoldButton, "GOT IT", "icons/check"})),
       SecondFTUE(root.add({.name = "SecondFTUE", .layer = solo_layer::kPrompts, .hidden = true})),

@@ -9,12 +9,13 @@ struct ResultLook {
     /// The start of the names of the texts and pictures: "gameOver".
     std::string prefix;
     std::string title;
-    /// The card then stands to the left of the board.
-    bool withLeaderBoard = false;
 };
 
-/// The end of an innings: a title, a card with the player and his runs, and a row for buttons.
+/// The end of an innings: a title, a card with the player and his runs, room beside it for the mode's
+/// own, and a row for buttons.
 struct ResultView {
+    static constexpr Vec2 kBesideSize{460, 390};
+
     ResultView(Node& root, const SoloView& sceneView, const ResultLook& look);
 
     /// Fills the card from the local player as he stands now.
@@ -28,7 +29,7 @@ struct ResultView {
     Node& panel;
     Particles& confettiRain;
     Node& content;
-    Node& ribbon;
+    Image& ribbon;
     Panel& card;
     Image& rays;
     PlayerPlate player;
@@ -36,6 +37,7 @@ struct ResultView {
     /// The strip under the runs, for what the innings earned.
     Node& footer;
     Particles& confettiBlast;
+    Node& beside;
 };
 
 }  // namespace tallowby
