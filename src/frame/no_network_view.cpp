@@ -10,7 +10,7 @@ constexpr int kAboveOtherPopups = 800;
 NoNetworkView::NoNetworkView(Node& root)
     : noNetworkPopup(root.add<Popup>(
           {.name = "noNetworkPopup", .stretch = stretch::kBoth, .layer = kAboveOtherPopups, .hidden = true},
-          PopupLook{.size = {680, 450}, .title = "No connection"})),
+          PopupLook{.size = {680, 450}, .title = "NO CONNECTION"})),
       retryButton(
           noNetworkPopup.body().add<Button>({.name = "Button_Retry", .at = {155, 148}, .size = {280, 84}},
                                             ButtonLook{theme::kGoldButton, "RETRY", "icons/retry"})),

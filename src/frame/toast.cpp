@@ -8,10 +8,11 @@ namespace {
 
 constexpr double kToastSeconds = 1;
 constexpr int kAboveTheScene = 1000;
-constexpr BoxStyle kToastBox{.top = rgb(0x060c2c).withAlpha(0.96f),
+constexpr BoxStyle kToastBox{.top = kWhite,
+                             .bottom = rgb(0xdfe8ff),
                              .radius = 34,
                              .border = 3,
-                             .borderColor = theme::kGold,
+                             .borderColor = theme::kInk,
                              .shadow = 10};
 
 }  // namespace
@@ -24,7 +25,8 @@ ToastView::ToastView(Node& root)
                                          .layer = kAboveTheScene,
                                          .hidden = true},
                                         kToastBox)),
-      toastText(ToastMessagePopup.add<Text>({.name = "toastText", .size = {750, 56}}, "", theme::kBody)) {}
+      toastText(ToastMessagePopup.add<Text>({.name = "toastText", .size = {750, 56}}, "",
+                                            theme::kBody.colored(theme::kInk))) {}
 
 void ToastMessageHandler::Show_ToastMessage(std::string_view message) {
     view_.toastText.setText(std::string(message) + ".");

@@ -26,7 +26,7 @@ constexpr std::array kBats{"bats/15", "bats/9", "bats/12"};
 
 Image& addStage(Node& film) {
     addBackdrop(film);
-    addSunburst(film, {.at = {-300, 20}, .size = {760, 760}}, theme::kGold.withAlpha(0.35f));
+    addSunburst(film, {.at = {-300, 20}, .size = {760, 760}}, theme::kSky.withAlpha(0.6f));
     film.add<Image>({.at = {-480, 110}, .size = {210, 210}}, "icons/stumps");
     film.add<Image>({.at = {290, -60}, .size = {560, 280}}, "ui/logo")
         .attach<Flourish>(Flourish::Bob, 6.f, 2.4f);

@@ -20,6 +20,8 @@ struct Step {
 };
 
 constexpr float kStepWidth = 140;
+/// The winner's name stands above most of his neighbours.
+constexpr float kWinnerNameWidth = 190;
 constexpr std::array kSteps{Step{3, 144, 108, 88, rgb(0xe08a4c)}, Step{2, -144, 146, 88, rgb(0xc4d2ec)},
                             Step{1, 0, 196, 112, theme::kGold}};
 
@@ -44,7 +46,7 @@ void addStep(Node& podium, const Step& step) {
 void addWinner(Node& winners, const Step& step, const BoardRow& row, BoardMode mode) {
     Node& winner = winners.add(onFloor({step.x, -step.height}, {kStepWidth, step.portrait + 64}));
     addPortrait(winner, onFloor({0, -64}, {step.portrait, step.portrait}), row);
-    winner.add<Text>(onFloor({0, -32}, {kStepWidth - 4, 28}), row.name,
+    winner.add<Text>(onFloor({0, -32}, {step.rank == 1 ? kWinnerNameWidth : kStepWidth - 4, 28}), row.name,
                      theme::kLabel.sized(22).colored(row.isMine ? theme::kGold : kWhite));
     winner.add<Text>(onFloor({0, -6}, {kStepWidth - 4, 26}), figureText(row, mode),
                      theme::kLabel.sized(20).colored(theme::kPale));

@@ -67,7 +67,7 @@ RevealView::RevealView(Node& panel)
       hint_(panel.add<Text>({.name = "revealHint", .size = {420, 60}}, "")),
       backButton_(panel.add<Button>({.name = "Close_BagOpenPanel", .at = {0, 312}, .size = {320, 76}},
                                     ButtonLook{.box = theme::kGoldButton, .label = "CONTINUE"})) {
-    flash_.setTint(theme::kGold);
+    flash_.setTint(theme::kSky);
     hint_.attach<Flourish>(Flourish::Pulse, 0.06f);
 }
 

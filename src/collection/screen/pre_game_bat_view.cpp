@@ -5,9 +5,9 @@
 namespace tallowby {
 namespace {
 
-constexpr Vec2 kCardAt{-196, 0};
-constexpr float kCardZoom = 1.16f;
-constexpr float kDetailsZoom = 1.66f;
+constexpr Vec2 kCardAt{-212, -4};
+constexpr float kCardZoom = 1.44f;
+constexpr float kDetailsZoom = 1.74f;
 constexpr Vec2 kEnergySize{66, 66};
 
 Image& addEnergySpot(Button& playButton) {
@@ -25,16 +25,16 @@ Image& addEnergySpot(Button& playButton) {
 PreGameBatView::PreGameBatView(Node& batArea, Button& play)
     : playButton(play),
       sheet(batArea.add<Panel>(wholeParent())),
-      rays(sheet.add<palette::Rays>({.at = kCardAt, .size = {440, 440}}, kWhite)),
+      rays(sheet.add<palette::Rays>({.at = kCardAt, .size = {480, 480}}, kWhite)),
       cardImage(sheet.add<BatFace>({.name = "cardImage", .at = kCardAt, .size = BatFace::kSize * kCardZoom})),
       details(sheet.add<BatDetails>(
-          {.at = {152, 26},
+          {.at = {176, -22},
            .size = Vec2{BatDetails::kSize.x, BatDetails::kHeightWithoutButton} * kDetailsZoom},
           BatDetailsNames{})),
       darkEnergyObj(addEnergySpot(playButton)),
       energyObj(darkEnergyObj.add<Image>({.name = "energyObj", .size = kEnergySize, .hidden = true},
                                          "icons/energy")) {
-    sheet.add<Text>({.at = {152, -142}, .size = {360, 48}}, "YOUR BAT", theme::kNumber.sized(36));
+    sheet.add<Text>({.at = {176, -196}, .size = {360, 52}}, "YOUR BAT", theme::kNumber.sized(42));
 }
 
 void PreGameBatView::present(const Bat& bat) const {

@@ -18,7 +18,7 @@ ScreenFrame& addMenuSettings(Node& panel) {
 InningsSettingsView::InningsSettingsView(Node& root, int layer)
     : SettingPanel(
           root.add<Popup>({.name = "SettingPanel", .stretch = stretch::kBoth, .layer = layer, .hidden = true},
-                          PopupLook{.size = {560, 540}, .title = "Settings"})),
+                          PopupLook{.size = {560, 540}, .title = "SETTINGS"})),
       closePanel(SettingPanel.add<Button>({.name = "closePanel", .stretch = stretch::kBoth, .layer = -1})),
       resumeButton(SettingPanel.body().add<Button>(
           {.name = "OpenNCloseSettingPanel", .at = {0, 196}, .size = {320, 80}},

@@ -15,9 +15,9 @@ constexpr Vec2 kCardSize{198, 270};
 Node& addStage(Node& panel) {
     panel.add<Curtain>(wholeParent());
     Node& stage = panel.add({});
-    addSunburst(stage, {.at = kMedalAt, .size = {720, 720}}, theme::kGold.withAlpha(0.45f));
+    addSunburst(stage, {.at = kMedalAt, .size = {720, 720}}, theme::kPurple);
     stage.add<Image>({.at = kMedalAt, .size = {520, 520}}, "effects/glow")
-        .setTint(theme::kAmber.withAlpha(0.7f));
+        .setTint(rgb(0xff8ad8).withAlpha(0.8f));
     return stage;
 }
 

@@ -14,7 +14,7 @@ Popup& addPopup(Node& panel, bool closable) {
                                    PopupLook{.size = {780, 430},
                                              .title = closable ? "NEW VERSION" : "UPDATE REQUIRED",
                                              .closeButton = closable ? "btnClose" : ""});
-    addSunburst(popup.body(), {.at = kIconAt, .size = {310, 310}}, theme::kGold.withAlpha(0.6f));
+    addSunburst(popup.body(), {.at = kIconAt, .size = {310, 310}}, theme::kSky);
     popup.body()
         .add<Image>({.at = kIconAt, .size = {170, 170}}, "ui/app_icon")
         .add<Image>({.at = {-10, -14}, .size = {76, 76}, .anchor = anchor::kBottomRight}, "icons/upgrade")
