@@ -42,7 +42,8 @@ HeadlessGame& logInAsGuest(HeadlessGame& game, const std::string& name) {
 }
 
 HeadlessGame& followMenuTutorial(HeadlessGame& game, int country) {
-    for (const char* step : {"FirstStepFunction", "tapOnPlayOffButton", "SecondStepFunction"}) press(game, step);
+    for (const char* step : {"FirstStepFunction", "tapOnPlayOffButton", "SecondStepFunction"})
+        press(game, step);
     press(game, "countrySelectButton:" + std::to_string(country));
     press(game, "overselectbutton");
     press(game, "nextButton");

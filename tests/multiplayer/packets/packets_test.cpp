@@ -53,9 +53,10 @@ TEST(Packets, ABallHasItsWireFormWithAndWithoutHandAngles) {
     ball.ballPosX = -3.14159265f;
     ball.ballHit = ball.isBallBouns = true;
     ball.rotationHandZ = 12.5f;
-    const std::string head = R"({"packetId":2,"messegeID":1,"ballNumber":4,"ballHitForceX":1000,)"
-                             R"("ballHitForceY":-60,"ballHitType":"Two","ballPosX":-3.141593,"ballHit":true,)"
-                             R"("playerCatch":false,"rotationHandZ":12.5,"isBallBouns":true,"handRotationZ":)";
+    const std::string head =
+        R"({"packetId":2,"messegeID":1,"ballNumber":4,"ballHitForceX":1000,)"
+        R"("ballHitForceY":-60,"ballHitType":"Two","ballPosX":-3.141593,"ballHit":true,)"
+        R"("playerCatch":false,"rotationHandZ":12.5,"isBallBouns":true,"handRotationZ":)";
     expectWireForm(ball, head + "{}}");
     ball.handRotationZ = {0, 0.15f, 1e-7f};
     expectWireForm(ball, head + R"({"0":0,"1":0.15,"2":1e-07}})");
@@ -73,8 +74,9 @@ TEST(Packets, TheSmallKindsHaveTheirWireForms) {
     ready.batID = 3;
     ready.playerTotalMultiplayerMatchWinValue = 4;
     ready.playerTotalMultiplayerMatchPlayedValue = 9;
-    expectWireForm(ready, R"({"packetId":0,"messegeID":3,"startGame":true,"batSixerValue":20,"batID":3,)"
-                          R"("playerTotalMultiplayerMatchWinValue":4,"playerTotalMultiplayerMatchPlayedValue":9})");
+    expectWireForm(ready,
+                   R"({"packetId":0,"messegeID":3,"startGame":true,"batSixerValue":20,"batID":3,)"
+                   R"("playerTotalMultiplayerMatchWinValue":4,"playerTotalMultiplayerMatchPlayedValue":9})");
     expectWireForm(Rematch(), R"({"packetId":0,"messegeID":2,"ReMatch":false})");
     expectWireForm(DataLost(), R"({"lostId":0,"messegeID":4})");
     expectWireForm(GameOpponent(), R"({"packetId":0,"messegeID":7,"isWintheGame":true})");
