@@ -106,8 +106,7 @@ void BattingEngine::onFrame() {
 void BattingEngine::onPhysicsStep() {
     if (isBallGoAhead_) return;
     if (replaying_) {
-        if (replayedAngles_ < record_.handRotationZ.size())
-            field_.opponentCatchingHand.setAngle(record_.handRotationZ[replayedAngles_++]);
+        handleHandRotation();
     } else if (rules_.handPace == BattingRules::HandPace::EachPhysicsStep) {
         if (isStopHand_) swingHand();
         record_.handRotationZ.push_back(field_.playerCatchingHand.angle());
@@ -129,17 +128,22 @@ void BattingEngine::swingHand() {
     hand.setAngle(hand.angle() + handSwing_.advance());
 }
 
+void BattingEngine::handleHandRotation() {
+    if (replayedAngles_ < record_.handRotationZ.size())
+        field_.opponentCatchingHand.setAngle(record_.handRotationZ[replayedAngles_++]);
+}
+
 void BattingEngine::tap() {
     record_.ballPosX = *bowledBallX();
     record_.ballHitType = isBallInPlay() ? windows_.classOf(record_.ballPosX) : HitType::Zero;
     if (record_.ballHitType == HitType::Zero) timing_ = windows_.timingOf(record_.ballPosX);
+    field_.bars.markTap(ballInstance_Bowl_->worldPosition(), record_.ballHitType);
     playShot(record_.ballHitType);
     followShot();
 }
 
 void BattingEngine::playShot(HitType type) {
     StopAllAnimations();
-    field_.bars.markTap(ballInstance_Bowl_->worldPosition(), type);
     shot_ = type == HitType::Zero ? Shot::Over : Shot::Pending;
     if (type == HitType::Zero) after(kMissSwingDelay, [this] { BallMissed(); });
 }

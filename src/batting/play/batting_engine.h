@@ -82,6 +82,8 @@ private:
     void bowl(bool replaying);
     void showWindows(const BatStats& bat);
     void swingHand();
+    /// Gives the opponent's hand its next recorded angle.
+    void handleHandRotation();
     void tap();
     void playShot(HitType type);
     void followShot();

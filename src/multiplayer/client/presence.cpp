@@ -78,6 +78,11 @@ void Presence::restartOpponentWait(int ticks) {
     opponentWait_.replace(start(WaittingForOpponent(ticks)));
 }
 
+void Presence::noteOverduePeer() {
+    // Without a connection the silence is this side's own doing.
+    if (client_.Connected() && !reconnecting_.active() && !opponentWait_.active()) restartOpponentWait();
+}
+
 Task Presence::WaittingForOpponent(int ticks) {
     if (!MatchLink::find()) client_.room.isWaitOnMainMenu = true;
     if (isMatchRunning()) setShown(waittingForOpponentpopup, true);

@@ -25,6 +25,8 @@ public:
 
     /// Starts the opponent wait, or starts it over.
     void restartOpponentWait(int ticks = kWaitTicks);
+    /// The peer is in the room, but what the match needs of him does not come: he counts as away.
+    void noteOverduePeer();
     void stopOpponentWait() { opponentWait_.cancel(); }
     /// The match scene has started: it takes up a wait that began on the menu or the last result screen.
     void carryIntoMatch();

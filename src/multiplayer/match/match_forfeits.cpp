@@ -7,15 +7,17 @@
 #include "services/social/facebook_login_script.h"
 
 namespace tallowby {
+namespace {
+
+constexpr double kOpponentLeftSeconds = 1;
+
+}  // namespace
 
 MatchForfeits::MatchForfeits(Match& match, MatchResults& results) : match_(match), results_(results) {
     const MatchView& view = match_.view;
     listen(view.hud.homeButton.clicked, [this] { Button_IngameHome(); });
     listen(view.exit.yes.clicked, [this] { Button_ExitGame_Yes(); });
-    listen(view.exit.no.clicked, [&view] {
-        playClick();
-        view.exit.ExitGamePopup.hide();
-    });
+    listen(view.exit.no.clicked, [this] { Button_ExitGame_No(); });
     listen(view.notices.closeNetworkButton.clicked, [this] { Button_CloseNetworkPopup(); });
     listen(match_.ended, [&view] {
         view.exit.ExitGamePopup.hide();
@@ -28,11 +30,11 @@ void MatchForfeits::PlayerLeftGameOver() {
     declare(forfeit::kOwnerLost);
     match_.view.notices.OpponentPlayerLeftPopup.show();
     results_.afterInterstitial(ShowAdState::multiplayerPlayerLeftGameover,
-                               [this] { start(OpenGamePanelUserLeft()); });
+                               [this] { GoAheadAfterAdPlayerLeftGameOver(); });
 }
 
 Task MatchForfeits::OpenGamePanelUserLeft() {
-    co_await seconds(1);
+    co_await seconds(kOpponentLeftSeconds);
     match_.view.notices.OpponentPlayerLeftPopup.hide();
     match_.view.result.opponentLeftGameMessage.show();
     start(results_.present(MatchResult::Win));
@@ -42,9 +44,10 @@ void MatchForfeits::OpenGamePanelUserLoseGame() {
     if (!match_.end()) return;
     declare(forfeit::kOwnerWon);
     relayClient().room.isGameLostDuetoIntrrept = false;
-    match_.view.emptyBallStrips();
+    match_.view.hud.ResetBallImages();
+    match_.view.hud.ResetOpponentBallImages();
     results_.afterInterstitial(ShowAdState::multiplayerUserLoseGameGameover,
-                               [this] { start(results_.present(MatchResult::Loss)); });
+                               [this] { GoAheadAfterAdUserLoseGameGameOver(); });
 }
 
 void MatchForfeits::declare(int whoWinner) {
@@ -65,6 +68,11 @@ void MatchForfeits::toggleExitPopup() {
 void MatchForfeits::Button_IngameHome() {
     // Between the end and its result screen, quitting could only throw a reward away.
     if (!match_.b_IsGameOver) match_.view.exit.ExitGamePopup.show();
+}
+
+void MatchForfeits::Button_ExitGame_No() {
+    playClick();
+    match_.view.exit.ExitGamePopup.hide();
 }
 
 void MatchForfeits::Button_ExitGame_Yes() {

@@ -20,8 +20,12 @@ public:
 private:
     /// Writes the verdict into the opponent's profile, and leaves the room.
     void declare(int whoWinner);
+    void GoAheadAfterAdPlayerLeftGameOver() { start(OpenGamePanelUserLeft()); }
+    void GoAheadAfterAdUserLoseGameGameOver() { start(OpenGamePanelLose()); }
     Task OpenGamePanelUserLeft();
+    Task OpenGamePanelLose() { return results_.present(MatchResult::Loss); }
     void Button_IngameHome();
+    void Button_ExitGame_No();
     void Button_ExitGame_Yes();
     void Button_CloseNetworkPopup();
 

@@ -9,15 +9,14 @@ namespace tallowby {
 
 MatchPlayers::MatchPlayers(Match& match)
     : view_(match.view), opponentData_(relayClient().oppenentPlayerData.value_or(PlayerData())) {
-    listen(view_.hud.player.clicked, [this] {
-        playClick();
-        view_.playerCardPanel.show();
-    });
+    listen(view_.hud.player.clicked, [this] { Button_OpenPlayerCardPanel(); });
     listen(view_.hud.opponent.clicked, [this] { Button_OpenOpponentCardPanel(); });
-    for (PlayerCardViewer* card : {&view_.playerCardPanel, &view_.opponentCardPanel}) {
-        listen(card->closeButton().clicked, [card] { card->hide(); });
-        listen(match.ended, [card] { card->hide(); });
-    }
+    listen(view_.playerCardPanel.closeButton().clicked, [this] { Button_ClosePlayerCardPanel(); });
+    listen(view_.opponentCardPanel.closeButton().clicked, [this] { Button_CloseOpponentCardPanel(); });
+    listen(match.ended, [this] {
+        Button_ClosePlayerCardPanel();
+        Button_CloseOpponentCardPanel();
+    });
 }
 
 void MatchPlayers::show() {
@@ -49,6 +48,11 @@ void MatchPlayers::previewOpponentXp(int gain) {
     relayClient().oppenentPlayerData = opponentData_;
 }
 
+void MatchPlayers::Button_OpenPlayerCardPanel() {
+    playClick();
+    view_.playerCardPanel.show();
+}
+
 void MatchPlayers::Button_OpenOpponentCardPanel() {
     playClick();
     const ReadyForGame ready = relayClient().opponentMatchData.value_or(ReadyForGame());
@@ -66,9 +70,13 @@ void MatchPlayers::Button_OpenOpponentCardPanel() {
 }
 
 bool MatchPlayers::closeOneCard() {
-    Node& card = view_.playerCardPanel.isActive() ? view_.playerCardPanel : view_.opponentCardPanel;
-    if (!card.isActive()) return false;
-    card.hide();
+    if (view_.playerCardPanel.isActive()) {
+        Button_ClosePlayerCardPanel();
+    } else if (view_.opponentCardPanel.isActive()) {
+        Button_CloseOpponentCardPanel();
+    } else {
+        return false;
+    }
     return true;
 }
 

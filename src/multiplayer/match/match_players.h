@@ -19,7 +19,10 @@ public:
 
 private:
     void HandleAction(const Picture& texture);
+    void Button_OpenPlayerCardPanel();
     void Button_OpenOpponentCardPanel();
+    void Button_ClosePlayerCardPanel() { view_.playerCardPanel.hide(); }
+    void Button_CloseOpponentCardPanel() { view_.opponentCardPanel.hide(); }
 
     MatchView& view_;
     PlayerData opponentData_;

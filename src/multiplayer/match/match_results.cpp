@@ -14,9 +14,17 @@ namespace {
 
 using enum MatchResult;
 
+// The sequence, in its order.
+constexpr double kPrizeDelay = 1;
+constexpr double kPrizeSeconds = 0.4;
+constexpr double kCoinFlightSeconds = 1;
+constexpr double kPaidSeconds = 0.5;
+constexpr double kBagSeconds = 1;
+constexpr double kBagFlightSeconds = 0.5;
+
+// The buttons come in as it ends.
 constexpr double kButtonsAfterWin = 4.4;
 constexpr double kButtonsOtherwise = 3;
-constexpr double kBagFlightSeconds = 0.5;
 constexpr double kBoardRefreshSeconds = 2;
 
 void GetLeaderBoardAgain() {
@@ -28,7 +36,7 @@ void GetLeaderBoardAgain() {
 void MatchResults::ShowGameOver() {
     if (!match_.end()) return;
     relayClient().presence.stopWaits();
-    afterInterstitial(ShowAdState::multiplayerGameover, [this] { start(GameOverAnimationPlay()); });
+    afterInterstitial(ShowAdState::multiplayerGameover, [this] { GoAheadAfterAdGameoverMultiPlayer(); });
     FirebaseEventManager::FirebaseCallEventStrings(EventName::interstitial_shown,
                                                    ParameterName::Interstitial_ad, "post_multi_play");
 }
@@ -42,7 +50,8 @@ Task MatchResults::GameOverAnimationPlay() {
     Task sequence = present(resultOf(scoreboard_.PLAYER_GAME_SCORE(), scoreboard_.OPPONENT_GAME_SCORE()));
     co_await sequence;
     after(kBoardRefreshSeconds, GetLeaderBoardAgain);
-    match_.view.emptyBallStrips();
+    match_.view.hud.ResetBallImages();
+    match_.view.hud.ResetOpponentBallImages();
     wrappedUp.raise();
 }
 
@@ -50,30 +59,47 @@ Task MatchResults::present(MatchResult result) {
     const MatchResultView& view = match_.view.result;
     view.open(result == Win ? kButtonsAfterWin : kButtonsOtherwise);
     grantResult(result, match_.lobby, scoreboard_.PLAYER_GAME_SCORE());
-    fillPanel(result);
+    switch (result) {
+        case Win: WinPanel(); break;
+        case Draw: DrawPanel(); break;
+        case Loss: LosePanel(); break;
+    }
     view.showXpGain(xpFor(result));
     if (EconomyManager::instance().levelUpgrade) match_.view.LevelUpPanel.show();
-    co_await seconds(1);
+    co_await seconds(kPrizeDelay);
 
     view.showPrize(true);
-    co_await seconds(0.4);
+    co_await seconds(kPrizeSeconds);
     flyPrize(result);
-    co_await seconds(1);
+    co_await seconds(kCoinFlightSeconds);
     if (result != Loss) view.showCoinsPaid(payPrize(result, match_.lobby));
-    co_await seconds(0.5);
+    co_await seconds(kPaidSeconds);
 
     if (result == Win) {
         view.showBag(handOverBag(match_.lobby));
-        co_await seconds(1);
+        co_await seconds(kBagSeconds);
         view.flyBagToPlayer(kBagFlightSeconds);
         co_await seconds(kBagFlightSeconds);
     }
     reportResult();
 }
 
+void MatchResults::WinPanel() {
+    AudioManager::instance().Play_WinResultSound();
+    fillPanel(Win);
+}
+
+void MatchResults::LosePanel() {
+    AudioManager::instance().Play_LoseSoundSound();
+    fillPanel(Loss);
+}
+
+void MatchResults::DrawPanel() {
+    AudioManager::instance().Play_WinResultSound();
+    fillPanel(Draw);
+}
+
 void MatchResults::fillPanel(MatchResult result) {
-    AudioManager& audio = AudioManager::instance();
-    result == Loss ? audio.Play_LoseSoundSound() : audio.Play_WinResultSound();
     Call_FirebaseEventMatchOutComes(match_.lobby, result);
     players_.previewOpponentXp(xpFor(reversed(result)));
 

@@ -23,7 +23,11 @@ public:
     Event<> wrappedUp;
 
 private:
+    void GoAheadAfterAdGameoverMultiPlayer() { start(GameOverAnimationPlay()); }
     Task GameOverAnimationPlay();
+    void WinPanel();
+    void LosePanel();
+    void DrawPanel();
     void fillPanel(MatchResult result);
     void flyPrize(MatchResult result);
 

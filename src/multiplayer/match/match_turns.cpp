@@ -11,6 +11,8 @@ constexpr double kNextBallSeconds = 3;
 /// The batter of the last ball waits longer, for the other device to replay it.
 constexpr double kResultAfterOwnBall = 4;
 constexpr double kResultAfterReplay = 2;
+/// Three times as long as the opponent's turn takes, from the own booking to his packet.
+constexpr double kOverdueSeconds = 30;
 
 ReadyForGame readyMatchData() {
     return relayClient().opponentMatchData.value_or(ReadyForGame());
@@ -23,6 +25,8 @@ MatchTurns::MatchTurns(Match& match, BattingEngine& engine, MatchScoreboard& sco
     listen(engine_.ownBallEnded, [this](const Outcome& outcome) { onOwnBall(outcome); });
     listen(engine_.replayEnded, [this](const Outcome& outcome) { onReplayedBall(outcome); });
     listen(match_.ended, [this] { stop(); });
+    // First of all, for his ready packet.
+    expectOpponent();
 }
 
 void MatchTurns::begin() {
@@ -31,11 +35,16 @@ void MatchTurns::begin() {
     match_.view.field.batsman.animator().stopPlayback();
     match_.view.announcer.tapToplay.hide();
     match_.view.hud.lightUp(starter);
-    showTurn(starter);
-    if (starter == Side::Player) Ball_Throw();
+    if (starter == Side::Opponent) {
+        expectOpponent();
+        return ChangePlayerTurn();
+    }
+    Ball_Throw();
+    ChangeOpponentTurn();
 }
 
 void MatchTurns::Ball_Throw() {
+    overdue_.cancel();
     engine_.PlayHandMovement();
     engine_.ThrowBall();
 }
@@ -49,6 +58,7 @@ void MatchTurns::OpponentGamePlay(const GameData& opponentGameData) {
         return logError("Dropped ball packet {}: it cannot be replayed", opponentGameData.packetId);
     }
     begin();
+    overdue_.cancel();
     order_.beginReplay();
     engine_.replay(std::move(record), {.sixerValue = readyMatchData().batSixerValue,
                                        .selectedBatType = match_.link.opponentSelectedBatType});
@@ -60,8 +70,8 @@ void MatchTurns::onOwnBall(const Outcome& outcome) {
     order_.bookOwnBall();
     match_.view.hud.lightUp(Side::Opponent);
     relayClient().SendPlayerData(MessageId::gameData);
-    changingSides_.replace(after(kChangeSidesSeconds, [this] { showTurn(Side::Opponent); }));
-    if (order_.isComplete()) finishOnceHeard();
+    changingSides_.replace(after(kChangeSidesSeconds, [this] { ChangePlayerTurn(); }));
+    order_.isComplete() ? finishOnceHeard() : expectOpponent();
 }
 
 void MatchTurns::onReplayedBall(const Outcome& outcome) {
@@ -70,15 +80,29 @@ void MatchTurns::onReplayedBall(const Outcome& outcome) {
     order_.bookReplay();
     if (order_.isComplete()) return finishAfter(kResultAfterReplay);
     match_.view.hud.lightUp(Side::Player);
-    changingSides_.replace(after(kChangeSidesSeconds, [this] { showTurn(Side::Player); }));
+    changingSides_.replace(after(kChangeSidesSeconds, [this] { ChangeOpponentTurn(); }));
     after(kNextBallSeconds, [this] { Ball_Throw(); });
 }
 
-void MatchTurns::showTurn(Side side) {
+void MatchTurns::ChangeOpponentTurn() {
+    showTurn(Side::Player, match_.link.selecetedBatId);
+}
+
+void MatchTurns::ChangePlayerTurn() {
+    showTurn(Side::Opponent, readyMatchData().batID);
+}
+
+void MatchTurns::showTurn(Side side, int batId) {
     const Field& field = match_.view.field;
     match_.view.hud.raiseBanner(side);
     field.kit.ChangeMyColor(side == Side::Player);
-    field.batsman.setBat(side == Side::Player ? match_.link.selecetedBatId : readyMatchData().batID);
+    field.batsman.setBat(batId);
+}
+
+void MatchTurns::expectOpponent() {
+    // Again and again, because any packet at all ends the wait, also one that is dropped.
+    overdue_.replace(
+        every(kOverdueSeconds, kOverdueSeconds, [] { relayClient().presence.noteOverduePeer(); }));
 }
 
 void MatchTurns::finishOnceHeard() {

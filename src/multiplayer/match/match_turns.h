@@ -25,8 +25,12 @@ private:
     void Ball_Throw();
     void onOwnBall(const Outcome& outcome);
     void onReplayedBall(const Outcome& outcome);
+    /// Named after the side whose turn has ended.
+    void ChangeOpponentTurn();
+    void ChangePlayerTurn();
     /// Puts that side's batsman at the crease, under his banner.
-    void showTurn(Side side);
+    void showTurn(Side side, int batId);
+    void expectOpponent();
     void finishOnceHeard();
     void finishAfter(double seconds);
     void stop();
@@ -36,6 +40,7 @@ private:
     MatchScoreboard& scoreboard_;
     TurnOrder order_;
     JobHandle changingSides_;
+    JobHandle overdue_;
     bool started_ = false;
 };
 

@@ -51,7 +51,7 @@ void RematchOffer::RematchTimer(int secondsLeft) {
 void RematchOffer::Button_Rematch() {
     playClick();
     const LobbyData& lobby = match_.lobby;
-    if (!wallet().ReduceEnergy(lobby.reduceEnergy)) return energyPopup_.open();
+    if (!wallet().ReduceEnergy(lobby.reduceEnergy)) return Active_EnergyFillPopUp();
     if (!wallet().ReduceCoins(lobby.entryFee)) return wallet().AddEnergy(lobby.reduceEnergy);
 
     view_.button_Rematch.setInteractable(false);
@@ -67,6 +67,10 @@ Task RematchOffer::EnergyMoveTransmission(int DecreaseEnergy) {
     }
     co_await seconds(kLastIconSeconds);
     ask();
+}
+
+void RematchOffer::Active_EnergyFillPopUp() {
+    energyPopup_.open();
 }
 
 void RematchOffer::DeActive_EnergyFillPopUp() {

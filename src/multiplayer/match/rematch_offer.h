@@ -22,6 +22,7 @@ private:
     void RematchTimer(int secondsLeft);
     void Button_Rematch();
     Task EnergyMoveTransmission(int DecreaseEnergy);
+    void Active_EnergyFillPopUp();
     void DeActive_EnergyFillPopUp();
     void ask();
     void withdraw();

@@ -120,7 +120,7 @@ void EnergyPopup::Button_Get1Energy() {
     if (!beginRefill()) return;
     const int price = stepPrice(kind_);
     if (!(kind_ == Practice ? wallet().ReduceCoins(price) : wallet().ReduceDiamonds(price))) {
-        if (kind_ == Challenge || kind_ == Match) view_.notEnoughPopup.show();
+        if (kind_ == Challenge || kind_ == Match) Open_NotEnoughPopup();
         return;
     }
     if (kind_ == Menu) {

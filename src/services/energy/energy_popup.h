@@ -34,6 +34,7 @@ private:
     /// The click of a refill button, and whether the refill may go ahead.
     bool beginRefill() const;
     void Button_Get1Energy();
+    void Open_NotEnoughPopup() { view_.notEnoughPopup.show(); }
     void Button_WatchAdVideo();
     /// The energy is earned even when the popup has gone with its scene.
     static void AddEnergyAfterWatchVideo(EnergyPopupKind kind, EnergyPopup* popup);

@@ -88,6 +88,27 @@ TEST_F(MatchScene, ABallThatCannotBeReplayedLeavesItsTurnOpen) {
     EXPECT_EQ(ben.text("opponentScoreText"), "6/0");
 }
 
+TEST_F(MatchScene, AnOpponentWhoseBallNeverComesForfeits) {
+    meet();
+    // Her game stands still without a word, and her connection stays up.
+    ann.run([] { app().setTimeScale(0); });
+    forge(ann, packetOf({.ballNumber = 6}));
+    ben.waitFor("waittingForOpponentpopup");
+    forge(ann, packetOf({.ballNumber = 6}));
+    EXPECT_FALSE(ben.sees("waittingForOpponentpopup"));
+    ben.waitFor("winTextHeading");
+    EXPECT_FALSE(ann.sees("winTextHeading"));
+}
+
+TEST_F(MatchScene, AnOpponentWhoIsNeverReadyForfeits) {
+    startSearch(ann);
+    startSearch(ben);
+    ASSERT_TRUE(ben.waitUntil([] { return relayClient().oppenentPlayerData.has_value(); }));
+    ben.run([] { app().setTimeScale(0); });
+    ann.waitFor("waittingForOpponentpopup");
+    ann.waitFor("winTextHeading");
+}
+
 TEST_F(MatchScene, ARepeatedReadyPacketRestartsNothing) {
     meet();
     leaveBall(ann);

@@ -14,6 +14,8 @@ struct MatchHud {
     void raiseBanner(Side side) const;
     /// For as long as the countdown.
     void announceStarter() const;
+    void ResetBallImages() const { player.score.ballImage.ResetBallImages(); }
+    void ResetOpponentBallImages() const { opponent.score.ballImage.ResetBallImages(); }
 
     Node& layer;
     SideCard& player;

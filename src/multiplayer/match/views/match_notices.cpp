@@ -76,9 +76,4 @@ MatchNotices::MatchNotices(Node& root)
           {.name = "Button_CloseNetworkPopup", .at = {0, 110}, .size = {280, 80}},
           ButtonLook{theme::kGoldButton, "HOME", "icons/home"})) {}
 
-void MatchNotices::hideWaiting() const {
-    waittingForOpponentpopup.hide();
-    reConnectingpopup.hide();
-}
-
 }  // namespace tallowby

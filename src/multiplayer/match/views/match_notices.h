@@ -9,8 +9,6 @@ namespace tallowby {
 struct MatchNotices {
     explicit MatchNotices(Node& root);
 
-    void hideWaiting() const;
-
     Node& plaaseWaittext;
     Node& waittingForOpponentpopup;
     Node& reConnectingpopup;

@@ -25,9 +25,4 @@ MatchView::MatchView(Node& root)
     announcer.tapToplay.show();
 }
 
-void MatchView::emptyBallStrips() const {
-    hud.player.score.ballImage.ResetBallImages();
-    hud.opponent.score.ballImage.ResetBallImages();
-}
-
 }  // namespace tallowby

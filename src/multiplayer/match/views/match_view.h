@@ -14,8 +14,6 @@ namespace tallowby {
 struct MatchView {
     explicit MatchView(Node& root);
 
-    void emptyBallStrips() const;
-
     Field& field;
     Announcer& announcer;
     MatchHud hud;
