@@ -1,71 +1,106 @@
 #include "collection/bats/catalogue.h"
-#include "contracts/scenes.h"
-#include "player/record/game.h"
 #include "support/match_steps.h"
+#include "support/solo_steps.h"
 
 namespace tallowby {
 namespace {
 
+/// From an empty data folder to an upgraded bat. The game is read, but moved by taps alone.
 class KitBagJourney : public GameTest {
 protected:
-    static void press(HeadlessGame& game, std::string_view button) {
-        game.waitFor(button);
-        game.wait(0.6);
-        game.tap(button);
+    void winByRuns() {
+        startMatch(player, rival);
+        playOut(awaitMatch(player, rival), HitType::Two, HitType::Zero);
+        goHome(player);
+        goHome(rival);
     }
 
-    /// The id of the last bat in the catalogue that is unlocked.
-    static int newestBatOf(HeadlessGame& game) {
-        return game.run([] {
-            int newest = 0;
-            for (const Bat& bat : BatNGlovesUpgradeManager::instance().batsData) {
-                if (!bat.isLock) newest = bat.batId;
-            }
-            return newest;
-        });
+    /// The short way to another bag.
+    void winByTheRivalsQuit() {
+        startMatch(player, rival);
+        press(rival, "Button_IngameHome");
+        press(rival, "Button_ExitGame_Yes");
+        goHome(player);
     }
+
+    /// It unlocks while the game is closed.
+    void openTheBag() {
+        press(player, "ClickOnBag:0");
+        press(player, "UnlockBag");
+        player.quit();
+        simulation.clock().advance(kUnlockSeconds);
+        player.start();
+
+        press(reachMainPanel(player), "ClickOnBag:0");
+        for (int card = 0; card < kCardsInBag; ++card) {
+            press(player, "OpenBag");
+            player.wait(0.7);
+        }
+        press(player, "Close_BagOpenPanel");
+    }
+
+    std::vector<Bat> bats() {
+        return player.run([] { return BatNGlovesUpgradeManager::instance().batsData; });
+    }
+
+    std::optional<Bat> upgradableBat() {
+        for (const Bat& bat : bats()) {
+            if (bat.canUpgrade()) return bat;
+        }
+        return std::nullopt;
+    }
+
+    std::string lastBatReported() const {
+        std::string last;
+        for (const JsonReader& line : analyticsOf(player)) {
+            if (line["event"].text() == "bat_select") last = line["params"]["Bat_selected"].text();
+        }
+        return last;
+    }
+
+    static constexpr int kUnlockSeconds = 5 * 60;
+    static constexpr int kCardsInBag = 3;
+    /// The first bat needs two bags' cards and the other four three, however the draws fall.
+    static constexpr int kMostBags = 10;
+
+    HeadlessGame& player = launch();
+    HeadlessGame& rival = launch(returningPlayer({.seed = 2}));
 };
 
-TEST_F(KitBagJourney, AWinBringsABagWhoseBatGoesOutToBat) {
-    HeadlessGame& winner = reachMainPanel(launch(returningPlayer()));
-    HeadlessGame& loser = reachMainPanel(launch(returningPlayer({.seed = 2})));
-    startMatch(winner, loser);
-    playOut(awaitMatch(winner, loser), HitType::Two, HitType::Zero);
-    ASSERT_EQ(resultShownOn(winner), "win");
-    for (HeadlessGame* game : {&winner, &loser}) {
-        game->wait(6);
-        game->back();
-        reachMainPanel(*game);
+TEST_F(KitBagJourney, ANewcomerWinsHisWayToAnUpgradedBatAndBatsWithIt) {
+    playFirstRun(player, "Asha");
+    winAChallenge(player);
+    reachMainPanel(rival);
+    winByRuns();
+    EXPECT_FALSE(rival.sees("lockStateTimerText"));
+    openTheBag();
+    for (int bags = 1; bags < kMostBags && !upgradableBat(); ++bags) {
+        winByTheRivalsQuit();
+        openTheBag();
     }
-    EXPECT_FALSE(loser.sees("lockStateTimerText"));
-    loser.quit();
+    const Bat before = upgradableBat().value();
+    const UpgradeBatLevels step = before.nextUpgrade();
+    const std::string id = std::to_string(before.batId);
+    const int coins = purseOf(player).coins;
 
-    press(winner, "ClickOnBag:0");
-    press(winner, "UnlockBag");
-    // Keeps the bat that he already owns out of the common pool, whatever the seed.
-    winner.run([] { SaveLoad::savedGames().setRandomListBatsID("1,2,3,4,1"); });
-    winner.quit();
-    simulation.wait(5 * 60);
-    winner.start();
-    reachMainPanel(winner);
+    press(player, "OpenBatSystem");
+    press(player, "UpgradeBat:" + id);
+    press(player, "SelectBat:" + id);
+    player.back();
+    EXPECT_EQ(purseOf(player).coins, coins - step.upgradeCoinValue);
 
-    press(winner, "ClickOnBag:0");
-    for (int card = 0; card < 3; ++card) {
-        press(winner, "OpenBag");
-        winner.wait(0.6);
-    }
-    press(winner, "Close_BagOpenPanel");
-    const int batId = newestBatOf(winner);
-    ASSERT_NE(batId, 0);
+    player.restart();
+    startAChallenge(reachMainPanel(player));
+    EXPECT_EQ(lastBatReported(), "bat_" + id);
+    EXPECT_EQ(bats().at(before.batId).currentBatUpgradeLevel, 2);
 
-    press(winner, "OpenBatSystem");
-    press(winner, "SelectBat:" + std::to_string(batId));
-    winner.back();
-    press(winner, "Button_Challenge");
-    press(winner, "TranslateEnergy");
-    winner.waitForScene(scene::kChallenge);
-    EXPECT_THAT(folderOf(winner).read("analytics.jsonl"),
-                testing::HasSubstr("\"Bat_selected\":\"bat_" + std::to_string(batId)));
+    awaitBall(player);
+    const BatStats upgraded{.sixerValue = before.initialSixValue + step.upgradeSixValue,
+                            .selectedBatType = before.batType};
+    EXPECT_NEAR(barOf(player, HitType::Six).width(), SetUpperAndLowerBound(1, {}, upgraded).six.width(),
+                0.01);
+    tapInWindow(player, HitType::Six);
+    player.waitFor("ballHit", 1);
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
-#include "contracts/scenes.h"
-#include "support/batting_steps.h"
-#include "support/menu_steps.h"
+#include "support/solo_steps.h"
 
 namespace tallowby {
 namespace {
@@ -13,30 +11,9 @@ protected:
     static int shown(HeadlessGame& game, std::string_view name) { return std::stoi(game.text(name)); }
 
     static void playTheTutorial(HeadlessGame& game) {
-        press(followMenuTutorial(logInAsGuest(game, "Asha")), "CompletedFTUE");
-        game.waitFor("SecondFTUE");
-        game.wait(1.2);
-        tapField(game);
-        awaitBooking(game);
-        batUntil(game, "GameOverPanel", HitType::Six);
-        goHome(game);
+        playFirstRun(game, "Asha");
         EXPECT_FALSE(game.sees("step1Object"));
         EXPECT_EQ(game.text("playerNameText"), "Asha");
-    }
-
-    static void playAChallenge(HeadlessGame& game) {
-        press(game, "Button_Challenge");
-        press(game, "TranslateEnergy");
-        game.waitForScene(scene::kChallenge);
-        press(game, "StartGame");
-        batUntil(game, "ChallengeCompletePanel", HitType::Six);
-        goHome(game);
-    }
-
-    static void goHome(HeadlessGame& game) {
-        game.wait(1);
-        press(game, "Button_MainMenu");
-        reachMainPanel(game);
     }
 
     static void quitByTheBackKey(HeadlessGame& game) {
@@ -52,7 +29,7 @@ TEST_F(NewcomerJourney, Online) {
     const int coins = shown(game, "coinValueText");
     const int diamonds = shown(game, "diamondsValueText");
 
-    playAChallenge(game);
+    winAChallenge(game);
     EXPECT_EQ(shown(game, "coinValueText"), coins + 50);
     EXPECT_EQ(game.text("currentEnergyText"), "9/10");
 
@@ -92,7 +69,7 @@ TEST_F(NewcomerJourney, OfflineUntilHeConnects) {
     EXPECT_FALSE(game.sees("ConnectButton"));
     EXPECT_FALSE(game.sees("step1Object"));
     EXPECT_EQ(game.text("playerNameText"), "Asha");
-    playAChallenge(game);
+    winAChallenge(game);
 }
 
 }  // namespace

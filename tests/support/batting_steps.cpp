@@ -26,13 +26,6 @@ bool isBallComing(HeadlessGame& game) {
     return ballX(game).value_or(0) > kBeforeTheWindows;
 }
 
-HittingWindow barOf(HeadlessGame& game, HitType window) {
-    const auto bar = [&](int index) { return game.node("visualBarObjects:" + std::to_string(index)); };
-    const NodeReport chosen = bar(static_cast<int>(window) - 1);
-    const float pixelsPerUnit = game.app().canvas().scale() * 72;
-    return {chosen.world->x - chosen.bounds.size.x / pixelsPerUnit, chosen.world->x};
-}
-
 /// A press is seen by the next frame, after that frame's physics steps.
 float ballXAtNextFrame(HeadlessGame& game) {
     const double steps = game.app().time().stepShare + 1 / (game.app().frameRate() * FrameTime::kPhysicsStep);
@@ -76,6 +69,13 @@ void enterChallenge(HeadlessGame& game, const ChallengesList& target) {
 void awaitBall(HeadlessGame& game) {
     require(game.waitUntil([&] { return isBallComing(game) && !game.sees("opponentCatchingHand"); }),
             "a ball");
+}
+
+HittingWindow barOf(HeadlessGame& game, HitType window) {
+    const auto bar = [&](int index) { return game.node("visualBarObjects:" + std::to_string(index)); };
+    const NodeReport chosen = bar(static_cast<int>(window) - 1);
+    const float pixelsPerUnit = game.app().canvas().scale() * 72;
+    return {chosen.world->x - chosen.bounds.size.x / pixelsPerUnit, chosen.world->x};
 }
 
 void tapField(HeadlessGame& game) {

@@ -14,6 +14,8 @@ void enterChallenge(HeadlessGame& game, const ChallengesList& target);
 
 /// Waits until a bowled ball is on its way and has not reached the windows.
 void awaitBall(HeadlessGame& game);
+/// The stretch that the window's bar covers on screen.
+HittingWindow barOf(HeadlessGame& game, HitType window);
 void tapField(HeadlessGame& game);
 /// Taps the next ball inside that window, and returns at once.
 void tapInWindow(HeadlessGame& game, HitType window);

@@ -43,7 +43,7 @@ void enterLobby(HeadlessGame& game, int lobby) {
 void startSearch(HeadlessGame& game, int lobby) {
     enterLobby(game, lobby);
     game.tap("Button_Play_MultiPlayer");
-    game.waitFor("Button_BackTOLobby");
+    waitPastOffers(game, "Button_BackTOLobby");
 }
 
 void startMatch(HeadlessGame& first, HeadlessGame& second, int lobby) {

@@ -56,6 +56,27 @@ void press(HeadlessGame& game, std::string_view name) {
     game.tap(name);
 }
 
+void waitPastOffers(HeadlessGame& game, std::string_view name) {
+    const auto offerOnShow = [&]() -> const char* {
+        for (const char* button : {"CloseTestAd", "Button_ClaimReward"}) {
+            if (game.sees(button)) return button;
+        }
+        return nullptr;
+    };
+    while (game.waitUntil([&] { return offerOnShow() || game.sees(name); }) && offerOnShow()) {
+        const char* button = offerOnShow();
+        press(game, button);
+        game.waitWhile(button);
+    }
+    game.waitFor(name, 0);
+}
+
+void goHome(HeadlessGame& game) {
+    waitPastOffers(game, "Button_MainMenu");
+    press(game, "Button_MainMenu");
+    reachMainPanel(game);
+}
+
 MenuState menuStateOf(HeadlessGame& game) {
     return game.run([] { return MenuStatus::instance().gameState; });
 }

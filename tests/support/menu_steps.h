@@ -22,6 +22,12 @@ HeadlessGame& followMenuTutorial(HeadlessGame& game, int country = 0);
 /// Waits for a button, lets it ease into its place, and taps it.
 void press(HeadlessGame& game, std::string_view name);
 
+/// Waits for a node, closing any ad and claiming any level's reward that stands in its way.
+void waitPastOffers(HeadlessGame& game, std::string_view name);
+
+/// From a result screen to the main panel.
+void goHome(HeadlessGame& game);
+
 MenuState menuStateOf(HeadlessGame& game);
 
 }  // namespace tallowby
