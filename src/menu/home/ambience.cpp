@@ -23,7 +23,7 @@ void addCrowdLife(Node& stadium) {
     }
 
     const std::vector<Vec2> round{{40, 0}, {84, -10}, {96, 10}, {56, 16}};
-    stadium.add({.anchor = {0.02f, 0.18f}})
+    stadium.add({.at = {26, 130}, .anchor = anchor::kTopLeft})
         .add<Image>({.at = round.back(), .size = {112, 56}}, "field/blimp")
         .attach<UIWayPointManager>(round, 7.f);
 }

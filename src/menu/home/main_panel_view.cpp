@@ -91,8 +91,7 @@ MainPanelView::MainPanelView(Node& panel)
     addCrowdLife(stadium);
     addLimelight(characterCamera);
     addTravellingStar(challengeButton.face());
-    panel.add<Image>({.at = {44, -176}, .size = {360, 180}}, "ui/logo")
-        .attach<Flourish>(Flourish::Bob, 4.f, 3.f);
+    panel.add<Image>({.at = {36, 0}, .size = {360, 180}, .anchor = {0.5f, 0.255f}}, "ui/logo");
 }
 
 }  // namespace tallowby

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Vec2 kScoreAt{48, 17};
 constexpr Vec2 kBatAt{-228, 44};
-constexpr BoxStyle kVeil{.top = theme::kInk.withAlpha(0.36f), .radius = kHudPlate.radius};
+constexpr BoxStyle kVeil{.top = theme::kInk.withAlpha(0.26f), .radius = kHudPlate.radius};
 /// From a booking until the next ball has about run its course.
 constexpr double kTurnSeconds = 5;
 constexpr std::string_view kMask = "MASK";
