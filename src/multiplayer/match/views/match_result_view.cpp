@@ -68,9 +68,9 @@ Text& addPrize(Node& sheet) {
 }
 
 Node& addNoSlotNotice(Node& badge) {
-    auto& notice = badge.add<Panel>({.name = "noSlotNotice", .size = {300, 190}}, theme::kCard);
+    auto& notice = badge.add<Panel>({.name = "noSlotNotice", .size = {284, 190}}, theme::kWell);
     notice.add<Image>({.at = {0, -42}, .size = {84, 84}}, "icons/warning");
-    notice.add<Text>({.at = {0, 38}, .size = {270, 70}}, "No free bag slot", theme::kHeading.sized(36));
+    notice.add<Text>({.at = {0, 38}, .size = {260, 70}}, "No free bag slot", theme::kHeading);
     return notice;
 }
 
