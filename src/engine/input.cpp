@@ -1,6 +1,7 @@
 #include "engine/input.h"
 
 #include "engine/app.h"
+#include "engine/hit_test.h"
 
 namespace tallowby {
 namespace {
@@ -8,25 +9,6 @@ namespace {
 /// A press that travels further than this is a drag, not a click.
 constexpr float kDragDistance = 14;
 constexpr float kSwipeDistance = 70;
-
-Node* topmostBlocker(Node& node, Vec2 inParent) {
-    if (!node.isShown()) return nullptr;
-    const Affine toParent = node.toParent();
-    if (toParent.determinant() == 0) return nullptr;
-    const Vec2 local = toParent.inverse()(inParent);
-    const bool inside = node.localRect().contains(local);
-    if (inside || !node.clipsChildren()) {
-        for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
-            if (Node* hit = topmostBlocker(**child, local)) return hit;
-        }
-    }
-    return inside && node.blocksPointer() ? &node : nullptr;
-}
-
-Node* nodeUnder(Vec2 position) {
-    Node* hit = topmostBlocker(app().scenes().persistent(), position);
-    return hit ? hit : topmostBlocker(app().scenes().scene(), position);
-}
 
 Ref<Node> dragTakerOf(Node* node) {
     for (; node; node = node->parent()) {

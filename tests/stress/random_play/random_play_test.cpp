@@ -1,0 +1,162 @@
+#include <fmt/ranges.h>
+
+#include <iostream>
+
+#include "contracts/scenes.h"
+#include "player/wallet/economy_manager.h"
+#include "stress/long_run.h"
+#include "stress/random_play/monkey.h"
+#include "stress/random_play/way_out.h"
+#include "support/menu_steps.h"
+
+namespace tallowby {
+namespace {
+
+/// One hour each in the long run.
+constexpr std::uint64_t kSittings = 24;
+constexpr double kShortSeconds = 200;
+constexpr double kLongSeconds = 3600;
+
+constexpr int kFrameRates[] = {15, 20, 30, 60};
+constexpr float kFidgets[] = {0, 0.02f, 0.1f, 0.5f, 1, 1};
+constexpr float kMishaps[] = {0, 0, 0.004f, 0.03f};
+constexpr double kJumpSeconds[] = {3, 30, 600, 4 * 3600, 30 * 3600};
+
+void require(bool holds, const std::string& complaint) {
+    if (!holds) throw std::runtime_error(complaint);
+}
+
+void checkInvariants(HeadlessGame& game) {
+    require(game.droppedSteps() == 0, "a step was dropped");
+    if (!game.isRunning()) return;
+    require(game.app().time().scale == 1 || game.sees("SecondFTUE"), "time stands still outside the tutorial");
+    game.run([] {
+        const EconomyManager* wallet = EconomyManager::find();
+        if (!wallet) return;
+        const int least = std::min({wallet->coins(), wallet->diamonds(), wallet->energy(), wallet->masterXp()});
+        require(least >= 0, "a balance is negative");
+    });
+}
+
+/// Two monkeys, each with a game, on one server and one clock. They play in spells of one mood, and
+/// between spells must now and then find their way home.
+class RandomPlay : public GameTest, public testing::WithParamInterface<std::uint64_t> {
+protected:
+    RandomPlay() : one_(launch(anySetup()), 2 * seed_), other_(launch(anySetup()), 2 * seed_ + 1) {}
+
+    void playFor(double seconds) {
+        while (playedSeconds() < seconds) {
+            if (oneIn(2)) startAfresh();
+            playSpell();
+        }
+        goHome();
+    }
+
+    /// Which controls there were, and which of them were pressed.
+    void printReach() {
+        std::map<std::string, int> presses = one_.presses();
+        for (const auto& [family, count] : other_.presses()) presses[family] += count;
+        std::cout << fmt::format("played {:.0f} s with {} matches\npressed:", playedSeconds(), matches_);
+        for (const auto& [family, count] : presses) std::cout << ' ' << family;
+        std::cout << fmt::format("\nbuilt: {}\n", fmt::join(built_, " "));
+    }
+
+    std::string story() {
+        return fmt::format("seed {}, at {:.2f} s\nOne monkey:\n{}The other:\n{}", seed_,
+                           simulation.clock().steadySeconds(), one_.diary(), other_.diary());
+    }
+
+private:
+    bool oneIn(int times) { return random_.range(0, times) == 0; }
+    double playedSeconds() { return simulation.clock().steadySeconds() - skippedSeconds_; }
+
+    GameSetup anySetup() {
+        const GameSetup setup{.seed = static_cast<std::uint64_t>(random_.range(1, INT_MAX)),
+                              .fps = random_.pick(kFrameRates),
+                              .dev = oneIn(3),
+                              .offline = oneIn(8)};
+        return oneIn(2) ? setup : returningPlayer(setup);
+    }
+
+    void playSpell() {
+        const Mood moods[] = {anyMood(), anyMood()};
+        const double end = playedSeconds() + random_.between(15, 110);
+        const float longestPause = oneIn(3) ? 0.1f : 0.6f;
+        while (playedSeconds() < end) {
+            one_.move(moods[0]);
+            other_.move(moods[1]);
+            simulation.wait(random_.between(0, longestPause));
+            if (oneIn(1500)) jumpInTime();
+            if (oneIn(6000)) restartServer();
+            observe();
+        }
+    }
+
+    Mood anyMood() {
+        // A match comes to its end only while both sides behave.
+        if (isMatchMeant_ && !oneIn(4)) return {.fidget = 0.01f, .mishap = 0.001f};
+        return {random_.pick(kFidgets), random_.pick(kMishaps)};
+    }
+
+    void observe() {
+        for (Monkey* monkey : {&one_, &other_}) checkInvariants(monkey->game());
+        HeadlessGame& game = one_.game();
+        if (!game.isRunning() || std::exchange(scene_, game.scene()) == game.scene()) return;
+        matches_ += scene_ == scene::kMultiplayer;
+        noteBuiltControls(game, built_);
+    }
+
+    void jumpInTime() {
+        const double seconds = random_.pick(kJumpSeconds);
+        ManualClock& clock = simulation.clock();
+        if (oneIn(4)) return clock.setUtcMillis(clock.utcMillis() - static_cast<std::int64_t>(seconds * 1000));
+        clock.advance(seconds);
+        skippedSeconds_ += seconds;
+    }
+
+    void goHome() {
+        for (Monkey* monkey : {&one_, &other_}) findWayOut(monkey->game());
+        observe();
+    }
+
+    /// Chance alone would seldom bring both into one lobby at one time.
+    void startAfresh() {
+        isMatchMeant_ = oneIn(3);
+        for (Monkey* monkey : {&one_, &other_}) {
+            findWayOut(monkey->game());
+            if (oneIn(2)) monkey->changeFortune();
+            if (oneIn(2)) monkey->tryPress("ConnectButton");
+            if (isMatchMeant_) {
+                for (const char* step : {"Button_Multiplayer", "TranslateEnergy:0"}) monkey->tryPress(step);
+            } else if (oneIn(3)) {
+                monkey->tryPress("Button_Challenge");
+            }
+        }
+    }
+
+    const std::uint64_t seed_ = firstSeed() + GetParam();
+    Random random_{seed_};
+    Monkey one_;
+    Monkey other_;
+    bool isMatchMeant_ = false;
+    double skippedSeconds_ = 0;
+    int matches_ = 0;
+    std::string scene_;
+    std::set<std::string> built_;
+};
+
+TEST_P(RandomPlay, BreaksNothingAndAlwaysHasAWayOut) {
+    // At once, since a crash leaves no time to say it.
+    std::cout << "seed " << firstSeed() + GetParam() << std::endl;
+    try {
+        playFor(shortOrLong(kShortSeconds, kLongSeconds));
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what() << '\n' << story();
+    }
+    if (isLongRun()) printReach();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sitting, RandomPlay, testing::Range<std::uint64_t>(0, kSittings));
+
+}  // namespace
+}  // namespace tallowby
