@@ -1,5 +1,6 @@
 #include "collection/bags/saved_draw.h"
 #include "collection_fixture.h"
+#include "support/kill_sweep.h"
 
 namespace tallowby {
 namespace {
@@ -11,17 +12,6 @@ constexpr int kEpic = 2;
 constexpr int kBagCoins = 900;
 constexpr int kBagDiamonds = 7;
 constexpr int kFrameLimit = 2000;
-
-struct Holdings {
-    int coins;
-    int diamonds;
-    std::string catalogue;
-
-    bool operator==(const Holdings&) const = default;
-    friend std::ostream& operator<<(std::ostream& out, const Holdings& held) {
-        return out << held.coins << " coins, " << held.diamonds << " diamonds, " << held.catalogue;
-    }
-};
 
 class Reveal : public CollectionTest {
 protected:
@@ -57,30 +47,6 @@ protected:
             game.node("OpenBag").enabled ? game.tap("OpenBag") : game.frame();
             if (afterFrame && !afterFrame(frame)) return;
         }
-    }
-
-    static Holdings holdingsOf(HeadlessGame& game) {
-        return {coinsOf(game), diamondsOf(game),
-                game.run([] { return BatNGlovesUpgradeManager::instance().GetJsonString_And_SaveServer(); })};
-    }
-
-    std::string diskOf(const HeadlessGame& game) const {
-        return folderOf(game).read("preferences.json") + folderOf(game).read(SaveLoad::kFileName);
-    }
-
-    /// An undisturbed reveal's result, and each frame of it that left the disk in a new state.
-    std::pair<Holdings, std::vector<int>> rehearse() {
-        HeadlessGame& game = withTrickyBag();
-        std::vector<int> framesThatWrite;
-        std::string disk;
-        open(game);
-        play(game, [&](int frame) {
-            if (std::exchange(disk, diskOf(game)) != diskOf(game)) framesThatWrite.push_back(frame);
-            return true;
-        });
-        const Holdings held = holdingsOf(game);
-        game.kill();
-        return {held, framesThatWrite};
     }
 };
 
@@ -143,31 +109,22 @@ TEST_F(Reveal, ComesToItsEndWhenACardsBatLeavesTheCatalogue) {
     EXPECT_FALSE(batOf(game, 3).isLock);
 }
 
-// A kill leaves what the disk holds, so killing once in each of its states covers every gap between
-// two frames. The second round pauses first, as closing the window does.
 TEST_F(Reveal, AKillBetweenAnyTwoFramesEndsAsAnUndisturbedRevealDoes) {
-    const auto [expected, framesThatWrite] = rehearse();
-    ASSERT_GE(framesThatWrite.size(), 8u) << "the start, the surplus and six credits";
-    for (const bool pauseFirst : {false, true}) {
-        for (const int lastFrame : framesThatWrite) {
-            HeadlessGame& game = withTrickyBag();
-            open(game);
-            play(game, [&](int frame) { return frame < lastFrame; });
-            if (pauseFirst) game.pause();
-            killAndReturn(game);
-            if (slotOf(game, 0).holdsBag()) {
-                open(game);
-                play(game);
-            }
-            EXPECT_EQ(holdingsOf(game), expected)
-                << "after frame " << lastFrame << (pauseFirst ? ", paused" : "");
-            game.kill();
-        }
-    }
+    const auto reveal = [](HeadlessGame& game) {
+        if (!slotOf(game, 0).holdsBag()) return;
+        open(game);
+        play(game);
+    };
+    const Holdings held = sweepKills({[this]() -> HeadlessGame& { return withTrickyBag(); }, reveal, reveal});
+    EXPECT_EQ(held.coins, kCoins + kBagCoins + 1000);
+    EXPECT_EQ(held.diamonds, kDiamonds + kBagDiamonds);
+    EXPECT_EQ(held.bags, 0);
 }
 
 TEST_F(Reveal, APauseAfterEveryFrameEndsAsAnUndisturbedRevealDoes) {
-    const Holdings expected = rehearse().first;
+    HeadlessGame& undisturbed = withTrickyBag();
+    open(undisturbed);
+    play(undisturbed);
     HeadlessGame& game = withTrickyBag();
     open(game);
     play(game, [&](int) {
@@ -175,7 +132,7 @@ TEST_F(Reveal, APauseAfterEveryFrameEndsAsAnUndisturbedRevealDoes) {
         game.resume();
         return true;
     });
-    EXPECT_EQ(holdingsOf(game), expected);
+    EXPECT_EQ(Holdings::of(game), Holdings::of(undisturbed));
 }
 
 TEST_F(Reveal, AResumeGivesBackOnlyWhatThePauseTook) {

@@ -136,7 +136,8 @@ void HeadlessGame::runFrame() {
     settleNetwork();
     app().frame(now - std::exchange(lastFrameAt_, now));
     settleNetwork();
-    if (app().quitRequested()) quit();
+    if (app().quitRequested()) return quit();
+    if (betweenFrames) betweenFrames();
 }
 
 void HeadlessGame::settleNetwork() {

@@ -109,6 +109,9 @@ public:
     bool logged(std::string_view text) const;
     int droppedSteps() const;
 
+    /// Called between any two frames of this game. What it throws ends the wait or tap under way.
+    std::function<void()> betweenFrames;
+
 private:
     friend class Simulation;
     struct Running;

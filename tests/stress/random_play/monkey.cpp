@@ -18,14 +18,37 @@ constexpr Vec2 kWindows[] = {{1280, 720}, {1024, 768}, {1680, 720}, {640, 360}};
 
 /// What a player presses to get on with the game.
 constexpr std::string_view kOnward[] = {
-    "StartGame",        "Button_GoAhead",      "CloseTestAd",  "Button_Rematch", "Button_ClaimReward",
-    "CompletedFTUE",    "OpenBag",             "Button_ExitGame_No", "RewardAdsExtraChance",
-    "AddExtraBallAndWicket", "Button_NextChallenge", "TranslateEnergy", "Button_Play_MultiPlayer",
+    "StartGame",
+    "Button_GoAhead",
+    "CloseTestAd",
+    "Button_Rematch",
+    "Button_ClaimReward",
+    "CompletedFTUE",
+    "OpenBag",
+    "Button_ExitGame_No",
+    "RewardAdsExtraChance",
+    "AddExtraBallAndWicket",
+    "Button_NextChallenge",
+    "TranslateEnergy",
+    "Button_Play_MultiPlayer",
 };
 
 constexpr std::string_view kTexts[] = {
-    "",  "Asha", "Ben", " ", "a b", "0", "-1", "99999999999999999999", "1e39", "nan", "%s{}{0}\"\\",
-    "Zoë 板球 🏏", "\xff\xfe", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "idiot",
+    "",
+    "Asha",
+    "Ben",
+    " ",
+    "a b",
+    "0",
+    "-1",
+    "99999999999999999999",
+    "1e39",
+    "nan",
+    "%s{}{0}\"\\",
+    "Zoë 板球 🏏",
+    "\xff\xfe",
+    "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+    "idiot",
 };
 
 }  // namespace
@@ -154,7 +177,8 @@ void Monkey::changeFortune() {
         EconomyManager& wallet = EconomyManager::instance();
         if (roll == 0) return wallet.TempReduceCoins(wallet.coins());
         if (roll == 1) return wallet.TempReduceDiamonds(wallet.diamonds());
-        if (roll == 2) return void(wallet.ReduceEnergy(wallet.energy() - random_.range(0, 2) * (wallet.energy() > 0)));
+        if (roll == 2)
+            return void(wallet.ReduceEnergy(wallet.energy() - random_.range(0, 2) * (wallet.energy() > 0)));
         wallet.AddCoins(random_.range(0, 20'000));
         wallet.AddDiamonds(random_.range(0, 300));
         wallet.AddEnergy(wallet.maxEnergy());
@@ -182,7 +206,10 @@ Vec2 Monkey::anyPixel() {
 }
 
 void Monkey::note(const std::string& move) {
-    const std::string place = game_.isRunning() ? fmt::format("{:.2f} {}", game_.app().platform().clock().steadySeconds(), game_.scene()) : "-";
+    const std::string place =
+        game_.isRunning()
+            ? fmt::format("{:.2f} {}", game_.app().platform().clock().steadySeconds(), game_.scene())
+            : "-";
     diary_.push_back(place + ": " + move);
     if (diary_.size() > kDiaryLines) diary_.pop_front();
 }

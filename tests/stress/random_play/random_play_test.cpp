@@ -29,11 +29,13 @@ void require(bool holds, const std::string& complaint) {
 void checkInvariants(HeadlessGame& game) {
     require(game.droppedSteps() == 0, "a step was dropped");
     if (!game.isRunning()) return;
-    require(game.app().time().scale == 1 || game.sees("SecondFTUE"), "time stands still outside the tutorial");
+    require(game.app().time().scale == 1 || game.sees("SecondFTUE"),
+            "time stands still outside the tutorial");
     game.run([] {
         const EconomyManager* wallet = EconomyManager::find();
         if (!wallet) return;
-        const int least = std::min({wallet->coins(), wallet->diamonds(), wallet->energy(), wallet->masterXp()});
+        const int least =
+            std::min({wallet->coins(), wallet->diamonds(), wallet->energy(), wallet->masterXp()});
         require(least >= 0, "a balance is negative");
     });
 }
@@ -109,7 +111,8 @@ private:
     void jumpInTime() {
         const double seconds = random_.pick(kJumpSeconds);
         ManualClock& clock = simulation.clock();
-        if (oneIn(4)) return clock.setUtcMillis(clock.utcMillis() - static_cast<std::int64_t>(seconds * 1000));
+        if (oneIn(4))
+            return clock.setUtcMillis(clock.utcMillis() - static_cast<std::int64_t>(seconds * 1000));
         clock.advance(seconds);
         skippedSeconds_ += seconds;
     }

@@ -13,13 +13,21 @@ constexpr double kSecondsBetweenTries = 0.7;
 
 /// For the screens that the back key does not leave, the most pressing first.
 constexpr std::string_view kWaysOn[] = {
-    "CloseTestAd",        "CancelTestAccount",  "Button_Offline",
-    "Button_CloseNetworkPopup", "Button_ExitGame_Yes", "Button_ClaimReward", "Close_BagOpenPanel",
-    "OpenBag",            "Button_GoAhead",     "Button_MainMenu",      "Button_Guest",
-    "Button_Proceed",     "FirstStepFunction",  "tapOnPlayOffButton",   "SecondStepFunction",
-    "countrySelectButton:0", "overselectbutton", "nextButton",          "CompletedFTUE",
-    "StartGame",
+    "CloseTestAd",         "CancelTestAccount",  "Button_Offline",     "Button_CloseNetworkPopup",
+    "Button_ExitGame_Yes", "Button_ClaimReward", "Close_BagOpenPanel", "OpenBag",
+    "Button_GoAhead",      "Button_MainMenu",    "Button_Guest",       "Button_Proceed",
+    "FirstStepFunction",   "tapOnPlayOffButton", "SecondStepFunction", "countrySelectButton:0",
+    "overselectbutton",    "nextButton",         "CompletedFTUE",      "StartGame",
 };
+
+/// How the names of buttons that close something begin.
+constexpr std::string_view kClosers[] = {"Close",        "close",         "DeActive_",
+                                         "Button_Close", "Button_Cancel", "btnBack"};
+
+bool closesSomething(const Control& control) {
+    return std::ranges::any_of(kClosers,
+                               [&](std::string_view start) { return control.name.starts_with(start); });
+}
 
 const Control* find(const std::vector<Control>& controls, std::string_view name) {
     const auto found = std::ranges::find(controls, name, &Control::name);
@@ -47,6 +55,8 @@ void tryToLeave(HeadlessGame& game, const std::vector<Control>& controls) {
         if (game.isRunning()) game.tap(control->pixel);
         return;
     }
+    const auto closer = std::ranges::find_if(controls, closesSomething);
+    if (closer != controls.end()) return game.tap(closer->pixel);
     game.sees("SecondFTUE") ? tapField(game) : game.back();
 }
 

@@ -1,0 +1,144 @@
+#include "contracts/scenes.h"
+#include "player/wallet/economy_manager.h"
+#include "stress/long_run.h"
+#include "support/kill_sweep.h"
+#include "support/match_steps.h"
+
+namespace tallowby {
+namespace {
+
+// The server's starting wallet and prices.
+constexpr int kCoins = 3000;
+constexpr int kDiamonds = 50;
+constexpr int kEnergy = 10;
+constexpr int kLevelCoins = 200;
+constexpr int kLevelDiamonds = 5;
+constexpr int kFee = 100;
+constexpr int kPrize = 200;
+
+/// Low, to keep the frames to try few.
+constexpr int kFps = 20;
+
+/// A bag's reveal is swept with the collection's tests.
+class Kills : public GameTest {
+protected:
+    HeadlessGame& arrive() {
+        HeadlessGame& game = reachMainPanel(launch(returningPlayer({.seed = firstSeed(), .fps = kFps})));
+        game.wait(1);
+        return game;
+    }
+
+    HeadlessGame& oneXpShortOfALevel() {
+        HeadlessGame& game = arrive();
+        game.run(
+            [] { EconomyManager::instance().AddXp(EconomyManager::instance().nextLevelXPRequire() - 1); });
+        return game;
+    }
+
+    /// Returns in the frame in which the player's result opens.
+    HeadlessGame& finishMatch(HeadlessGame& player, HitType plays) {
+        if (rival && rival->isRunning()) rival->kill();
+        rival = &arrive();
+        startMatch(player, *rival);
+        playOut(awaitMatch(player, *rival), plays, HitType::Zero);
+        player.waitFor("GameOverPanel");
+        return player;
+    }
+
+    /// A drawn match has given the fee back, and both sides are offered another.
+    HeadlessGame& beOfferedARematch() {
+        HeadlessGame& player = finishMatch(arrive(), HitType::Zero);
+        player.waitFor("Button_Rematch");
+        player.wait(1);
+        return player;
+    }
+
+    /// Leaves the catalogue out: the sweep has compared it.
+    static Holdings sweep(const KillableFlow& flow) {
+        Holdings held = sweepKills(flow);
+        held.catalogue.clear();
+        return held;
+    }
+
+    HeadlessGame* rival = nullptr;
+};
+
+TEST_F(Kills, AChallengeRewardWithALevelUp) {
+    const auto arrange = [this]() -> HeadlessGame& {
+        HeadlessGame& game = oneXpShortOfALevel();
+        enterChallenge(game, {.run = 1, .ball = 1});
+        game.tap("StartGame");
+        batUntil(game, "ChallengeCompletePanel", HitType::Two);
+        return game;
+    };
+    const auto play = [](HeadlessGame& game) {
+        press(game, "Button_ClaimReward");
+        game.wait(2);
+        press(game, "Button_MainMenu");
+        game.wait(0.5);
+    };
+    EXPECT_EQ(sweep({arrange, play}), (Holdings{.coins = kCoins + 50 + kLevelCoins,
+                                                .diamonds = kDiamonds + kLevelDiamonds,
+                                                .energy = kEnergy,
+                                                .level = 2,
+                                                .xp = 9,
+                                                .gamesWon = 1}));
+}
+
+TEST_F(Kills, AMatchRewardWithALevelUpAndABag) {
+    const auto arrange = [this]() -> HeadlessGame& {
+        return finishMatch(oneXpShortOfALevel(), HitType::Two);
+    };
+    const auto play = [](HeadlessGame& game) {
+        press(game, "Button_ClaimReward");
+        press(game, "Button_MainMenu");
+        game.wait(1);
+    };
+    EXPECT_EQ(sweep({arrange, play}), (Holdings{.coins = kCoins - kFee + kPrize + kLevelCoins,
+                                                .diamonds = kDiamonds + kLevelDiamonds,
+                                                .energy = kEnergy - 1,
+                                                .level = 2,
+                                                .xp = 14,
+                                                .bags = 1,
+                                                .gamesWon = 1}));
+}
+
+TEST_F(Kills, TheChargeForARematchThatIsNotAnswered) {
+    const auto play = [](HeadlessGame& game) {
+        game.tap("Button_Rematch");
+        game.wait(1.5);
+        press(game, "Button_MainMenu");
+        game.wait(0.5);
+    };
+    const Holdings held = sweep({[this]() -> HeadlessGame& { return beOfferedARematch(); }, play});
+    EXPECT_EQ(held.coins, kCoins);
+    EXPECT_EQ(held.energy, kEnergy - 1);
+}
+
+TEST_F(Kills, TheChargeForARematchThatIsAgreedButHasNotBegun) {
+    const auto arrange = [this]() -> HeadlessGame& {
+        HeadlessGame& player = beOfferedARematch();
+        rival->tap("Button_Rematch");
+        return player;
+    };
+    const auto play = [](HeadlessGame& game) {
+        game.tap("Button_Rematch");
+        game.wait(2.5);
+        EXPECT_EQ(game.scene(), scene::kMultiplayer);
+    };
+    const Holdings held = sweep({arrange, play});
+    EXPECT_EQ(held.coins, kCoins);
+    EXPECT_EQ(held.energy, kEnergy - 1);
+}
+
+TEST_F(Kills, TheFreeCoins) {
+    // After the restart it is a second try, which pays only if the first had not counted.
+    const auto collect = [](HeadlessGame& game) {
+        game.tap("CollectCoin");
+        game.wait(1.5);
+    };
+    EXPECT_EQ(sweep({[this]() -> HeadlessGame& { return arrive(); }, collect, collect}).coins, kCoins + 500);
+}
+
+}  // namespace
+}  // namespace tallowby

@@ -1,0 +1,123 @@
+#include "support/kill_sweep.h"
+
+#include <iostream>
+
+#include "collection/bags/bag_slot_manager.h"
+#include "collection/bats/catalogue.h"
+#include "player/profile/player_profile_manager.h"
+#include "player/wallet/economy_manager.h"
+#include "stress/long_run.h"
+#include "support/menu_steps.h"
+
+namespace tallowby {
+namespace {
+
+/// For whatever a start sets going to land.
+constexpr double kAftermathSeconds = 2;
+
+enum class Death { Sudden, AfterAPause, Unheard };
+constexpr std::pair<Death, std::string_view> kDeaths[] = {{Death::Sudden, "killed"},
+                                                          {Death::AfterAPause, "paused and killed"},
+                                                          {Death::Unheard, "cut off and killed"}};
+
+struct Interrupted {};
+
+std::string diskOf(HeadlessGame& game) {
+    const DataFolder& folder = game.app().platform().dataFolder();
+    return folder.read("preferences.json").value_or("") + folder.read(SaveLoad::kFileName).value_or("");
+}
+
+void killAndReturn(HeadlessGame& game) {
+    game.betweenFrames = {};
+    game.kill();
+    game.start();
+    reachMainPanel(game).wait(kAftermathSeconds);
+}
+
+/// The second kill shows whatever the first start paid without noting that it had.
+Holdings holdingsAfterAKill(HeadlessGame& game, const KillableFlow& flow) {
+    killAndReturn(game);
+    flow.catchUp(game);
+    killAndReturn(game);
+    const Holdings held = Holdings::of(game);
+    game.kill();
+    return held;
+}
+
+/// Plays the whole flow, and gives the numbers of the frames after which to kill it.
+std::vector<int> rehearse(HeadlessGame& game, const KillableFlow& flow) {
+    std::vector<int> points{0};
+    std::string disk = diskOf(game);
+    game.betweenFrames = [&, frame = 0]() mutable {
+        const std::string before = std::exchange(disk, diskOf(game));
+        ++frame;
+        if (disk != before || isLongRun()) points.push_back(frame);
+    };
+    flow.play(game);
+    game.betweenFrames = {};
+    return points;
+}
+
+void playUpTo(int lastFrame, Death death, HeadlessGame& game, const KillableFlow& flow) {
+    int frame = 0;
+    const auto interrupt = [&] {
+        if (death == Death::Unheard && frame == lastFrame - 1) game.net(false);
+        if (frame++ == lastFrame) throw Interrupted{};
+    };
+    try {
+        interrupt();
+        game.betweenFrames = interrupt;
+        flow.play(game);
+    } catch (const Interrupted&) {
+        // The flow has come as far as it should.
+    }
+    game.betweenFrames = {};
+    if (death == Death::AfterAPause) game.pause();
+}
+
+}  // namespace
+
+Holdings Holdings::of(HeadlessGame& game) {
+    return game.run([] {
+        const EconomyManager& wallet = EconomyManager::instance();
+        const CareerTotals career = PlayerProfileManager::instance().career();
+        return Holdings{
+            .coins = wallet.coins(),
+            .diamonds = wallet.diamonds(),
+            .energy = wallet.energy(),
+            .level = wallet.level(),
+            .xp = wallet.masterXp(),
+            .bags = static_cast<int>(
+                std::ranges::count_if(BagSlotManager::instance().slots(), &BagSlot::holdsBag)),
+            .gamesWon = career.matchesWon + career.challengesCleared,
+            .catalogue = BatNGlovesUpgradeManager::instance().GetJsonString_And_SaveServer(),
+        };
+    });
+}
+
+std::ostream& operator<<(std::ostream& out, const Holdings& held) {
+    return out << fmt::format(
+               "{} coins, {} diamonds, {} energy, level {} and {} XP, {} bags, {} wins, bats {:x}",
+               held.coins, held.diamonds, held.energy, held.level, held.xp, held.bags, held.gamesWon,
+               std::hash<std::string>{}(held.catalogue));
+}
+
+Holdings sweepKills(const KillableFlow& flow) {
+    HeadlessGame& undisturbed = flow.arrange();
+    const std::vector<int> points = rehearse(undisturbed, flow);
+    const Holdings expected = holdingsAfterAKill(undisturbed, flow);
+    EXPECT_GT(points.size(), 1u) << "the flow saved nothing";
+
+    for (const auto& [death, how] : kDeaths) {
+        for (const int lastFrame : points) {
+            HeadlessGame& game = flow.arrange();
+            playUpTo(lastFrame, death, game, flow);
+            EXPECT_EQ(holdingsAfterAKill(game, flow), expected)
+                << how << " after frame " << lastFrame << ", seed " << game.options().seed;
+        }
+    }
+    std::cout << points.size() * std::size(kDeaths) << " kills\n";
+    return expected;
+}
+
+}  // namespace tallowby

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "support/game_test.h"
+
+namespace tallowby {
+
+/// All that a player owns and a kill must not touch.
+struct Holdings {
+    int coins = 0;
+    int diamonds = 0;
+    int energy = 0;
+    int level = 0;
+    int xp = 0;
+    int bags = 0;
+    int gamesWon = 0;
+    std::string catalogue{};
+
+    static Holdings of(HeadlessGame& game);
+
+    bool operator==(const Holdings&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Holdings& held);
+};
+
+/// A stretch of play in which something is paid or charged.
+struct KillableFlow {
+    /// Brings a new player to where it begins.
+    std::function<HeadlessGame&()> arrange;
+    /// Plays it by ordinary taps and waits; the kill comes in the middle of one.
+    std::function<void(HeadlessGame&)> play;
+    /// Does, from the main panel, what a kill has left undone.
+    std::function<void(HeadlessGame&)> catchUp = [](HeadlessGame&) {};
+};
+
+/// Plays the flow once to its end, then again for each point at which to kill it, and expects the
+/// same holdings after every restart. It gives those, for the test to say what they should be.
+///
+/// Each point is tried as a bare kill, as one that follows a pause, and as one whose last frame the
+/// server never heard of. The points are the frames that changed the disk, since a kill leaves
+/// nothing else behind; the long run takes no such short cut and tries every frame.
+Holdings sweepKills(const KillableFlow& flow);
+
+}  // namespace tallowby
