@@ -1,5 +1,6 @@
 #include "stress/random_play/monkey.h"
 
+#include "batting/rules/ball_flight.h"
 #include "collection/bags/bag_slot_manager.h"
 
 #include "player/wallet/economy_manager.h"
@@ -13,7 +14,6 @@ constexpr std::size_t kDiaryLines = 40;
 constexpr float kRecoveryChance = 0.08f;
 constexpr float kDrawChance = 0.002f;
 constexpr float kPlayOnChance = 0.3f;
-constexpr double kBallFlightSeconds = 2;
 constexpr Vec2 kWindows[] = {{1280, 720}, {1024, 768}, {1680, 720}, {640, 360}};
 
 /// What a player presses to get on with the game.
@@ -129,14 +129,10 @@ void Monkey::bat() {
     const auto bar = std::ranges::find(nodes, barName, &NodeReport::name);
     if (bar == nodes.end()) return;
 
-    const float x = bar->world->x + random_.between(-0.2f, 0.5f);
-    const auto hasArrived = [&] {
-        const auto flying = game_.isRunning() ? game_.find("ball") : std::nullopt;
-        return !flying || flying->world->x <= x;
-    };
-    if (ball->world->x < x && !game_.sees("SecondFTUE")) return;
+    const float wayToGo = ball->world->x - bar->world->x - random_.between(-0.2f, 0.5f);
+    if (wayToGo < 0 && !game_.sees("SecondFTUE")) return;
     note("bats");
-    std::ignore = game_.waitUntil(hasArrived, kBallFlightSeconds);  // A held ball is tapped at too.
+    game_.wait(std::max(0.f, wayToGo / -BallFlight::xSpeed) * FrameTime::kPhysicsStep);
     if (game_.isRunning()) tapField(game_);
 }
 

@@ -17,7 +17,7 @@ constexpr std::uint64_t kSittings = 24;
 constexpr double kShortSeconds = 200;
 constexpr double kLongSeconds = 3600;
 
-constexpr int kFrameRates[] = {15, 20, 30, 60};
+constexpr int kFrameRates[] = {12, 15, 15, 20, 20, 24, 30, 60};
 constexpr float kFidgets[] = {0, 0.02f, 0.1f, 0.5f, 1, 1};
 constexpr float kMishaps[] = {0, 0, 0.004f, 0.03f};
 constexpr double kJumpSeconds[] = {3, 30, 600, 4 * 3600, 30 * 3600};
@@ -50,6 +50,7 @@ protected:
         while (playedSeconds() < seconds) {
             if (oneIn(2)) startAfresh();
             playSpell();
+            if (getenv("DBG") && isMatchMeant_) std::cout << story() << std::endl;
         }
         goHome();
     }
@@ -131,6 +132,7 @@ private:
             if (oneIn(2)) monkey->tryPress("ConnectButton");
             if (isMatchMeant_) {
                 for (const char* step : {"Button_Multiplayer", "TranslateEnergy:0"}) monkey->tryPress(step);
+                if (getenv("DBG")) { std::cout << "MEET"; for (auto& c : controlsInReach(monkey->game())) std::cout << ' ' << c.name << c.enabled; std::cout << '\n'; }
             } else if (oneIn(3)) {
                 monkey->tryPress("Button_Challenge");
             }

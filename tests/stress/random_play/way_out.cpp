@@ -25,7 +25,8 @@ constexpr std::string_view kClosers[] = {"Close",        "close",         "DeAct
                                          "Button_Close", "Button_Cancel", "btnBack"};
 
 bool closesSomething(const Control& control) {
-    return std::ranges::any_of(kClosers,
+    // The cover around an open drop-down has no name.
+    return control.name.empty() || std::ranges::any_of(kClosers,
                                [&](std::string_view start) { return control.name.starts_with(start); });
 }
 
