@@ -161,26 +161,31 @@ void Monkey::tryPress(std::string_view name) {
     wake(game_);
     const std::vector<Control> controls = controlsInReach(game_);
     const auto found = std::ranges::find(controls, name, &Control::name);
-    if (found == controls.end()) return;
+    if (name.empty() || found == controls.end()) return;
     press(*found);
     game_.wait(1);
 }
 
-void Monkey::changeFortune() {
-    const int roll = random_.range(0, 8);
-    note(fmt::format("fortune {}", roll));
+void Monkey::enrich() {
+    note("is enriched");
     game_.run([&] {
         EconomyManager& wallet = EconomyManager::instance();
-        if (roll == 0) return wallet.TempReduceCoins(wallet.coins());
-        if (roll == 1) return wallet.TempReduceDiamonds(wallet.diamonds());
-        if (roll == 2)
-            return void(wallet.ReduceEnergy(wallet.energy() - random_.range(0, 2) * (wallet.energy() > 0)));
-        wallet.AddCoins(random_.range(0, 20'000));
-        wallet.AddDiamonds(random_.range(0, 300));
-        wallet.AddEnergy(wallet.maxEnergy());
-        wallet.setMasterXp(wallet.nextLevelXPRequire() - 1);
+        wallet.AddCoins(random_.range(200, 5000));
+        wallet.AddDiamonds(random_.range(0, 100));
+        wallet.AddEnergy(random_.range(1, 4));
+        if (chance(0.5f)) wallet.setMasterXp(wallet.nextLevelXPRequire() - 1);
         BagSlotManager& bags = BagSlotManager::instance();
         if (bags.CheckAnySlotEmpty()) bags.AssignChestToInventory(random_.range(0, 3), random_.range(0, 3));
+    });
+}
+
+void Monkey::impoverish() {
+    note("is impoverished");
+    game_.run([&] {
+        EconomyManager& wallet = EconomyManager::instance();
+        if (chance(0.5f)) wallet.TempReduceCoins(wallet.coins());
+        if (chance(0.5f)) wallet.TempReduceDiamonds(wallet.diamonds());
+        wallet.ReduceEnergy(std::max(0, wallet.energy() - random_.range(0, 2)));
     });
 }
 

@@ -27,8 +27,9 @@ public:
     void move(Mood mood);
     /// Taps the control if it is in reach, and lets the screen follow.
     void tryPress(std::string_view name);
-    /// Gives what would take days to earn, or takes away what would take days to spend.
-    void changeFortune();
+    /// Gives what would take days to earn, and takes away what would take days to spend.
+    void enrich();
+    void impoverish();
 
     /// How often each family of controls was pressed while enabled.
     const std::map<std::string, int>& presses() const { return presses_; }

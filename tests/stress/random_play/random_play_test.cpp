@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "contracts/scenes.h"
+#include "player/config/json_data_handler.h"
 #include "player/wallet/economy_manager.h"
 #include "stress/long_run.h"
 #include "stress/random_play/monkey.h"
@@ -22,6 +23,19 @@ constexpr float kFidgets[] = {0, 0.02f, 0.1f, 0.5f, 1, 1};
 constexpr float kMishaps[] = {0, 0, 0.004f, 0.03f};
 constexpr double kJumpSeconds[] = {3, 30, 600, 4 * 3600, 30 * 3600};
 
+/// The buttons that lead from the main panel to where a spell begins.
+using Errand = std::array<std::string_view, 3>;
+constexpr Errand kToAMatch{"Button_Multiplayer", "TranslateEnergy:0", "Button_Play_MultiPlayer"};
+constexpr Errand kErrands[] = {
+    {},
+    {"Button_Challenge", "TranslateEnergy"},
+    {"Button_Challenge", "TranslateEnergy"},
+    {"Button_PlayOff", "SelectOversSecation:2", "Button_Play_PlayOff"},
+    {"ClickOnBag:0", "BagOpen"},
+    {"OpenBatSystem"},
+    {"Button_OpenEnergyFillPopup"},
+};
+
 void require(bool holds, const std::string& complaint) {
     if (!holds) throw std::runtime_error(complaint);
 }
@@ -40,6 +54,11 @@ void checkInvariants(HeadlessGame& game) {
     });
 }
 
+/// An optional one: a forced update has no way out, by design.
+void announceUpdate(HeadlessGame& game) {
+    game.run([] { JsonDataHandler::instance().GetUpdateData() = {99, 1, 0, "New!", "http://localhost/"}; });
+}
+
 /// Two monkeys, each with a game, on one server and one clock. They play in spells of one mood, and
 /// between spells must now and then find their way home.
 class RandomPlay : public GameTest, public testing::WithParamInterface<std::uint64_t> {
@@ -48,9 +67,8 @@ protected:
 
     void playFor(double seconds) {
         while (playedSeconds() < seconds) {
-            if (oneIn(2)) startAfresh();
+            if (oneIn(areInAMatch() ? 12 : 2)) startAfresh();
             playSpell();
-            if (getenv("DBG") && isMatchMeant_) std::cout << story() << std::endl;
         }
         goHome();
     }
@@ -83,7 +101,7 @@ private:
 
     void playSpell() {
         const Mood moods[] = {anyMood(), anyMood()};
-        const double end = playedSeconds() + random_.between(15, 110);
+        const double end = playedSeconds() + random_.between(10, isMatchMeant_ ? 40 : 90);
         const float longestPause = oneIn(3) ? 0.1f : 0.6f;
         while (playedSeconds() < end) {
             one_.move(moods[0]);
@@ -97,7 +115,7 @@ private:
 
     Mood anyMood() {
         // A match comes to its end only while both sides behave.
-        if (isMatchMeant_ && !oneIn(4)) return {.fidget = 0.01f, .mishap = 0.001f};
+        if (isMatchMeant_ && !oneIn(6)) return {.fidget = 0.01f, .mishap = 0.001f};
         return {random_.pick(kFidgets), random_.pick(kMishaps)};
     }
 
@@ -123,19 +141,27 @@ private:
         observe();
     }
 
+    bool areInAMatch() {
+        return std::ranges::all_of(std::array{&one_, &other_}, [](Monkey* monkey) {
+            HeadlessGame& game = monkey->game();
+            return game.isRunning() && game.scene() == scene::kMultiplayer;
+        });
+    }
+
     /// Chance alone would seldom bring both into one lobby at one time.
     void startAfresh() {
         isMatchMeant_ = oneIn(3);
         for (Monkey* monkey : {&one_, &other_}) {
             findWayOut(monkey->game());
-            if (oneIn(2)) monkey->changeFortune();
-            if (oneIn(2)) monkey->tryPress("ConnectButton");
-            if (isMatchMeant_) {
-                for (const char* step : {"Button_Multiplayer", "TranslateEnergy:0"}) monkey->tryPress(step);
-                if (getenv("DBG")) { std::cout << "MEET"; for (auto& c : controlsInReach(monkey->game())) std::cout << ' ' << c.name << c.enabled; std::cout << '\n'; }
-            } else if (oneIn(3)) {
-                monkey->tryPress("Button_Challenge");
-            }
+            if (isMatchMeant_ || oneIn(2)) monkey->tryPress("ConnectButton");
+        }
+        for (Monkey* monkey : {&one_, &other_}) {
+            findWayOut(monkey->game());
+            if (isMatchMeant_ || oneIn(2)) monkey->enrich();
+            if (!isMatchMeant_ && oneIn(3)) monkey->impoverish();
+            if (oneIn(12)) announceUpdate(monkey->game());
+            for (const std::string_view step : isMatchMeant_ ? kToAMatch : random_.pick(kErrands))
+                monkey->tryPress(step);
         }
     }
 

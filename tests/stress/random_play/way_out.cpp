@@ -21,13 +21,14 @@ constexpr std::string_view kWaysOn[] = {
 };
 
 /// How the names of buttons that close something begin.
-constexpr std::string_view kClosers[] = {"Close",        "close",         "DeActive_",
-                                         "Button_Close", "Button_Cancel", "btnBack"};
+constexpr std::string_view kClosers[] = {"Close",         "close",   "DeActive_", "Button_Close",
+                                         "Button_Cancel", "btnBack", "btnClose"};
 
 bool closesSomething(const Control& control) {
     // The cover around an open drop-down has no name.
-    return control.name.empty() || std::ranges::any_of(kClosers,
-                               [&](std::string_view start) { return control.name.starts_with(start); });
+    return control.name.empty() || std::ranges::any_of(kClosers, [&](std::string_view start) {
+               return control.name.starts_with(start);
+           });
 }
 
 const Control* find(const std::vector<Control>& controls, std::string_view name) {
