@@ -191,23 +191,5 @@ TEST_F(MatchJourney, ALevelsRewardIsPaidOnceByAPause) {
     EXPECT_EQ(gainsOf(ann), (Gains{kLevelCoins + kPrize - kFee, -1, 1}));
 }
 
-/// Seconds into the result: it opens, the coins fly, are credited, the bag flies, all is done.
-class KilledWinner : public MatchJourney, public testing::WithParamInterface<double> {};
-
-TEST_P(KilledWinner, GetsEverythingOnce) {
-    bringAnnCloseToALevel();
-    playToResult();
-    ann.wait(GetParam());
-    for (int kills = 0; kills < 2; ++kills) {
-        killAndReturn(ann);
-        EXPECT_EQ(gainsOf(ann), (Gains{kLevelCoins + kPrize - kFee, -1, 1}));
-        EXPECT_EQ(walletOf(ann).level(), 2);
-        EXPECT_EQ(walletOf(ann).masterXp(), 5);
-        EXPECT_EQ(careerOf(ann).matchesWon, 1);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(AroundTheReward, KilledWinner, testing::Values(0, 2.3, 2.45, 4.1, 6));
-
 }  // namespace
 }  // namespace tallowby

@@ -124,21 +124,6 @@ TEST_F(RematchJourney, ALostConnectionGivesTheChargeBackAtHome) {
     expectNoRematchCharged();
 }
 
-/// Seconds after the press: the energy flies, and the packet has gone out.
-class KilledAsker : public RematchJourney, public testing::WithParamInterface<double> {};
-
-TEST_P(KilledAsker, IsRefundedOnce) {
-    playToOffer();
-    ben.tap("Button_Rematch");
-    ben.wait(GetParam());
-    EXPECT_EQ(gainsOf(ben), (Gains{-2 * kFee, -2, 0}));
-    killAndReturn(ben);
-    killAndReturn(ben);
-    expectNoRematchCharged();
-}
-
-INSTANTIATE_TEST_SUITE_P(AroundTheCharge, KilledAsker, testing::Values(0.05, 2));
-
 TEST_F(RematchJourney, OneThatHasBegunIsNotRefundedByAKill) {
     playToOffer();
     ask(ben);

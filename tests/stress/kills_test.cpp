@@ -106,6 +106,7 @@ TEST_F(Kills, AMatchRewardWithALevelUpAndABag) {
 TEST_F(Kills, TheChargeForARematchThatIsNotAnswered) {
     const auto play = [](HeadlessGame& game) {
         game.tap("Button_Rematch");
+        EXPECT_EQ(Holdings::of(game).coins, kCoins - kFee);
         game.wait(1.5);
         press(game, "Button_MainMenu");
         game.wait(0.5);
