@@ -58,7 +58,7 @@ void Monkey::move(Mood mood) {
     if (!game_.isRunning() || game_.app().isPaused()) return;
     if (chance(kDrawChance)) draw();
     if (chance(mood.mishap)) return suffer();
-    chance(mood.fidget) ? fidget() : playOn();
+    chance(mood.fidget) ? fidget() : playOn(mood.zeal);
 }
 
 void Monkey::recover() {
@@ -112,13 +112,13 @@ void Monkey::fidget() {
     }
 }
 
-void Monkey::playOn() {
+void Monkey::playOn(float zeal) {
     if (chance(kPlayOnChance)) {
         for (const Control& control : controlsInReach(game_)) {
             if (std::ranges::count(kOnward, control.name) > 0 && chance(0.7f)) return press(control);
         }
     }
-    bat();
+    if (chance(zeal)) bat();
 }
 
 void Monkey::bat() {

@@ -8,12 +8,14 @@
 
 namespace tallowby {
 
-/// How a monkey behaves for a while. Both are chances for each of its moves.
+/// How a monkey behaves for a while. All are chances for each of its moves.
 struct Mood {
     /// To touch anything at all, where a player would bat, wait or go on.
     float fidget = 0;
     /// To pause, lose the network or be restarted.
     float mishap = 0;
+    /// To watch for a ball, and so to win.
+    float zeal = 1;
 };
 
 /// Plays one game at random. It prefers what it has pressed least, and between fidgets plays well
@@ -44,7 +46,7 @@ private:
     void recover();
     void suffer();
     void fidget();
-    void playOn();
+    void playOn(float zeal);
     void bat();
     void pressAny();
     void press(const Control& control);

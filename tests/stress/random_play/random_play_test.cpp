@@ -33,6 +33,7 @@ constexpr Errand kErrands[] = {
     {"Button_PlayOff", "SelectOversSecation:2", "Button_Play_PlayOff"},
     {"ClickOnBag:0", "BagOpen"},
     {"OpenBatSystem"},
+    {"RewardAdsCoin"},
     {"Button_OpenEnergyFillPopup"},
 };
 
@@ -116,7 +117,7 @@ private:
     Mood anyMood() {
         // A match comes to its end only while both sides behave.
         if (isMatchMeant_ && !oneIn(6)) return {.fidget = 0.01f, .mishap = 0.001f};
-        return {random_.pick(kFidgets), random_.pick(kMishaps)};
+        return {random_.pick(kFidgets), random_.pick(kMishaps), oneIn(4) ? 0.f : 1.f};
     }
 
     void observe() {

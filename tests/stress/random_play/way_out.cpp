@@ -49,7 +49,7 @@ void enterProperName(HeadlessGame& game, const std::vector<Control>& controls) {
     if (game.isRunning() && game.app().input().hasFocus()) game.type("Asha");
 }
 
-void tryToLeave(HeadlessGame& game, const std::vector<Control>& controls) {
+void tryToLeave(HeadlessGame& game, const std::vector<Control>& controls, bool byTheKey) {
     for (const std::string_view name : kWaysOn) {
         const Control* control = find(controls, name);
         if (!control) continue;
@@ -58,7 +58,7 @@ void tryToLeave(HeadlessGame& game, const std::vector<Control>& controls) {
         return;
     }
     const auto closer = std::ranges::find_if(controls, closesSomething);
-    if (closer != controls.end()) return game.tap(closer->pixel);
+    if (!byTheKey && closer != controls.end()) return game.tap(closer->pixel);
     game.sees("SecondFTUE") ? tapField(game) : game.back();
 }
 
@@ -76,7 +76,7 @@ void findWayOut(HeadlessGame& game) {
         game.net(true);
         const std::vector<Control> controls = controlsInReach(game);
         if (isHome(game, controls)) return;
-        tryToLeave(game, controls);
+        tryToLeave(game, controls, tries % 2 == 1);
     }
     wake(game);
     std::string screen = "no way out of " + game.scene() + ", which shows:";
