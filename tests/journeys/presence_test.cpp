@@ -1,3 +1,4 @@
+#include "contracts/request_entry.h"
 #include "contracts/scenes.h"
 #include "multiplayer/client/main_socket_connection.h"
 #include "support/match_steps.h"
@@ -120,6 +121,80 @@ TEST_F(InterruptedMatch, ARestartOfTheServerIsRiddenOut) {
     expectResults(first, second);
 }
 
+TEST_F(InterruptedMatch, AServerThatDiesForGoodEndsItForBothThoughPingsAnswer) {
+    begin();
+    playBall(first, Two);
+    stopServer();
+    first.wait(2);
+    EXPECT_FALSE(first.sees("reConnectingpopup"));
+    first.waitFor("reConnectingpopup", 7);
+    for (HeadlessGame* game : {&first, &second}) {
+        game->waitFor("NetworkLostPanel", 25);
+        press(*game, "Button_CloseNetworkPopup");
+        EXPECT_EQ(purseOf(reachMainPanel(*game)), paid);
+    }
+}
+
+TEST_F(InterruptedMatch, AHostWhoClosesHisGameAndItsServerForfeits) {
+    begin();
+    playBall(first, Two);
+    first.quit();
+    stopServer();
+    expectWin(second);
+}
+
+TEST_F(InterruptedMatch, ASilenceHeardWithoutANetworkIsNoWin) {
+    begin();
+    playBall(first, Zero);
+    first.pause();
+    second.net(false);
+    second.wait(1);
+    second.net(true);
+    second.waitFor("plaaseWaittext", 1);
+    second.wait(3);
+    second.net(false);
+    second.wait(40);
+    EXPECT_TRUE(second.sees("NetworkLostPanel"));
+    EXPECT_EQ(purseOf(second), paid);
+}
+
+TEST_F(InterruptedMatch, AClaimThatWasOvertakenByAReturnLapses) {
+    begin();
+    playBall(first, Zero);
+    second.pause();
+    first.wait(19.5);
+    second.resume();
+    ASSERT_TRUE(second.waitUntil([&] { return second.logged("Opponent is win"); }, 1));
+    playBall(second, Zero);
+    playBall(first, Two);
+    first.wait(1);
+    first.net(false);
+    first.wait(1);
+    first.net(true);
+    expectFirstToWinOnRuns();
+}
+
+TEST_F(InterruptedMatch, ARoomReplyThatComesAfterTheMatchWasLeftStartsNothing) {
+    begin();
+    second.net(false);
+    press(second, "Button_CloseNetworkPopup");
+    second.net(true);
+    reachMainPanel(second);
+    // The server still holds his seat, and so tells of a room that the opponent has left.
+    for (const int flag : {forfeit::kNone, forfeit::kOwnerWon, forfeit::kOwnerLost}) {
+        second.log().clear();
+        second.run([flag] {
+            roomState().winnerDeclar = flag;
+            addHttpRequest(HTTP_STATE::FETCH_ROOM_DETAILS_FROMID);
+        });
+        second.wait(1);
+        EXPECT_TRUE(second.logged("Room Name")) << flag;
+    }
+    second.wait(25);
+    EXPECT_FALSE(second.logged("connect    socket"));
+    EXPECT_EQ(purseOf(second), paid);
+}
+
 TEST_F(InterruptedMatch, AConnectionLostForGoodGivesTheMatchAway) {
     begin();
     playBall(first, Two);
@@ -172,6 +247,18 @@ TEST_F(InterruptedMatch, APauseOnTheWayInThatLastsTooLongIsLostOnArrival) {
     second.waitFor("totalEnteryFeeobj");
     second.pause();
     first.waitFor("GameOverPanel");
+    second.resume();
+    expectResults(first, second);
+}
+
+TEST_F(InterruptedMatch, AForfeitThatOnlyTheServerTellsOfOnTheWayInIsLostOnArrival) {
+    startSearch(first);
+    startSearch(second);
+    second.waitFor("totalEnteryFeeobj");
+    second.pause();
+    second.net(false);
+    first.waitFor("GameOverPanel");
+    second.net(true);
     second.resume();
     expectResults(first, second);
 }

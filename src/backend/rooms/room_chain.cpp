@@ -34,13 +34,21 @@ void waitForOpponentInMenu() {
     roomState().restartWaittingForOpponent.raise(kOpponentWaitSeconds);
 }
 
+/// Outside the match scene, the match that is about to load applies the loss.
+void loseByForfeit(RoomMatch* match) {
+    if (match) return match->OpenGamePanelUserLoseGame();
+    roomState().isGameLostDuetoIntrrept = true;
+}
+
 void obeyForfeitFlag(int flag, RoomMatch* match) {
     if (flag == forfeit::kOwnerWon) {
         logDebug("YOU WIN THE GAME");
-        if (match) match->PlayerLeftGameOver();
+        if (match) return match->PlayerLeftGameOver();
+        // The match that is about to load has nobody in it, and takes this wait up.
+        if (app().scenes().isActive(scene::kMainMenu)) waitForOpponentInMenu();
     } else if (flag == forfeit::kOwnerLost) {
         logDebug("YOU LOSE THE GAME");
-        if (match) match->OpenGamePanelUserLoseGame();
+        loseByForfeit(match);
     }
 }
 
@@ -49,11 +57,7 @@ void settleAbsentOpponent() {
     RoomMatch* match = RoomMatch::find();
     if (room.winnerDeclar != forfeit::kNone) return obeyForfeitFlag(room.winnerDeclar, match);
 
-    if (room.opponentisWinner) {
-        if (match) return match->OpenGamePanelUserLoseGame();
-        room.isGameLostDuetoIntrrept = true;
-        return;
-    }
+    if (room.opponentisWinner) return loseByForfeit(match);
 
     room.isPlayerLeft = true;
     if (match) return waitForOpponentInMatch(*match);

@@ -28,7 +28,10 @@ MainSocketConnection::MainSocketConnection(Node& node) : Behaviour(node) {
     app().setTargetFrameRate(kFramesPerSecond);
     // It has outlived the client that a full restart destroyed.
     room = {};
-    listen(room.restartWaittingForOpponent, [this](int ticks) { presence.restartOpponentWait(ticks); });
+    listen(room.restartWaittingForOpponent, [this](int ticks) {
+        // After a reply that outlived its connection, the wait would end in a search that nobody paid for.
+        if (connection.isSocketConnet()) presence.restartOpponentWait(ticks);
+    });
 }
 
 void MainSocketConnection::Connect() {

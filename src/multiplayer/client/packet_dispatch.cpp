@@ -104,6 +104,8 @@ void PacketDispatch::onProfile(PlayerData profile) {
 }
 
 void PacketDispatch::onBall(const GameData& ball) {
+    // Whoever bats on has dropped a claim that this side's return overtook.
+    client_.room.opponentisWinner = false;
     if (MatchLink* match = MatchLink::find()) match->OpponentGamePlay(ball);
 }
 

@@ -19,6 +19,8 @@ constexpr double kFreshSearchSeconds = 0.5;
 constexpr double kFirstProbeSeconds = 0.1;
 constexpr double kProbePeriodSeconds = 5;
 constexpr double kPingLimitSeconds = 1;
+/// Ample for a socket to reopen, or for the room calls to answer, over a network that works.
+constexpr double kStrandedSeconds = 3;
 
 /// Ticks once a second, the first at once, and ends on the tick that reaches 0.
 Task runOut(const char* name, int ticks) {
@@ -145,14 +147,13 @@ void Presence::forgetPeerPause() {
 
 void Presence::watchNetwork() {
     StopCheckNetworkConnection();
+    lastContactAt_ = frameTime().game;
     probing_ = every(kFirstProbeSeconds, kProbePeriodSeconds, [this] { CheckNetConetivity(); });
 }
 
 void Presence::CheckNetConetivity() {
-    const auto answer = [this](bool online) {
-        if (!online) onNetworkGone();
-    };
-    start(checkInternetConnection(answer, {.pingLimit = kPingLimitSeconds}));
+    start(
+        checkInternetConnection([this](bool online) { onProbe(online); }, {.pingLimit = kPingLimitSeconds}));
 }
 
 void Presence::StopCheckNetworkConnection() {
@@ -161,12 +162,26 @@ void Presence::StopCheckNetworkConnection() {
 }
 
 void Presence::SetTimer() {
-    client_.room.startTime = frameTime().game;
+    client_.room.startTime = lastContactAt_ = frameTime().game;
     logDebug("******************* startTime{}", client_.room.startTime);
 }
 
-void Presence::onNetworkGone() {
-    logDebug("Network is not availble");
+void Presence::onProbe(bool online) {
+    if (!online) {
+        logDebug("Network is not availble");
+        return startReconnecting();
+    }
+    // A server often goes with the game that hosts it. Its last frames then say that the opponent has left.
+    if (isStranded() && !client_.connection.releaseLastFrames()) startReconnecting();
+}
+
+/// The network works, but the way back to the opponent does not, and no countdown would ever say so.
+bool Presence::isStranded() const {
+    if (opponentWait_.active() || frameTime().game - lastContactAt_ < kStrandedSeconds) return false;
+    return client_.connection.isSocketclose && (!client_.Connected() || isMatchRunning());
+}
+
+void Presence::startReconnecting() {
     if (!client_.connection.isSocketclose || isRecconectingCall_) return;
     // A connection that this side has ended is not one to win back.
     if (!client_.connection.isSocketConnet() || (MatchLink::find() && !isMatchRunning())) return;
@@ -183,7 +198,9 @@ void Presence::stopReconnecting() {
 }
 
 Task Presence::ReConnectingTimer() {
+    // The opponent's silence proves nothing while this side cannot hear.
     stopOpponentWait();
+    stopWatchdog();
     if (isMatchRunning()) setShown(reConnectingpopup, true);
     Task trying = runOut("ReConnectingTimer", kReconnectTicks);
     co_await trying;

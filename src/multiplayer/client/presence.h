@@ -11,7 +11,7 @@ struct GameLeft;
 ///
 ///   silence watchdog      9 s without a packet after "joined" start the opponent wait
 ///   opponent wait         after 19 s claims a running match, or searches afresh on the menu
-///   reconnect countdown   after 19 s without a network gives the connection up
+///   reconnect countdown   after 19 s without a network, or a relay, gives the connection up
 class Presence : public Owner {
 public:
     explicit Presence(MainSocketConnection& client) : client_(client) {}
@@ -54,13 +54,17 @@ private:
     Task searchAfresh();
     Task ReConnectingTimer();
     void stopReconnecting();
-    void onNetworkGone();
+    void onProbe(bool online);
+    bool isStranded() const;
+    void startReconnecting();
 
     MainSocketConnection& client_;
     JobHandle dataReceviceTimer_;
     JobHandle opponentWait_;
     JobHandle reconnecting_;
     JobHandle probing_;
+    /// Game time at which the socket last closed, or the relay last greeted it.
+    double lastContactAt_ = 0;
     /// While it is set no new reconnect countdown starts.
     bool isRecconectingCall_ = false;
     /// No silence has run its course in a match since "joined": a starting match says "please wait".

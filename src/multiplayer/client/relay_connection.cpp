@@ -38,7 +38,13 @@ void RelayConnection::send(const std::string& text) {
 }
 
 std::optional<std::string> RelayConnection::takeFrame() {
-    return Connected() ? WS->takeFrame() : std::nullopt;
+    if (!WS || !WS->hasFrames()) areLastFramesReleased_ = false;
+    return Connected() || areLastFramesReleased_ ? WS->takeFrame() : std::nullopt;
+}
+
+bool RelayConnection::releaseLastFrames() {
+    areLastFramesReleased_ = WS && !Connected() && WS->hasFrames();
+    return areLastFramesReleased_;
 }
 
 void RelayConnection::takeUpEvents() {

@@ -26,6 +26,9 @@ public:
     void send(const std::string& text);
     /// The oldest frame received. Frames wait in the queue while the socket is not open.
     std::optional<std::string> takeFrame();
+    /// No open is in sight: lets the frames that came just before the close be taken all the same.
+    /// False when there are none.
+    bool releaseLastFrames();
     /// Notes what has happened to the socket since the last frame.
     void takeUpEvents();
     /// True once after an open socket has closed, whichever side closed it.
@@ -40,6 +43,7 @@ private:
     std::shared_ptr<WebSocket> WS;
     bool isSocketConnet_ = false;
     bool isSocketCloseCall_ = false;
+    bool areLastFramesReleased_ = false;
 };
 
 }  // namespace tallowby

@@ -23,6 +23,7 @@ public:
     bool isConnected() const { return connected_; }
     /// One text frame. It is lost when the socket is not open.
     void send(std::string text) { thread_.send(std::move(text)); }
+    bool hasFrames() const { return framesWaiting_ > 0; }
     std::optional<std::string> takeFrame();
     std::vector<SocketEvent> takeEvents();
     /// For good. What has been sent still goes out, and no event follows.
