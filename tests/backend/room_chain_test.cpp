@@ -89,7 +89,8 @@ TEST_F(RoomChain, TheRoomCheckSettlesAnAbsentOpponent) {
         {"lose ", Match, 5, 0, true},
         {"wait20 left waitsInMenu ", Menu},
         {"lostLater ", Menu, 5, 0, true},
-        {"", Menu, 5, 1},
+        {"wait20 waitsInMenu ", Menu, 5, 1},
+        {"lostLater ", Menu, 5, 2},
     };
     HeadlessGame& game = player();
     for (const auto& given : cases) {
