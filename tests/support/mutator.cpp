@@ -11,7 +11,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr int kMostEdits = 12;
+constexpr int kMostEdits = 40;
 constexpr std::size_t kHugeCount = 3000;
 constexpr std::size_t kHugeBytes = 200'000;
 
@@ -74,16 +74,15 @@ void Mutator::mutateJson(Json& document) {
     std::vector<Json*> leaves;
     collectLeaves(document, leaves);
     const int edits = 1 + static_cast<int>(below(std::min<std::size_t>(leaves.size() / 2, kMostEdits)));
-    // Most readers stop at the first value of a wrong type, which would hide every other edit.
-    const bool keepsTypes = !oneIn(4);
     for (int edit = 0; edit < edits; ++edit) {
         Json& value = anyValueIn(document);
-        if (keepsTypes || edit > 0) {
-            stretch(value);
-        } else {
-            value = anythingElse();
-        }
+        if (!value.is_object() || value.contains("0")) stretch(value);
     }
+    // Seldom, since a reader stops at a missing key or a wrong type and never sees the other edits.
+    if (!oneIn(3)) return;
+    Json& value = anyValueIn(document);
+    if (value.is_structured() && oneIn(2)) return resize(value);
+    value = anythingElse();
 }
 
 /// By a walk from the root, so that one long list does not draw all the edits.
@@ -108,7 +107,7 @@ void Mutator::stretch(Json& value) {
         value = random_.pick(kFractions);
     } else {
         const bool isWide = value.is_number() && std::abs(value.get<double>()) > INT_MAX;
-        value = oneIn(isWide ? 2 : 24) ? random_.pick(kWideIntegers) : random_.pick(kIntegers);
+        value = isWide && oneIn(2) ? random_.pick(kWideIntegers) : random_.pick(kIntegers);
     }
 }
 
@@ -137,7 +136,7 @@ void Mutator::resize(Json& list) {
 }
 
 Json Mutator::anythingElse() {
-    switch (random_.range(0, 8)) {
+    switch (random_.range(0, 9)) {
         case 0: return nullptr;
         case 1: return true;
         case 2: return random_.pick(kIntegers);
@@ -145,6 +144,7 @@ Json Mutator::anythingElse() {
         case 4: return random_.pick(kTexts);
         case 5: return Json::array();
         case 6: return Json::object();
+        case 7: return random_.pick(kWideIntegers);
         default: break;
     }
     // On either side of the depth that the parser allows.

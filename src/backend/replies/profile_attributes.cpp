@@ -10,11 +10,29 @@
 #include "player/wallet/economy_manager.h"
 
 namespace tallowby {
+namespace {
 
 using namespace VexmoorConstants;
 
+int notNegative(int count, std::string_view key) {
+    if (count < 0) throw std::runtime_error(fmt::format("\"{}\" is negative", key));
+    return count;
+}
+
+/// The coded text as it came, once it has proved to be a count.
+std::string codedAt(const JsonReader& profile, std::string_view key) {
+    decodedAt(profile, key);
+    return profile[key].text();
+}
+
+}  // namespace
+
+int countAt(const JsonReader& object, std::string_view key) {
+    return notNegative(object[key].integer(), key);
+}
+
 int decodedAt(const JsonReader& profile, std::string_view key) {
-    return Encrypt_DecryptData::getDecryptValue(profile[key].text());
+    return notNegative(Encrypt_DecryptData::getDecryptValue(profile[key].text()), key);
 }
 
 bool isOnThisDevice(const JsonReader& profile) {
@@ -23,24 +41,24 @@ bool isOnThisDevice(const JsonReader& profile) {
 
 void adoptBalances(const JsonReader& profile) {
     EconomyManager& wallet = EconomyManager::instance();
-    wallet.setMasterCoins(profile[ATTRIBUTE_COINS].text());
-    wallet.setMasterDiamonds(profile[ATTRIBUTE_DIAMONDS].text());
-    wallet.setMaxEnergy(profile[ATTRIBUTE_MAX_ENERGY].text());
+    wallet.setMasterCoins(codedAt(profile, ATTRIBUTE_COINS));
+    wallet.setMasterDiamonds(codedAt(profile, ATTRIBUTE_DIAMONDS));
+    wallet.setMaxEnergy(codedAt(profile, ATTRIBUTE_MAX_ENERGY));
 }
 
 void adoptXp(const JsonReader& profile) {
     EconomyManager& wallet = EconomyManager::instance();
-    wallet.setMasterXp(profile[ATTRIBUTE_XP].integer());
-    wallet.setMasterXpLevel(profile[ATTRIBUTE_XPLEVEL].text());
+    wallet.setMasterXp(countAt(profile, ATTRIBUTE_XP));
+    wallet.setMasterXpLevel(codedAt(profile, ATTRIBUTE_XPLEVEL));
 }
 
 void adoptCareer(const JsonReader& profile) {
     PlayerProfileManager& own = PlayerProfileManager::instance();
-    own.setPlayerTotalMultiplayerMatchesPlayed(profile[ATTRIBUTE_TOTAL_MULTIPLAYER_MATCHES_PLAYED].text());
-    own.setPlayerTotalMultiplayerMatchesWins(profile[ATTRIBUTE_TOTAL_MULTIPLAYER_MATCHES_WINS].text());
-    own.setPlayerTotalChallengesClearedWins(profile[ATTRIBUTE_TOTAL_CHALLENGE_CLEARED_WINS].text());
-    own.setPlayerChallengeTotalRuns(profile[ATTRIBUTE_CHALLENGE_TOTAL_RUNS].text());
-    own.setPlayerMultiplayerTotalRuns(profile[ATTRIBUTE_MULTIPLAYER_TOTAL_RUNS].text());
+    own.setPlayerTotalMultiplayerMatchesPlayed(codedAt(profile, ATTRIBUTE_TOTAL_MULTIPLAYER_MATCHES_PLAYED));
+    own.setPlayerTotalMultiplayerMatchesWins(codedAt(profile, ATTRIBUTE_TOTAL_MULTIPLAYER_MATCHES_WINS));
+    own.setPlayerTotalChallengesClearedWins(codedAt(profile, ATTRIBUTE_TOTAL_CHALLENGE_CLEARED_WINS));
+    own.setPlayerChallengeTotalRuns(codedAt(profile, ATTRIBUTE_CHALLENGE_TOTAL_RUNS));
+    own.setPlayerMultiplayerTotalRuns(codedAt(profile, ATTRIBUTE_MULTIPLAYER_TOTAL_RUNS));
 }
 
 void adoptFlags(const JsonReader& profile) {

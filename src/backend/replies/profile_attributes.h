@@ -8,7 +8,8 @@ namespace tallowby {
 
 class JsonReader;
 
-/// The value of a coded number.
+/// An integer, and the value of a coded number. A negative one is malformed.
+int countAt(const JsonReader& object, std::string_view key);
 int decodedAt(const JsonReader& profile, std::string_view key);
 /// Whether the profile names this device.
 bool isOnThisDevice(const JsonReader& profile);

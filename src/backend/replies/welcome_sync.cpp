@@ -44,7 +44,7 @@ void welcomeBack(const JsonReader& profile, int storageVersion) {
 }
 
 void welcomeNewPlayer(const JsonReader& profile, const JsonReader& config) {
-    const auto coded = [&config](std::string_view key) { return CodedNumber(config[key].integer()).text(); };
+    const auto coded = [&config](std::string_view key) { return CodedNumber(countAt(config, key)).text(); };
     EconomyManager& wallet = EconomyManager::instance();
     wallet.setMasterCoins(coded(ATTRIBUTE_COINS));
     wallet.setMasterDiamonds(coded(ATTRIBUTE_DIAMONDS));

@@ -1,5 +1,6 @@
 #include "player/record/save_format.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "frame/storage/binary_record.h"
@@ -8,6 +9,14 @@ namespace tallowby {
 namespace {
 
 constexpr std::string_view kTypeName = "Game";
+
+/// A file that is sound but for a debt is worth keeping, without the debt.
+void forgiveDebts(GameFields& fields) {
+    for (CodedNumber* balance : {&fields.coins, &fields.diamonds, &fields.energy, &fields.maxEnergy}) {
+        if (balance->value() < 0) *balance = CodedNumber(0);
+    }
+    fields.xps = std::max(0, fields.xps);
+}
 
 }  // namespace
 
@@ -22,6 +31,7 @@ GameFields decodeSave(std::string_view bytes) {
     GameFields fields;
     forEachGameField(fields, std::ref(reader));
     reader.finish();
+    forgiveDebts(fields);
     return fields;
 }
 

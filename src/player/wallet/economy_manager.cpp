@@ -19,6 +19,11 @@ int minus(int value, int amount) {
     return saturatingAdd(value, -std::int64_t{amount});
 }
 
+/// The amount may be the server's, and a negative reward must not become a fine.
+int credited(int balance, int amount) {
+    return saturatingAdd(balance, std::max(0, amount));
+}
+
 bool affords(int balance, int price, Currency currency) {
     if (balance < price) menuRequests().OpenNotEnoughPopup.raise(currency);
     return balance >= price;
@@ -57,7 +62,7 @@ void EconomyManager::setMasterCoins(std::string coded) {
 }
 
 void EconomyManager::AddCoins(int tempMoney) {
-    setMasterCoins(coded(saturatingAdd(coins(), tempMoney)));
+    setMasterCoins(coded(credited(coins(), tempMoney)));
     SaveCoins();
 }
 
@@ -83,7 +88,7 @@ void EconomyManager::setMasterDiamonds(std::string coded) {
 }
 
 void EconomyManager::AddDiamonds(int tempGems) {
-    setMasterDiamonds(coded(saturatingAdd(diamonds(), tempGems)));
+    setMasterDiamonds(coded(credited(diamonds(), tempGems)));
     SaveDiamonds();
 }
 
@@ -109,7 +114,7 @@ void EconomyManager::setMasterEnergy(std::string coded) {
 }
 
 void EconomyManager::AddEnergy(int tempEnergy) {
-    const int total = saturatingAdd(energy(), tempEnergy);
+    const int total = credited(energy(), tempEnergy);
     if (total >= maxEnergy()) logDebug("Energy is Full {}", maxEnergy());
     setMasterEnergy(coded(std::min(total, maxEnergy())));
     SaveEnergy();
@@ -136,7 +141,7 @@ void EconomyManager::setMaxEnergy(std::string coded) {
 }
 
 void EconomyManager::AddMaxEnergy(int tempEnergy) {
-    setMaxEnergy(coded(saturatingAdd(maxEnergy(), tempEnergy)));
+    setMaxEnergy(coded(credited(maxEnergy(), tempEnergy)));
     SaveMaxEnergy();
 }
 
@@ -157,7 +162,7 @@ void EconomyManager::setXPDATA(XpTable table) {
 }
 
 void EconomyManager::AddXp(int tempXp) {
-    setMasterXp(saturatingAdd(masterXp(), tempXp));
+    setMasterXp(credited(masterXp(), tempXp));
     setMasterXpLevel(coded(saturatingAdd(CheckXpLevel(masterXp()), 1)));
     SaveXp();
 }
