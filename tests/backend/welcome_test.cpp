@@ -195,6 +195,17 @@ TEST_F(Welcome, NoDamagedValueHarmsTheGame) {
     reachMainPanel(*game);
 }
 
+TEST_F(Welcome, NegativeAmountsTakeNothingAway) {
+    const int coins = wallet().coins();
+    config()["FreeCoinReward"] = -1'000'000;
+    apply();
+    game->run([] { EconomyManager::instance().AddCoins(EconomyManager::instance().FreeCoinsValue()); });
+    profile().update({{"xpLevel", coded(9)}, {"coins", coded(-5)}});
+    apply();
+    EXPECT_EQ(wallet().coins(), coins);
+    EXPECT_THAT(game->errors(), ElementsAre(testing::HasSubstr("\"coins\" is negative")));
+}
+
 TEST_F(Welcome, TheStorageVersionsDecideWhichCatalogueWins) {
     for (const auto& [version, stores, fetches] : {std::array{0, 0, 0}, {1, 0, 1}, {-1, 1, 0}}) {
         reply["GlobalVersion"] = version;

@@ -29,6 +29,17 @@ protected:
     const Purse charged{full.coins - 100, full.energy - 1};
 };
 
+TEST_F(Search, AProfileWithoutTheRelaysNoticeLeavesTheSearchToRunOut) {
+    startSearch(game);
+    waitUntilInARoom(game);
+    game.run([] {
+        MainSocketConnection::instance().oppenentPlayerData.emplace();
+        MainSocketConnection::instance().AssignOpponentName.raise();
+    });
+    game.waitFor("playerNotFoundLabelObject");
+    EXPECT_EQ(purseOf(game), full);
+}
+
 TEST_F(Search, TwoPlayersMeetAndTheirFeesFlowIntoThePot) {
     HeadlessGame& rival = newPlayer(2);
     rival.run([] {

@@ -156,7 +156,8 @@ void Matchmaking::onConnectivity(bool online) {
 }
 
 void Matchmaking::AssignOpponentName() {
-    if (!client_.oppenentPlayerData) return;
+    // Without the relay's notice no match would load, so the search must be left to run out.
+    if (!client_.oppenentPlayerData || !client_.isOpponentSearch) return;
     menu_.preGame().lobbyCharge().commit();
     searchCountdown_.cancel();
 
