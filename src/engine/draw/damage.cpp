@@ -1,6 +1,30 @@
 #include "engine/draw/damage.h"
 
+#include <limits>
+
 namespace tallowby {
+namespace {
+
+/// What a convex outline covers of the rows from `top` to `bottom`, with a margin for the filter.
+PixelRect sliceOf(const std::array<Vec2, 4>& corners, int top, int bottom) {
+    constexpr float kMargin = 3;
+    const float low = static_cast<float>(top) - kMargin, high = static_cast<float>(bottom) + kMargin;
+    float left = std::numeric_limits<float>::max(), right = -left;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        if (a.y == b.y || std::max(a.y, b.y) < low || std::min(a.y, b.y) > high) continue;
+        for (const float y : {std::clamp(a.y, low, high), std::clamp(b.y, low, high)}) {
+            const float x = mix(a.x, b.x, (y - a.y) / (b.y - a.y));
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    if (left > right) return {};
+    return {PixelRect::nearest(left - kMargin), top, PixelRect::nearest(right - left + 2 * kMargin),
+            bottom - top};
+}
+
+}  // namespace
 
 void Damage::resize(int width, int height) {
     screen_ = {0, 0, width, height};
@@ -16,6 +40,13 @@ void Damage::note(PixelRect bounds, std::uint64_t digest) {
     for (int row = bounds.y / kTile; row * kTile < bounds.y + bounds.height; ++row) {
         std::uint32_t* tiles = &current_[static_cast<std::size_t>(row) * columns_];
         for (int column = first; column <= last; ++column) tiles[column] = tiles[column] * 0x01000193 + mark;
+    }
+}
+
+void Damage::note(PixelRect bounds, const std::array<Vec2, 4>& corners, std::uint64_t digest) {
+    if (bounds.empty()) return;
+    for (int top = bounds.y / kTile * kTile; top < bounds.y + bounds.height; top += kTile) {
+        note(sliceOf(corners, top, top + kTile).within(bounds), digest);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
     void resize(int width, int height);
 
     void note(PixelRect bounds, std::uint64_t digest);
+    /// The same for a turned rectangle, which may fill little of its bounds.
+    void note(PixelRect bounds, const std::array<Vec2, 4>& corners, std::uint64_t digest);
     /// Ends the frame. The rectangles do not overlap.
     const std::vector<PixelRect>& finish();
 

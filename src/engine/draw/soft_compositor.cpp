@@ -22,6 +22,12 @@ PixelRect boundsOf(const Blit& blit) {
     return PixelRect::nearest({bounds.origin - fringe, bounds.size + fringe * 2});
 }
 
+std::array<Vec2, 4> cornersOf(const Blit& blit) {
+    const Vec2 low = blit.part.origin, high = blit.part.end();
+    return {blit.toScreen(low), blit.toScreen({high.x, low.y}), blit.toScreen(high),
+            blit.toScreen({low.x, high.y})};
+}
+
 std::uint64_t digestOf(const Blit& blit, PixelRect clipped) {
     const std::uint64_t shared = RasterKey::of(blit.sprite ? textureOf(blit).serial : 0, blit.color,
                                                clipped.x, clipped.y, clipped.width, clipped.height);
@@ -81,7 +87,12 @@ void SoftCompositor::draw(std::span<const Blit> blits) {
     for (const Blit& blit : blits) {
         bounds_.push_back(
             boundsOf(blit).within(PixelRect::nearest(blit.clip)).within({0, 0, width_, height_}));
-        damage_.note(bounds_.back(), digestOf(blit, bounds_.back()));
+        const std::uint64_t digest = digestOf(blit, bounds_.back());
+        if (blit.sprite && !blit.isPlain()) {
+            damage_.note(bounds_.back(), cornersOf(blit), digest);
+        } else {
+            damage_.note(bounds_.back(), digest);
+        }
     }
     for (const PixelRect region : damage_.finish()) redraw(blits, region);
 }
