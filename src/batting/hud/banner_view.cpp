@@ -20,7 +20,7 @@ BannerView::BannerView(const Place& place, const BannerLook& look)
       word_(badge_.add<Text>(
           {.size = {390, 170}, .layer = 1}, look.word,
           theme::kDisplay.sized(look.celebrates ? 124 : 84).colored(kWhite, rgb(0xfff0b8)))) {
-    if (celebrates_) addSunburst(badge_, {.size = {580, 580}}, blend(look.color, kWhite, 0.4f), 9);
+    if (celebrates_) addSunburst(badge_, {.size = {520, 520}}, blend(look.color, kWhite, 0.4f), 9);
     badge_.add<Image>({.size = {540, 270}}, "field/burst", Fit::Stretch).setTint(look.color);
     word_.setRotation(kTilt);
 }

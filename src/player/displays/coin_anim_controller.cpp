@@ -13,7 +13,6 @@ constexpr Vec2 kSize{52, 52};
 constexpr float kStep = 4;
 constexpr float radius = 20 * kStep;
 constexpr float kJumpHeight = 1 * kStep;
-constexpr float kMostTiltDegrees = 30;
 
 }  // namespace
 
@@ -27,7 +26,6 @@ void CoinAnimController::setData(Vec2 position, EffectType effectType) {
     stopTween(tweens::kMove);
     setPicture(Picture::art(effectType == EffectType::TYPE_STAR_MAINMENU ? diamondSprite : coinSprite));
     setCanvasPosition(position);
-    setRotation(app().decorRandom().between(-kMostTiltDegrees, kMostTiltDegrees));
     show();
 }
 

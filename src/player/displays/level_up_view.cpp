@@ -15,7 +15,7 @@ constexpr Vec2 kCardSize{198, 270};
 Node& addStage(Node& panel) {
     panel.add<Curtain>(wholeParent());
     Node& stage = panel.add({});
-    addSunburst(stage, {.at = kMedalAt, .size = {720, 720}}, theme::kPurple);
+    addSunburst(stage, {.at = kMedalAt, .size = {600, 600}}, theme::kPurple);
     stage.add<Image>({.at = kMedalAt, .size = {520, 520}}, "effects/glow")
         .setTint(rgb(0xff8ad8).withAlpha(0.8f));
     return stage;
@@ -77,8 +77,8 @@ LevelUpView::LevelUpView(Node& panel)
       stars(stage.add<Particles>({.at = kMedalAt}, starBurst())),
       confetti(panel.add<Particles>({.at = {0, -20}, .anchor = anchor::kTop, .stretch = stretch::kWidth},
                                     confettiRain())) {
-    playerXPText.parent()->attach<Flourish>(Flourish::Pulse);
-    title.attach<Flourish>(Flourish::Sway, 2.f, 2.4f);
+    playerXPText.parent()->attach<Flourish>(Flourish::Bob, 6.f, 1.6f);
+    title.attach<Flourish>(Flourish::Bob, 4.f, 2.4f);
 }
 
 void LevelUpView::celebrate() {
