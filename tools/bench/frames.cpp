@@ -55,16 +55,17 @@ void MenuFrame(benchmark::State& state) {
     }
 }
 
-/// Two overs of boundaries and ones and twos, with their banners.
+/// Ten balls, every other one a boundary with its banner.
 void InningsFrame(benchmark::State& state) {
     Rig rig;
     FrameMeter meter(rig);
     enterPractice(rig.game, 60);
     rig.drawFrame();
     for (auto _ : state) {
-        for (int ball = 0; ball < 12; ++ball) {
+        for (int ball = 0; ball < 10; ++ball) {
             tapInWindow(rig.game, ball % 2 == 0 ? HitType::Six : HitType::Two);
-            meter.measure(kFramesPerSecond * 5 / 2);
+            // All of the 3.5 s to the next tap but the moment needed to aim it.
+            meter.measure(kFramesPerSecond * 29 / 10);
         }
         meter.report(state);
     }

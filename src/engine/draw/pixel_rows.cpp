@@ -87,33 +87,43 @@ Block mixedAcross(const Pixel* picture, const unsigned (&at)[kBlock], Channels s
                  __builtin_shufflevector(first, second, 1, 3, 9, 11, 5, 7, 13, 15), share);
 }
 
-/// A block of steps along a walk.
-struct Steps {
-    Steps(const Walk& walk, int offset)
-        : u(clamped(walk.u + (kLanes + offset) * walk.du, ((walk.width - 1) << 16) - 1)),
-          v(clamped(walk.v + (kLanes + offset) * walk.dv, ((walk.height - 1) << 16) - 1)) {
-        const Numbers places = (v >> 16) * walk.width + (u >> 16);
-        std::memcpy(at, &places, sizeof at);
+/// Takes a walk a block of steps at a time.
+class Walker {
+public:
+    explicit Walker(const Walk& walk)
+        : walk_(walk), nextU_(walk.u + kLanes * walk.du), nextV_(walk.v + kLanes * walk.dv) {}
+
+    Block filtered() {
+        step();
+        const Channels across = forBothChannels(Block(u_ >> 8 & 255));
+        return mixed(mixedAcross(walk_.picture, at_, across),
+                     mixedAcross(walk_.picture + walk_.width, at_, across),
+                     forBothChannels(Block(v_ >> 8 & 255)));
     }
 
-    Numbers u;
-    Numbers v;
-    unsigned at[kBlock];
+    Block nearest() {
+        step();
+        const auto pixel = [this](int lane) { return walk_.picture[at_[lane]]; };
+        return Block{pixel(0), pixel(1), pixel(2), pixel(3), pixel(4), pixel(5), pixel(6), pixel(7)};
+    }
+
+private:
+    void step() {
+        u_ = clamped(nextU_, ((walk_.width - 1) << 16) - 1);
+        v_ = clamped(nextV_, ((walk_.height - 1) << 16) - 1);
+        nextU_ += kBlock * walk_.du;
+        nextV_ += kBlock * walk_.dv;
+        const Numbers places = (v_ >> 16) * walk_.width + (u_ >> 16);
+        std::memcpy(at_, &places, sizeof at_);
+    }
+
+    Walk walk_;
+    Numbers nextU_;
+    Numbers nextV_;
+    Numbers u_{};
+    Numbers v_{};
+    unsigned at_[kBlock]{};
 };
-
-Block filtered(const Walk& walk, int offset) {
-    const Steps steps(walk, offset);
-    const Channels across = forBothChannels(Block(steps.u >> 8 & 255));
-    return mixed(mixedAcross(walk.picture, steps.at, across),
-                 mixedAcross(walk.picture + walk.width, steps.at, across),
-                 forBothChannels(Block(steps.v >> 8 & 255)));
-}
-
-Block nearest(const Walk& walk, int offset) {
-    const Steps steps(walk, offset);
-    const auto pixel = [&](int lane) { return walk.picture[steps.at[lane]]; };
-    return Block{pixel(0), pixel(1), pixel(2), pixel(3), pixel(4), pixel(5), pixel(6), pixel(7)};
-}
 
 }  // namespace
 
@@ -135,11 +145,13 @@ TALLOWBY_WIDE_VECTORS void layOver(Pixel* target, int count, const Pixel* source
 }
 
 TALLOWBY_WIDE_VECTORS void layWalkOver(Pixel* target, int count, const Walk& walk, Pixel tint) {
-    layBlocks(target, count, [walk, tint](int offset) { return tinted(filtered(walk, offset), tint); });
+    Walker walker(walk);
+    layBlocks(target, count, [&](int) { return tinted(walker.filtered(), tint); });
 }
 
 TALLOWBY_WIDE_VECTORS void layRoughWalkOver(Pixel* target, int count, const Walk& walk, Pixel tint) {
-    layBlocks(target, count, [walk, tint](int offset) { return tinted(nearest(walk, offset), tint); });
+    Walker walker(walk);
+    layBlocks(target, count, [&](int) { return tinted(walker.nearest(), tint); });
 }
 
 }  // namespace tallowby::rows

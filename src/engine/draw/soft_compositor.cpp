@@ -8,6 +8,7 @@ namespace {
 
 /// Squeezed further than this a sprite is a sliver, and its walk would overflow.
 constexpr float kLongestStride = 64;
+constexpr float kShortestWorthNarrowing = 2 * rows::kBlock;
 
 const SoftTexture& textureOf(const Blit& blit) {
     return static_cast<const SoftTexture&>(*blit.sprite->texture);
@@ -36,32 +37,39 @@ std::uint64_t digestOf(const Blit& blit, PixelRect clipped) {
     return RasterKey::of(shared, xAxis.x, xAxis.y, yAxis.x, yAxis.y, origin.x, origin.y, blit.part.size.x);
 }
 
+/// How a coordinate of the texture changes with each step across the screen.
+struct Stride {
+    explicit Stride(float change)
+        : length(change), stepsPerUnit(std::abs(change) > 1e-6f ? 1 / change : 1e6f) {}
+
+    float length;
+    float stepsPerUnit;
+};
+
 struct Span {
     float from;
     float to;
 
-    /// Narrows to the steps at which `start + step * stride` lies between 0 and `limit`.
-    void keepInside(float start, float stride, float limit) {
-        if (stride == 0) {
-            if (start < 0 || start > limit) to = from;
-            return;
-        }
-        const float enters = -start / stride, leaves = (limit - start) / stride;
+    /// Narrows to the steps at which a coordinate that begins at `start` lies between 0 and `limit`.
+    void keepInside(float start, Stride stride, float limit) {
+        const float enters = -start * stride.stepsPerUnit, leaves = (limit - start) * stride.stepsPerUnit;
         from = std::max(from, std::min(enters, leaves));
         to = std::min(to, std::max(enters, leaves));
     }
 };
 
 /// The steps of a walk across the screen that can meet something in the texture.
-Span stepsThatMeet(const SoftTexture& texture, Vec2 limit, Vec2 start, Vec2 stride, int steps) {
+Span stepsThatMeet(const SoftTexture& texture, Vec2 limit, Vec2 start, Stride across, Stride down,
+                   int steps) {
     Span span{0, static_cast<float>(steps)};
-    span.keepInside(start.x, stride.x, limit.x);
-    span.keepInside(start.y, stride.y, limit.y);
-    if (span.from >= span.to) return span;
-    const auto [top, bottom] = std::minmax({start.y + stride.y * span.from, start.y + stride.y * span.to});
+    span.keepInside(start.x, across, limit.x);
+    span.keepInside(start.y, down, limit.y);
+    if (span.to - span.from < kShortestWorthNarrowing) return span;
+    const auto [top, bottom] =
+        std::minmax({start.y + down.length * span.from, start.y + down.length * span.to});
     const auto [from, to] = texture.usedBetween(static_cast<int>(top), static_cast<int>(bottom) + 1);
     if (from >= to) return {};
-    span.keepInside(start.x - static_cast<float>(from), stride.x, static_cast<float>(to - from));
+    span.keepInside(start.x - static_cast<float>(from), across, static_cast<float>(to - from));
     return span;
 }
 
@@ -144,12 +152,14 @@ void SoftCompositor::warp(const Blit& blit, PixelRect target) {
     if (blit.toScreen.determinant() == 0 || std::abs(stride.x) + std::abs(stride.y) > kLongestStride) return;
 
     const rows::Pixel tint = rows::premultiplied(blit.color);
+    const Stride across(stride.x), down(stride.y);
     const auto layWalk = blit.hazy ? rows::layRoughWalkOver : rows::layWalkOver;
     // From the sprite's own pixels to the centres of the bordered texture's.
     const Vec2 toTexture = Vec2{0.5f, 0.5f} - blit.part.origin;
     for (int y = target.y; y < target.y + target.height; ++y) {
         const Vec2 start = toSprite({target.x + 0.5f, y + 0.5f}) + toTexture;
-        const Span span = stepsThatMeet(texture, blit.part.size + Vec2{1, 1}, start, stride, target.width);
+        const Span span =
+            stepsThatMeet(texture, blit.part.size + Vec2{1, 1}, start, across, down, target.width);
         if (span.from >= span.to) continue;
         // Rounding outwards is harmless: it only reaches what is clear.
         const int first = static_cast<int>(span.from),
