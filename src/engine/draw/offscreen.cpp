@@ -17,7 +17,7 @@ std::string Offscreen::png() const {
     const int width = frame_.width(), height = frame_.height();
     SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
     if (!plain) throw std::bad_alloc();
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, frame_.pixels(), width * 4,
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, frame_.pixels(), frame_.stride() * 4,
                       SDL_PIXELFORMAT_RGB24, plain->pixels, plain->pitch);
 
     // Room for a frame that does not compress at all.

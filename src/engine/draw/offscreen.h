@@ -13,7 +13,7 @@ public:
     explicit Offscreen(Vec2 pixels);
 
     void draw(App& app) { painter_.drawFrame(app); }
-    Color pixel(int x, int y) const { return rgb(frame_.pixels()[y * frame_.width() + x]); }
+    Color pixel(int x, int y) const { return rgb(frame_.pixels()[y * frame_.stride() + x]); }
     /// The last frame drawn, as the content of a PNG file.
     std::string png() const;
 

@@ -8,6 +8,7 @@ namespace {
 
 /// Squeezed further than this a sprite is a sliver, and its walk would overflow.
 constexpr float kLongestStride = 64;
+constexpr int kBandRows = 32;
 constexpr float kShortestWorthNarrowing = 2 * rows::kBlock;
 
 const SoftTexture& textureOf(const Blit& blit) {
@@ -79,10 +80,14 @@ std::int32_t fixed(float value) {
 
 }  // namespace
 
+int SoftCompositor::stride() const {
+    return width_ + 2 * rows::kBlock;
+}
+
 void SoftCompositor::resize(int width, int height) {
     width_ = width;
     height_ = height;
-    pixels_.resize(static_cast<std::size_t>(width) * height + rows::kBlock);
+    pixels_.resize(static_cast<std::size_t>(stride()) * height);
     damage_.resize(width, height);
 }
 
@@ -102,7 +107,14 @@ void SoftCompositor::draw(std::span<const Blit> blits) {
             damage_.note(bounds_.back(), digest);
         }
     }
-    for (const PixelRect region : damage_.finish()) redraw(blits, region);
+    const std::vector<PixelRect>& changed = damage_.finish();
+    if (changed.empty()) return;
+    workers_.run((height_ + kBandRows - 1) / kBandRows, [&](std::size_t index) {
+        const PixelRect band{0, static_cast<int>(index) * kBandRows, width_, kBandRows};
+        for (const PixelRect region : changed) {
+            if (!region.within(band).empty()) redraw(blits, region.within(band));
+        }
+    });
 }
 
 void SoftCompositor::redraw(std::span<const Blit> blits, PixelRect region) {

@@ -1,8 +1,5 @@
 #include "engine/draw/sprite_cache.h"
 
-#include <atomic>
-#include <thread>
-
 #include "engine/app.h"
 
 namespace tallowby {
@@ -11,7 +8,6 @@ namespace {
 constexpr double kBudgetScreenfuls = 10;
 /// Evicting well below the budget keeps a ticking clock from causing a sweep every frame.
 constexpr double kShareKept = 0.8;
-constexpr std::size_t kMostWorkers = 3;
 
 double pixelsOf(const Sprite& sprite) {
     return static_cast<double>(sprite.area.size.x) * sprite.area.size.y;
@@ -45,17 +41,11 @@ void SpriteCache::fulfilOrders() {
     if (orders_.empty()) return;
     const auto bound = std::stable_partition(orders_.begin(), orders_.end(),
                                              [](const Work& work) { return work.order.anyThread; });
-    const auto shared = static_cast<std::size_t>(bound - orders_.begin());
-    std::atomic<std::size_t> next = 0;
-    const auto runShared = [&] {
-        for (std::size_t i = next++; i < shared; i = next++) orders_[i].run();
-    };
-    {
-        std::vector<std::jthread> workers;
-        while (workers.size() + 1 < shared && workers.size() < kMostWorkers) workers.emplace_back(runShared);
+    // The first piece is all the text, and each later one a picture or a box.
+    workers_.run(1 + (bound - orders_.begin()), [&](std::size_t piece) {
+        if (piece > 0) return orders_[piece - 1].run();
         std::for_each(bound, orders_.end(), std::mem_fn(&Work::run));
-        runShared();
-    }
+    });
     for (const Work& work : std::exchange(orders_, {})) app().attempt([&] { keep(work); });
 }
 

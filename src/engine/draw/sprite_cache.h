@@ -5,16 +5,17 @@
 #include <unordered_map>
 
 #include "engine/draw/compositor.h"
+#include "engine/draw/worker_pool.h"
 
 namespace tallowby {
 
 /// Keeps rasters, which are dear to make, and lets the stalest go when they outgrow their budget.
-/// Those that a frame lacks are made together, on every core, so that a new screen opens at once.
+/// Those that a frame lacks are made together, on several cores, so that a new screen opens at once.
 class SpriteCache {
 public:
     struct Order {
         std::function<Bitmap()> rasterise;
-        /// Text shares its fonts, and so is made on the calling thread alone.
+        /// Text shares its fonts, and so is all made by one thread.
         bool anyThread = true;
     };
 
@@ -46,6 +47,7 @@ private:
     Compositor& compositor_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::vector<Work> orders_;
+    WorkerPool workers_;
     std::uint64_t frame_ = 1;
     double pixelsHeld_ = 0;
 };

@@ -18,7 +18,7 @@ public:
     void draw(std::span<const Blit> blits) override {
         followWindowSize();
         frame_.draw(blits);
-        SDL_UpdateTexture(screen_, nullptr, frame_.pixels(), frame_.width() * 4);
+        SDL_UpdateTexture(screen_, nullptr, frame_.pixels(), frame_.stride() * 4);
         SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
     }
 
