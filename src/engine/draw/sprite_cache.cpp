@@ -1,5 +1,7 @@
 #include "engine/draw/sprite_cache.h"
 
+#include <malloc.h>
+
 #include "engine/app.h"
 
 namespace tallowby {
@@ -8,12 +10,18 @@ namespace {
 constexpr double kBudgetScreenfuls = 10;
 /// Evicting well below the budget keeps a ticking clock from causing a sweep every frame.
 constexpr double kShareKept = 0.8;
+constexpr int kLargeAllocationBytes = 256 << 10;
 
 double pixelsOf(const Sprite& sprite) {
     return static_cast<double>(sprite.area.size.x) * sprite.area.size.y;
 }
 
 }  // namespace
+
+SpriteCache::SpriteCache(Compositor& compositor) : compositor_(compositor) {
+    // Left to adapt, glibc keeps freed bitmaps in each worker's own heap: 40 MB of them, measured.
+    mallopt(M_MMAP_THRESHOLD, kLargeAllocationBytes);
+}
 
 const Sprite* SpriteCache::find(std::uint64_t key) {
     const auto found = entries_.find(key);

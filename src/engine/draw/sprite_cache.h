@@ -19,7 +19,7 @@ public:
         bool anyThread = true;
     };
 
-    explicit SpriteCache(Compositor& compositor) : compositor_(compositor) {}
+    explicit SpriteCache(Compositor& compositor);
 
     const Sprite* find(std::uint64_t key);
     /// The sprite stays empty until fulfilOrders(), and for good when rasterising fails.
