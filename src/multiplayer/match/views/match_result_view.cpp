@@ -125,7 +125,7 @@ MatchResultView::MatchResultView(Node& root)
       tray(sheet.add<Panel>({.at = {0, 188}, .size = {kSheet.x - 40, 68}}, theme::kWell)),
       XpIncreaseText(addTrayFigure(tray, "XpIncreaseText", -kTraySlot / 2 + 30, "icons/xp")),
       coinsPaidText(addTrayFigure(tray, "coinsPaidText", kTraySlot / 2 + 44, "icons/coins")),
-      playerRewardRef(tray.add({.at = {kTraySlot + 84, -2}})),
+      playerRewardRef(tray.add({.name = "playerRewardRef", .at = {kTraySlot + 84, -2}})),
       rewardCoinsText(addPrize(sheet)),
       bagImageGameOver(
           sheet.add({.name = "bagImageGameOver", .at = {0, -50}, .size = {320, 240}, .hidden = true})),

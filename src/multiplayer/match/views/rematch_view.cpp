@@ -24,9 +24,10 @@ Text& addPrice(Node& face, std::string name, float x, float width) {
         .add<Text>({.name = std::move(name), .at = {16, 0}, .size = {width - 48, 36}}, "");
 }
 
-Image& addPriceIcon(Text& price, std::string art) {
-    return price.parent()->add<Image>({.at = {18, 0}, .size = kEnergyIcon, .anchor = anchor::kLeft},
-                                      std::move(art));
+Image& addPriceIcon(Text& price, std::string art, std::string name = {}) {
+    return price.parent()->add<Image>(
+        {.name = std::move(name), .at = {18, 0}, .size = kEnergyIcon, .anchor = anchor::kLeft},
+        std::move(art));
 }
 
 Panel& addNote(Node& parent, const Place& place, Color color, std::string text) {
@@ -54,7 +55,7 @@ RematchView::RematchView(const MatchResultView& result)
       rematch_Text(addClock(button_Rematch.face())),
       rematchEnergy_Text(addPrice(button_Rematch.face(), "rematchEnergy_Text", 66, 88)),
       rematchFee_Text(addPrice(button_Rematch.face(), "rematchFee_Text", 184, 128)),
-      darkEnergy(addPriceIcon(rematchEnergy_Text, "icons/energy")),
+      darkEnergy(addPriceIcon(rematchEnergy_Text, "icons/energy", "darkEnergy")),
       moveEnergy(result.energyPill.add({.anchor = anchor::kLeft})),
       playerRematchPopup(
           addNote(besideButtons(result),
