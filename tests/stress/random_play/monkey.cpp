@@ -11,7 +11,6 @@ namespace tallowby {
 namespace {
 
 constexpr std::size_t kDiaryLines = 40;
-constexpr float kRecoveryChance = 0.08f;
 constexpr float kDrawChance = 0.002f;
 constexpr float kPlayOnChance = 0.3f;
 constexpr Vec2 kWindows[] = {{1280, 720}, {1024, 768}, {1680, 720}, {640, 360}};
@@ -54,7 +53,7 @@ constexpr std::string_view kTexts[] = {
 }  // namespace
 
 void Monkey::move(Mood mood) {
-    if (chance(kRecoveryChance)) recover();
+    if (chance(mood.recovery)) recover();
     if (!game_.isRunning() || game_.app().isPaused()) return;
     if (chance(kDrawChance)) draw();
     if (chance(mood.mishap)) return suffer();

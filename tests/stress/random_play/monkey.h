@@ -16,6 +16,8 @@ struct Mood {
     float mishap = 0;
     /// To watch for a ball, and so to win.
     float zeal = 1;
+    /// To get over a mishap.
+    float recovery = 0.08f;
 };
 
 /// Plays one game at random. It prefers what it has pressed least, and between fidgets plays well

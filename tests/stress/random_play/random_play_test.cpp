@@ -21,6 +21,8 @@ constexpr double kLongSeconds = 3600;
 constexpr int kFrameRates[] = {12, 15, 15, 20, 20, 24, 30, 60};
 constexpr float kFidgets[] = {0, 0.02f, 0.1f, 0.5f, 1, 1};
 constexpr float kMishaps[] = {0, 0, 0.004f, 0.03f};
+/// The slowest outlasts every time-out of a match.
+constexpr float kRecoveries[] = {0.3f, 0.08f, 0.08f, 0.005f};
 constexpr double kJumpSeconds[] = {3, 30, 600, 4 * 3600, 30 * 3600};
 
 /// The buttons that lead from the main panel to where a spell begins.
@@ -57,7 +59,9 @@ void checkInvariants(HeadlessGame& game) {
 
 /// An optional one: a forced update has no way out, by design.
 void announceUpdate(HeadlessGame& game) {
-    game.run([] { JsonDataHandler::instance().GetUpdateData() = {99, 1, 0, "New!", "http://localhost/"}; });
+    if (!game.isRunning()) return;
+    JsonDataHandler* config = game.run(JsonDataHandler::find);
+    if (config) config->GetUpdateData() = {99, 1, 0, "New!", "http://localhost/"};
 }
 
 /// Two monkeys, each with a game, on one server and one clock. They play in spells of one mood, and
@@ -68,7 +72,7 @@ protected:
 
     void playFor(double seconds) {
         while (playedSeconds() < seconds) {
-            if (oneIn(areInAMatch() ? 12 : 2)) startAfresh();
+            if (oneIn(areInAMatch() ? 12 : 3)) startAfresh();
             playSpell();
         }
         goHome();
@@ -110,14 +114,16 @@ private:
             simulation.wait(random_.between(0, longestPause));
             if (oneIn(1500)) jumpInTime();
             if (oneIn(6000)) restartServer();
+            if (isUpdateOut_) announceUpdate(one_.game());
             observe();
         }
     }
 
     Mood anyMood() {
-        // A match comes to its end only while both sides behave.
-        if (isMatchMeant_ && !oneIn(6)) return {.fidget = 0.01f, .mishap = 0.001f};
-        return {random_.pick(kFidgets), random_.pick(kMishaps), oneIn(4) ? 0.f : 1.f};
+        // A match comes to its end, and an innings to its fifty, only while they behave.
+        if (isMatchMeant_ ? !oneIn(6) : oneIn(6)) return {.fidget = 0.01f, .mishap = 0.001f};
+        return {random_.pick(kFidgets), random_.pick(kMishaps), oneIn(4) ? 0.f : 1.f,
+                random_.pick(kRecoveries)};
     }
 
     void observe() {
@@ -160,7 +166,6 @@ private:
             findWayOut(monkey->game());
             if (isMatchMeant_ || oneIn(2)) monkey->enrich();
             if (!isMatchMeant_ && oneIn(3)) monkey->impoverish();
-            if (oneIn(12)) announceUpdate(monkey->game());
             for (const std::string_view step : isMatchMeant_ ? kToAMatch : random_.pick(kErrands))
                 monkey->tryPress(step);
         }
@@ -170,6 +175,7 @@ private:
     Random random_{seed_};
     Monkey one_;
     Monkey other_;
+    const bool isUpdateOut_ = oneIn(3);
     bool isMatchMeant_ = false;
     double skippedSeconds_ = 0;
     int matches_ = 0;

@@ -9,6 +9,8 @@ namespace tallowby {
 namespace {
 
 constexpr int kMostTries = 150;
+/// Seldom enough for a pile of popups to be closed before the key opens the settings again.
+constexpr int kKeyEvery = 6;
 constexpr double kSecondsBetweenTries = 0.7;
 
 /// For the screens that the back key does not leave, the most pressing first.
@@ -76,7 +78,7 @@ void findWayOut(HeadlessGame& game) {
         game.net(true);
         const std::vector<Control> controls = controlsInReach(game);
         if (isHome(game, controls)) return;
-        tryToLeave(game, controls, tries % 2 == 1);
+        tryToLeave(game, controls, tries % kKeyEvery == 0);
     }
     wake(game);
     std::string screen = "no way out of " + game.scene() + ", which shows:";
