@@ -48,7 +48,8 @@ TEST_F(RoomChain, EachReplyLeadsToItsNextCall) {
         {UPDATE_ROOM_FORJOINCREATE_DETAILS, R"({"Result": "OK"})", false, {TIME_API_JOIN_AND_CREATE_ROOM}},
         {UPDATE_ROOM_FORJOINCREATE_DETAILS, kNoRoom, true, {TIME_API_JOIN_AND_CREATE_ROOM}},
         {UPDATE_ROOM_DETAILS, R"({"Result": "OK"})", true, {}},
-        {FETCH_ROOM_DETAILS_FROMID, kNoRoom, true, {FETCH_ROOM_DETAILS_FROMID}},
+        // Asked for again later, at a pace.
+        {FETCH_ROOM_DETAILS_FROMID, kNoRoom, true, {}},
         {FETCH_ROOM_DETAILS_FROMID, R"({"Result": "Error", "Code": 500})", true, {}},
         {FETCH_ROOM_DETAILS_FROMID, kNoRoom, false, {}},
     };

@@ -1,5 +1,7 @@
 #include "backend/rooms/room_chain.h"
 
+#include <algorithm>
+
 #include "backend/replies/reply.h"
 #include "backend/rooms/room_contracts.h"
 #include "backend/vexmoor_constants.h"
@@ -14,9 +16,39 @@ using enum HTTP_STATE;
 using namespace VexmoorConstants;
 
 constexpr double kRoomCheckDelaySeconds = 2;
+/// A room that the backend refuses is asked for again after this, and then twice as long after each
+/// refusal in a row, up to the cap: one player can never flood the backend, and a room that comes
+/// back is seen within a few seconds. The match's own timers decide when it has waited long enough.
+constexpr double kFirstRoomRetrySeconds = 0.5;
+constexpr double kLongestRoomRetrySeconds = 4;
 constexpr int kOpponentWaitSeconds = 20;
 /// Whoever comes back later than this to a room that the opponent has left has lost.
 constexpr double kLongestAbsenceSeconds = 10;
+
+/// The one pending request for a refused room, and how long the next one will wait.
+struct RoomRetry {
+    JobHandle pending;
+    double delay = kFirstRoomRetrySeconds;
+};
+
+RoomRetry& roomRetry() {
+    return runWide<RoomRetry>();
+}
+
+void askForRoomAgain(Owner& owner) {
+    RoomRetry& retry = roomRetry();
+    const double wait = std::exchange(retry.delay, std::min(retry.delay * 2, kLongestRoomRetrySeconds));
+    retry.pending.replace(owner.after(wait, [] {
+        if (roomState().isGameStart) return addHttpRequest(FETCH_ROOM_DETAILS_FROMID);
+        roomRetry() = {};
+    }));
+}
+
+/// The room came, or the match no longer wants it: a later refusal starts the pace afresh.
+void stopAskingForRoom() {
+    roomRetry().pending.cancel();
+    roomRetry() = {};
+}
 
 void waitForOpponentInMatch(RoomMatch& match) {
     if (match.isOver()) return;
@@ -87,7 +119,7 @@ void followAcceptance(HTTP_STATE state, const Reply& reply, Owner& owner) {
                                                                         : TIME_API_JOIN_AND_CREATE_ROOM);
         case UPDATE_ROOM_FORJOINCREATE_DETAILS: return addHttpRequest(TIME_API_JOIN_AND_CREATE_ROOM);
         case TIME_API_JOIN_AND_CREATE_ROOM: owner.after(kRoomCheckDelaySeconds, DebugApiCall); return;
-        case FETCH_ROOM_DETAILS_FROMID: return checkRoom(reply.data());
+        case FETCH_ROOM_DETAILS_FROMID: stopAskingForRoom(); return checkRoom(reply.data());
         case GET_PROFILE_FORJOINCREATE_API:
             roomState().winnerDeclar = reply.data()[ATTRIBUTE_WHO_WINNER].integer();
             return;
@@ -95,7 +127,7 @@ void followAcceptance(HTTP_STATE state, const Reply& reply, Owner& owner) {
     }
 }
 
-void followRefusal(HTTP_STATE state, const Reply& reply) {
+void followRefusal(HTTP_STATE state, const Reply& reply, Owner& owner) {
     const auto matchLacksRoom = [&] { return reply.code() == refusal::kNoRoom && roomState().isGameStart; };
     switch (state) {
         case FETCH_ROOM_DETAILS_FROMUSERID:
@@ -106,8 +138,7 @@ void followRefusal(HTTP_STATE state, const Reply& reply) {
             if (matchLacksRoom()) addHttpRequest(TIME_API_JOIN_AND_CREATE_ROOM);
             return;
         case FETCH_ROOM_DETAILS_FROMID:
-            if (matchLacksRoom()) addHttpRequest(FETCH_ROOM_DETAILS_FROMID);
-            return;
+            return matchLacksRoom() ? askForRoomAgain(owner) : stopAskingForRoom();
         default: return;
     }
 }
@@ -116,7 +147,7 @@ void followRefusal(HTTP_STATE state, const Reply& reply) {
 
 void continueRoomChain(HTTP_STATE state, const Reply& reply, Owner& owner) {
     if (reply.accepted()) return followAcceptance(state, reply, owner);
-    followRefusal(state, reply);
+    followRefusal(state, reply, owner);
 }
 
 }  // namespace tallowby

@@ -42,7 +42,7 @@ void MainSocketConnection::DisConnect() {
     connection.DisConnect();
     // Left running, it would end in a search that nobody has asked or paid for.
     presence.stopWatchdog();
-    // While this is set the room calls repeat a refused request without end.
+    // While this is set the room calls keep asking for a room that the backend refuses.
     room.isGameStart = false;
 }
 

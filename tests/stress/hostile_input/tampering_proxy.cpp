@@ -1,14 +1,13 @@
 #include "stress/hostile_input/tampering_proxy.h"
 
 #include <fmt/format.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 
 #include "multiplayer/packets/packets.h"
 #include "platform/codecs.h"
 #include "platform/endpoint.h"
+#include "support/loopback_bytes.h"
 #include "support/mutator.h"
 
 namespace tallowby {
@@ -21,41 +20,6 @@ constexpr char kWholeTextFrame = '\x81';
 /// In a frame's second byte: the length follows in two bytes, or in eight.
 constexpr std::size_t kShortLength = 126;
 constexpr std::size_t kLongLength = 127;
-
-FileDescriptor withoutDelay(int socket) {
-    const int on = 1;
-    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    return FileDescriptor(socket);
-}
-
-FileDescriptor connectTo(std::uint16_t port) {
-    FileDescriptor socket = withoutDelay(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
-    // A failure shows as a connection that has closed.
-    std::ignore = ::connect(socket.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    return socket;
-}
-
-/// Adds what has arrived. False once the other side has closed.
-bool receive(const FileDescriptor& socket, std::string& bytes) {
-    char buffer[1 << 16];
-    const ssize_t count = ::recv(socket.number(), buffer, sizeof buffer, MSG_DONTWAIT);
-    if (count > 0) bytes.append(buffer, count);
-    return count > 0 || (count < 0 && errno == EAGAIN);
-}
-
-/// Takes as much as fits off the front.
-void sendSome(const FileDescriptor& socket, std::string& bytes) {
-    if (bytes.empty()) return;
-    const ssize_t count = ::send(socket.number(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-    if (count > 0) bytes.erase(0, count);
-}
-
-std::string takeFront(std::string& bytes, std::size_t count) {
-    std::string front = bytes.substr(0, count);
-    bytes.erase(0, count);
-    return front;
-}
 
 std::string textFrame(const std::string& payload) {
     const int width = payload.size() < kShortLength ? 0 : payload.size() <= UINT16_MAX ? 2 : 8;
@@ -124,19 +88,19 @@ void TamperingProxy::serve(const std::stop_token& stop) {
         links.remove_if([this](Link& link) { return !passUp(link) || !passDown(link); });
         if (watched.front().revents == 0) continue;
         const int game = ::accept4(port_.listener().number(), nullptr, nullptr, SOCK_CLOEXEC);
-        links.push_back({withoutDelay(game), connectTo(serverPort_)});
+        links.push_back({withoutDelay(game), connectToLoopback(serverPort_)});
     }
 }
 
 bool TamperingProxy::passUp(Link& link) {
-    const bool isOpen = receive(link.game, link.toServer);
+    const bool isOpen = receiveSome(link.game, link.toServer);
     if (link.requestLine.empty()) link.requestLine = link.toServer.substr(0, link.toServer.find('\r'));
     sendSome(link.server, link.toServer);
     return isOpen;
 }
 
 bool TamperingProxy::passDown(Link& link) {
-    const bool isOpen = receive(link.server, link.fromServer);
+    const bool isOpen = receiveSome(link.server, link.fromServer);
     for (;;) {
         const std::string message = link.isRelay ? takeFrame(link) : takeReply(link);
         if (message.empty()) break;

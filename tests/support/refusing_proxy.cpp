@@ -1,0 +1,79 @@
+#include "support/refusing_proxy.h"
+
+#include <fmt/format.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <vector>
+
+#include "platform/endpoint.h"
+#include "support/loopback_bytes.h"
+
+namespace tallowby {
+namespace {
+
+constexpr int kPollMillis = 20;
+
+}  // namespace
+
+struct RefusingProxy::Link {
+    FileDescriptor game;
+    FileDescriptor server;
+    std::string fromGame{};
+    std::string toServer{};
+    std::string fromServer{};
+    std::string toGame{};
+};
+
+RefusingProxy::RefusingProxy(const std::string& serverAddress, std::string path, std::string refusal)
+    : serverPort_(static_cast<std::uint16_t>(Endpoint::parse(serverAddress).port)),
+      path_(std::move(path)),
+      refusal_(std::move(refusal)),
+      thread_([this](const std::stop_token& stop) { serve(stop); }) {}
+
+RefusingProxy::~RefusingProxy() = default;
+
+void RefusingProxy::serve(const std::stop_token& stop) {
+    std::list<Link> links;
+    while (!stop.stop_requested()) {
+        std::vector<pollfd> watched{{port_.listener().number(), POLLIN, 0}};
+        for (const Link& link : links) {
+            watched.push_back(
+                {link.game.number(), static_cast<short>(link.toGame.empty() ? POLLIN : POLLOUT), 0});
+            watched.push_back(
+                {link.server.number(), static_cast<short>(link.toServer.empty() ? POLLIN : POLLOUT), 0});
+        }
+        ::poll(watched.data(), watched.size(), kPollMillis);
+
+        links.remove_if([this](Link& link) { return !pass(link); });
+        if (watched.front().revents == 0) continue;
+        const int game = ::accept4(port_.listener().number(), nullptr, nullptr, SOCK_CLOEXEC);
+        links.push_back({withoutDelay(game), connectToLoopback(serverPort_)});
+    }
+}
+
+bool RefusingProxy::pass(Link& link) {
+    const bool gameIsOpen = receiveSome(link.game, link.fromGame);
+    // The game's client waits for each reply before it sends the next request on a connection.
+    while (const std::size_t size = httpMessageSize(link.fromGame)) {
+        std::string request = takeFront(link.fromGame, size);
+        const bool isTheCall = request.substr(0, request.find('\r')).find(path_) != std::string::npos;
+        if (isTheCall) ++requestCount_;
+        if (isTheCall && refusing_) {
+            link.toGame += fmt::format(
+                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+                refusal_.size(), refusal_);
+        } else {
+            link.toServer += request;
+        }
+    }
+    sendSome(link.server, link.toServer);
+
+    const bool serverIsOpen = receiveSome(link.server, link.fromServer);
+    while (const std::size_t size = httpMessageSize(link.fromServer))
+        link.toGame += takeFront(link.fromServer, size);
+    sendSome(link.game, link.toGame);
+    return gameIsOpen && (serverIsOpen || !link.toGame.empty());
+}
+
+}  // namespace tallowby
