@@ -32,8 +32,9 @@ Standing Leaderboards::report(const Board& board, UserId user, const std::string
 
     const std::optional<int> held = valueOf(board, user);
     const int total = valueAfter(board, held.value_or(0), value);
-    // Replacing a row renews its "reached", so merely looking at the board must not replace it.
-    if (total != held) {
+    // Replacing a row renews its "reached", so merely looking at the board must not replace it. A
+    // board lists only those who have scored: opening it, or losing, puts nobody on it.
+    if (total != held && total > 0) {
         prepare(database_, "REPLACE INTO scores (board, day, user_id, name, value) VALUES (?, ?, ?, ?, ?)",
                 board.id, board.day, user, name, total)
             .exec();

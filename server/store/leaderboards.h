@@ -36,7 +36,7 @@ class Leaderboards {
 public:
     explicit Leaderboards(SQLite::Database& database) : database_(database) {}
 
-    /// Books a value and returns where that leaves the player.
+    /// Books a value and returns where that leaves the player: rank 0 while he is not on the board.
     Standing report(const Board& board, UserId user, const std::string& name, int value);
     std::vector<Standing> top(const Board& board, int count) const;
 

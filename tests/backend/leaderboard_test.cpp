@@ -81,7 +81,7 @@ TEST_F(Leaderboard, TheMenuShowsTodaysBoardsAfreshEachTime) {
 
     game.tap("Button_ChoosePanel:0");
     game.wait(1);
-    EXPECT_EQ(game.text("playerRuns:0"), "Wins : 0");
+    EXPECT_TRUE(game.sees("emptyBoard")) << "nobody has won a match today";
 
     game.tap("GotoMainMenu");
     EXPECT_EQ(menuStateOf(game), MenuState::Main);
@@ -92,6 +92,22 @@ TEST_F(Leaderboard, TheMenuShowsTodaysBoardsAfreshEachTime) {
     EXPECT_FALSE(game.node("Button_ChoosePanel:1").enabled);
     EXPECT_EQ(game.text("playerRuns:0"), "Runs : 85");
     EXPECT_EQ(game.text("playerRuns:1"), "Runs : 57");
+}
+
+TEST_F(Leaderboard, ANewcomerIsOnNoBoardUntilHeScores) {
+    HeadlessGame& newcomer = player();
+    newcomer.tap("OpenLeaderBoardPanel");
+    newcomer.wait(1);
+    EXPECT_TRUE(newcomer.sees("emptyBoard"));
+    EXPECT_FALSE(newcomer.sees("playerName:0"));
+
+    batsman("Asha", 80);
+    batsman("Lost", 0);
+    newcomer.tap("GotoMainMenu");
+    newcomer.tap("OpenLeaderBoardPanel");
+    newcomer.wait(1);
+    EXPECT_EQ(newcomer.text("playerName:0"), "Asha");
+    EXPECT_FALSE(newcomer.sees("playerName:1") || newcomer.sees("highlightImage:0"));
 }
 
 TEST_F(Leaderboard, TheMenuGoesOfflineWhenItsProbeFails) {

@@ -49,6 +49,22 @@ TEST_F(Leaderboards, ATieGoesToWhoeverGotThereFirstAndTheDeletedDropOut) {
     EXPECT_THAT(usersOf(report(kMultiplayerToday, 1, 0)), ElementsAre(1));
 }
 
+TEST_F(Leaderboards, OnlyPlayersWhoScoredAreListed) {
+    const Json nobody{{"rank", 0}, {"playerName", "Guest"}, {"value", 0}, {"userId", 1}};
+    for (const int board : {kChallengeToday, kMultiplayerToday, kChallengeGlobal}) {
+        const Json reply = report(board, 1, 0);
+        EXPECT_EQ(reply["mine"], nobody) << board;
+        EXPECT_THAT(usersOf(reply), testing::IsEmpty()) << board;
+    }
+    report(kChallengeToday, 2, 30);
+    EXPECT_THAT(usersOf(report(kChallengeToday, 1, 0)), ElementsAre(2));
+    EXPECT_EQ(report(kChallengeToday, 1, 0)["mine"]["rank"], 0);
+
+    // Once on the board, a lost game keeps him there.
+    report(kChallengeToday, 1, 10);
+    EXPECT_EQ(report(kChallengeToday, 1, 0)["mine"]["rank"], 2);
+}
+
 TEST_F(Leaderboards, TodayAddsUpUntilMidnightUtcWhileAllTimeHoldsTheTotal) {
     constexpr std::int64_t kMidnight = 20'000LL * 24 * 60 * 60 * 1000;
     clock.setZoneOffsetMillis(5 * 60 * 60 * 1000);
