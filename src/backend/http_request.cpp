@@ -2,11 +2,11 @@
 
 #include "backend/leaderboard/board_calls.h"
 #include "backend/replies/dispatch.h"
+#include "backend/replies/welcome_sync.h"
 #include "backend/requests/request_bodies.h"
 #include "contracts/menu.h"
 #include "engine/app.h"
 #include "frame/countdown.h"
-#include "frame/offline_mode.h"
 #include "platform/json_reader.h"
 #include "player/clocks/timer_rewards_engine.h"
 
@@ -57,15 +57,14 @@ void HttpRequest::responce(std::string_view json, HTTP_STATE state) {
         logError("The reply to {} was dropped: {}", nameOf(state), error.what());
         // Nothing else would ever close the loading panel that waits for this one.
         if (state == DELETE_PROFILE_API_DEBUG) menuRequests().DeActive_LoadingPanel.raise();
+        if (state == WELCOME_API) reportUnreadableWelcome();
     }
 }
 
 void HttpRequest::handleTransportFailure(HTTP_STATE state) {
     switch (state) {
         case GET_TIME: return ReCallServerTime();
-        case WELCOME_API:
-            if (auto* offline = OffineScenarioSystem::find()) offline->ActiveNoIternetPopup();
-            return;
+        case WELCOME_API: return reportFailedWelcome();
         case UPDATE_PROFILE_FBID: return menuRequests().AdLoadingpanel.raise(false);
         case UPDATE_CHALLENGE_GLOBAL_LEADERBOARD:
         case UPDATE_CHALLENGE_TODAY_LEADERBOARD: return reportBoardFailure(state);

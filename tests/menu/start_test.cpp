@@ -3,7 +3,9 @@
 #include "frame/offline_mode.h"
 #include "menu/menu_test.h"
 #include "player/config/json_data_handler.h"
+#include "services/ads/all_ads_controller.h"
 #include "support/match_steps.h"
+#include "support/refusing_proxy.h"
 
 namespace tallowby {
 namespace {
@@ -35,6 +37,30 @@ TEST_F(MenuStartTest, OnlyARunsFirstVisitShowsTheLoadingPanel) {
     revisitMenu(reachMainPanel(game));
     EXPECT_EQ(menuStateOf(game), MenuState::Main);
     EXPECT_EQ(frameRate(), 60);
+}
+
+TEST_F(MenuStartTest, AWelcomeThatIsRefusedOrUnreadableOffersAWayOutAtOnce) {
+    const char* welcomes[] = {
+        R"({"Result": "Error", "Code": 401, "Message": "wrong key"})",
+        "<html>Bad Gateway</html>",
+        R"({"Result": "OK", "Data": {"Profile": {"Result": "Error", "Code": 500}}})",
+        R"({"Result": "OK", "Data": {"Profile": {"Result": "OK", "Data": {}}}})",
+    };
+    for (const char* welcome : welcomes) {
+        RefusingProxy backend(serverAddress(), "profile/WelcomeAPI", welcome);
+        HeadlessGame& game = launch(returningPlayer(
+            {.settings = fmt::format(R"({{"addresses": {{"backend": "{}"}}}})", backend.url())}));
+        game.waitForScene(scene::kMainMenu);
+        game.waitFor("noNetworkPopup", 1);
+        EXPECT_EQ(menuStateOf(game), MenuState::Loading) << welcome;
+
+        backend.refuse(false);
+        game.tap("Button_Retry");
+        game.waitFor("allPanel:0");
+        EXPECT_FALSE(game.sees("noNetworkPopup")) << welcome;
+        EXPECT_TRUE(game.run([] { return AllAdsController::instance().isWELCOMEApiCall; })) << welcome;
+        game.kill();
+    }
 }
 
 TEST_F(MenuStartTest, ALateEndOfTheGateLeavesThePlayerWhereHeIs) {

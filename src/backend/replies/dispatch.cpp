@@ -26,6 +26,9 @@ void dispatchReply(HTTP_STATE state, const JsonReader& root, Owner& owner) {
 
     // These also act on a refusal.
     switch (state) {
+        case WELCOME_API:
+            if (!reply.accepted() || !syncWithWelcome(reply)) reportFailedWelcome();
+            return;
         case UPDATE_PROFILE_FBID: return finishProfileUpdate(reply);
         case DELETE_PROFILE_API_DEBUG: return finishDeletingData(reply);
         case UPDATE_CHALLENGE_GLOBAL_LEADERBOARD:
@@ -43,7 +46,6 @@ void dispatchReply(HTTP_STATE state, const JsonReader& root, Owner& owner) {
 
     if (!reply.accepted()) return;
     switch (state) {
-        case WELCOME_API: return syncWithWelcome(reply);
         case GET_PROFILE_API: return mergeWithFoundProfile(reply.data());
         case DELETE_PROFILE_API: return claimFreedSocialId();
         case STORE_DATA_API: return finishCatalogueStore();

@@ -8,10 +8,12 @@
 #include "backend/vexmoor_constants.h"
 #include "contracts/analytics.h"
 #include "contracts/request_entry.h"
+#include "frame/offline_mode.h"
 #include "platform/log.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/record/local_wipe.h"
 #include "player/wallet/economy_manager.h"
+#include "services/ads/all_ads_controller.h"
 
 namespace tallowby {
 namespace {
@@ -65,14 +67,19 @@ void welcomeNewPlayer(const JsonReader& profile, const JsonReader& config) {
 
 }  // namespace
 
-void syncWithWelcome(const Reply& reply) {
+bool syncWithWelcome(const Reply& reply) {
     const Reply answer(reply.data()["Profile"]);
-    if (answer.result == "Error" && answer.code() == refusal::kProfileDeleted)
-        return wipeLocalDataAndRestart();
-    if (!answer.accepted()) return;
+    if (answer.result == "Error" && answer.code() == refusal::kProfileDeleted) {
+        wipeLocalDataAndRestart();
+        return true;
+    }
+    if (!answer.accepted()) return false;
 
     const JsonReader profile = answer.data();
-    if (!isOnThisDevice(profile) && profile[ATTRIBUTE_DEVICE_CHANGE].flag()) return yieldToOtherDevice();
+    if (!isOnThisDevice(profile) && profile[ATTRIBUTE_DEVICE_CHANGE].flag()) {
+        yieldToOtherDevice();
+        return true;
+    }
 
     const int storageVersion = reply.root["GlobalVersion"].integer();
     if (PlayerProfileManager::instance().isUserPresent()) {
@@ -81,6 +88,16 @@ void syncWithWelcome(const Reply& reply) {
         welcomeNewPlayer(profile, configurationOf(reply));
     }
     applyServerConfiguration(configurationOf(reply), profile);
+    return true;
+}
+
+void reportFailedWelcome() {
+    if (auto* offline = OffineScenarioSystem::find()) offline->ActiveNoIternetPopup();
+}
+
+void reportUnreadableWelcome() {
+    // From there on the game counts itself welcomed, and the ads end the loading panel.
+    if (!AllAdsController::instance().isWELCOMEApiCall) reportFailedWelcome();
 }
 
 }  // namespace tallowby

@@ -35,7 +35,8 @@ void MenuStart::onStart() {
 }
 
 void MenuStart::offerAWayOut() {
-    // A welcome that is refused or garbled, unlike one that fails, opens no popup by itself.
+    // A welcome that fails, is refused or cannot be read opens the popup at once; one that could not
+    // even be sent hears nothing back.
     if (menu_.gameState() == MenuState::Loading && !AllAdsController::instance().isAdLoadedFirst) {
         OffineScenarioSystem::instance().ActiveNoIternetPopup();
     }
