@@ -128,6 +128,36 @@ TEST_F(ChallengeTest, OfflineALossOffersNeitherRetryNorRevive) {
     game.waitForScene("MainMenu");
 }
 
+TEST_F(ChallengeTest, OfflineTheResultsButtonsCloseUpWhereNextOrRetryWas) {
+    struct Case {
+        const char* panel;
+        HitType hit;
+        const char* hidden;
+        std::vector<const char*> row;
+    };
+    for (const Case& c :
+         {Case{"ChallengeCompletePanel", HitType::Two, "Button_NextChallenge", {"Button_MainMenu"}},
+          Case{
+              "GameOverPanel", HitType::Zero, "Button_Retry", {"Button_MainMenu", "RewardAdsExtraChance"}}}) {
+        begin();
+        game.net(false);
+        batUntil(game, c.panel, c.hit);
+        game.wait(1);
+        EXPECT_FALSE(game.sees(c.hidden));
+        float left = game.options().pixels.x, right = 0;
+        for (const char* name : c.row) {
+            const Rect bounds = game.node(name).bounds;
+            left = std::min(left, bounds.origin.x);
+            right = std::max(right, bounds.origin.x + bounds.size.x);
+        }
+        // The revive offer pulses; the gap it would leave is a whole button wide.
+        EXPECT_NEAR(left + right, game.options().pixels.x, 10) << c.panel << " stands off the middle";
+        game.net(true);
+        press(game, "Button_MainMenu");
+        reachMainPanel(game);
+    }
+}
+
 TEST_F(ChallengeTest, ADueInterstitialComesBeforeThePanelAndItsReward) {
     game.run([] {
         prefs().setInt("AdShowSeesion", 5);

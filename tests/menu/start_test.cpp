@@ -165,14 +165,25 @@ TEST_F(MenuStartTest, TheSoftUpdateIsOfferedOnceAndOnlyAfterTheTutorial) {
     EXPECT_TRUE(game.sees("allPanel:0"));
 }
 
-TEST_F(MenuStartTest, AForcedUpdateBarsTheLobbiesAndCannotBeLeft) {
+TEST_F(MenuStartTest, AForcedUpdateBarsTheLobbiesAndRefusesOnlyTheBackKey) {
     HeadlessGame& game = onMainPanel();
     announceUpdate(game, 0, 1);
-    press(game, "Button_Multiplayer");
-    game.back();
-    game.tap("OpenSettingPanel");
-    EXPECT_TRUE(game.sees("allPanel:11"));
-    EXPECT_TRUE(game.sees("toastText"));
+    const std::pair<const char*, const char*> wayRound[] = {
+        {"OpenSettingPanel", "allPanel:8"},
+        {"OpenProfileDataPanel", "allPanel:5"},
+        {"OpenLeaderBoardPanel", "allPanel:4"},
+    };
+    for (const auto& [button, panel] : wayRound) {
+        press(game, "Button_Multiplayer");
+        game.back();
+        EXPECT_TRUE(game.sees("allPanel:11"));
+        EXPECT_EQ(game.text("toastText"), "Device back button functionality is not available here.");
+
+        game.tap(button);
+        EXPECT_TRUE(game.sees(panel)) << button;
+        game.back();
+        EXPECT_TRUE(game.sees("allPanel:0")) << button;
+    }
 }
 
 TEST_F(MenuStartTest, TheLobbiesNeedTheRemoteConfiguration) {

@@ -142,6 +142,17 @@ TEST_F(Interstitials, AnAdKeepsTapsAndTheBackKeyFromTheGame) {
     EXPECT_EQ(menuStateOf(game), MenuState::Main);
 }
 
+TEST_F(Interstitials, TheCountdownShowsTheSecondsThatRemain) {
+    HeadlessGame& game = arriveDue();
+    ask(game, challengeFailedGameover);
+    std::string shown = game.text("testAdCountdown");
+    for (const double seconds : {1.0, 1.0, 0.5, 0.5, 1.0}) {
+        game.wait(seconds);
+        shown += ' ' + game.text("testAdCountdown");
+    }
+    EXPECT_EQ(shown, "5 4 3 3 2 1");
+}
+
 TEST_F(Interstitials, TheLoadingPanelGivesWayWhenNoAdEverLoads) {
     HeadlessGame& game = arrive({.settings = R"({"testAds":{"loadSeconds":1000}})"});
     EXPECT_TRUE(adsOf(game).isAdLoadedFirst);

@@ -43,7 +43,7 @@ bool TestAdPlayer::play(AdFormat format, std::string_view source, Ended ended) {
 
 Task TestAdPlayer::run(AdFormat format) {
     const double length = settings().number("testAds.seconds");
-    for (const double end = frameTime().real + length; frameTime().real < end;) {
+    for (const double end = frameTime().real + length; !frameTime().reached(end, true);) {
         view_.showProgress(end - frameTime().real, length);
         co_await nextFrame();
     }

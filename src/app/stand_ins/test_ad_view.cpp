@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/stand_ins/house_ad.h"
+#include "engine/frame_time.h"
 #include "engine/tweens.h"
 
 namespace tallowby {
@@ -59,7 +60,8 @@ void TestAdView::showPlaying(AdFormat format, std::string_view source) {
 }
 
 void TestAdView::showProgress(double secondsLeft, double seconds) {
-    countdownText.setNumber(std::llround(std::ceil(secondsLeft)));
+    // The whole seconds that remain, forgiving the rounding of summed frame times: 4.0000001 s is 4.
+    countdownText.setNumber(std::llround(std::ceil(secondsLeft - FrameTime::kSlack)));
     progress.setValue(static_cast<float>(1 - secondsLeft / seconds));
 }
 

@@ -12,11 +12,15 @@ void addLeaderBoard(const ResultView& result) {
     result.beside.add<LeaderBoardInGame>({.size = LeaderBoardInGame::kSize}, BoardMode::Challenge);
 }
 
-PlayAgainRow addPlayAgainRow(const ResultView& result, float homeX, std::string name, std::string label,
-                             float x, std::string hollowName) {
+/// Where the buttons stand in the row: the lost panel's revive offers come between the two.
+enum RowPlace { kHomePlace, kOfferPlace, kAgainPlace };
+
+PlayAgainRow addPlayAgainRow(const ResultView& result, std::string name, std::string label,
+                             std::string hollowName) {
     Button& home =
-        result.addButton("Button_MainMenu", homeX, 200, {theme::kBlueButton, "HOME", "icons/home"});
-    Button& again = result.addButton(std::move(name), x, 280, {theme::kGoldButton, std::move(label)});
+        result.addButton(kHomePlace, "Button_MainMenu", 200, {theme::kBlueButton, "HOME", "icons/home"});
+    Button& again =
+        result.addButton(kAgainPlace, std::move(name), 280, {theme::kGoldButton, std::move(label)});
     again.label().setPosition(again.label().position() - Vec2{44, 0});
     Node& price =
         again.face().add<Panel>({.at = {-58, -4}, .size = {88, 52}, .anchor = anchor::kRight}, theme::kPill);
@@ -28,7 +32,7 @@ PlayAgainRow addPlayAgainRow(const ResultView& result, float homeX, std::string 
 
 Button& addOfferButton(const ResultView& result, std::string name, const BoxStyle& box, const char* icon,
                        const char* heading) {
-    Button& button = result.addButton(std::move(name), -40, 440, {box});
+    Button& button = result.addButton(kOfferPlace, std::move(name), 440, {box});
     button.face().add<Image>({.at = {52, -4}, .size = {60, 60}, .anchor = anchor::kLeft}, icon);
     button.face().add<Text>({.at = {36, -22}, .size = {330, 26}}, heading, theme::kLabel.sized(18));
     return button;
@@ -48,7 +52,7 @@ void PlayAgainRow::setInteractable(bool interactable) const {
 
 ChallengeWonView::ChallengeWonView(Node& root, const SoloView& scene, int coins)
     : result(root, scene, {"ChallengeCompletePanel", "challengeComplete", "CHALLENGE WON!"}),
-      buttons(addPlayAgainRow(result, -150, "Button_NextChallenge", "NEXT", 110, "darkCompleteEnergy")),
+      buttons(addPlayAgainRow(result, "Button_NextChallenge", "NEXT", "darkCompleteEnergy")),
       gameOver_XPIncreaseText(result.footer.add<Text>({.name = "gameOver_XPIncreaseText", .at = {-72, 0}}, "",
                                                       theme::kHeading.sized(28))),
       coinRefImage(
@@ -72,7 +76,7 @@ void ChallengeWonView::showXpGain(int xp) {
 
 ChallengeLostView::ChallengeLostView(Node& root, const SoloView& scene)
     : result(root, scene, {"GameOverPanel", "gameOver", "CHALLENGE LOST"}),
-      buttons(addPlayAgainRow(result, -385, "Button_Retry", "RETRY", 345, "darkFailedEnergy")),
+      buttons(addPlayAgainRow(result, "Button_Retry", "RETRY", "darkFailedEnergy")),
       shortfallText(result.footer.add<Text>({.size = {400, 40}}, "", theme::kLabel.colored(theme::kPale))),
       reviveButton(addOfferButton(result, "RewardAdsExtraChance", theme::kPurpleButton, "icons/video",
                                   "WATCH A VIDEO")),

@@ -4,7 +4,8 @@
 
 namespace tallowby {
 
-/// Home, and beside it the gold button that plays again for one energy.
+/// Home, and beside it the gold button that plays again for one energy; offline that one hides, and
+/// the row closes up.
 struct PlayAgainRow {
     void setInteractable(bool interactable) const;
 

@@ -32,8 +32,8 @@ PracticeView::PracticeView(Node& root, const SoloView& solo)
       resultSideText(result.footer.add<Text>({.at = {70, 0}, .size = {270, 40}}, "",
                                              theme::kLabel.aligned(Align::Left))),
       resultBestText(addBestCard(result.beside)),
-      homeButton(result.addButton("Button_MainMenu", -150, 220, {theme::kBlueButton, "HOME", "icons/home"})),
-      retryButton(result.addButton("Button_Retry", 120, 280, {theme::kGoldButton, "RETRY", "icons/retry"})),
+      homeButton(result.addButton(0, "Button_MainMenu", 220, {theme::kBlueButton, "HOME", "icons/home"})),
+      retryButton(result.addButton(1, "Button_Retry", 280, {theme::kGoldButton, "RETRY", "icons/retry"})),
       energyButton(addHudButton(
           solo.hud,
           {.name = "Active_EnergyFillPopUp", .at = {284, 148}, .anchor = anchor::kTopLeft, .hidden = true},

@@ -11,6 +11,8 @@ namespace {
 constexpr Vec2 kCard{480, 390};
 constexpr float kCardY = 22;
 constexpr float kButtonsY = 284;
+constexpr float kButtonHeight = 84;
+constexpr float kButtonGap = 20;
 constexpr float kButtonLabelSize = 30;
 
 Picture redRibbon() {
@@ -50,7 +52,8 @@ ResultView::ResultView(Node& root, const SoloView& sceneView, const ResultLook& 
                              theme::kDisplay.sized(60))),
       footer(card.add<Panel>({.at = {0, 153}, .size = {444, 46}}, theme::kWell)),
       confettiBlast(addConfettiBlast(card, {.name = "gameoverBlastConfittie", .at = {0, -108}})),
-      beside(content.add({.at = {255, kCardY}, .size = kBesideSize})) {}
+      beside(content.add({.at = {255, kCardY}, .size = kBesideSize})),
+      buttons(content.add<ButtonRow>({.at = {0, kButtonsY}, .size = {0, kButtonHeight}}, kButtonGap)) {}
 
 void ResultView::show(int runs, bool celebrate) const {
     player.show(PlayerSummary::local());
@@ -74,9 +77,9 @@ void ResultView::hide() const {
     scene.hud.show();
 }
 
-Button& ResultView::addButton(std::string name, float x, float width, ButtonLook look) const {
+Button& ResultView::addButton(int place, std::string name, float width, ButtonLook look) const {
     look.labelSize = kButtonLabelSize;
-    return content.add<Button>({.name = std::move(name), .at = {x, kButtonsY}, .size = {width, 84}}, look);
+    return buttons.addButton(place, std::move(name), width, look);
 }
 
 }  // namespace tallowby

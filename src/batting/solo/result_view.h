@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batting/solo/solo_view.h"
+#include "ui/button_row.h"
 
 namespace tallowby {
 
@@ -23,7 +24,8 @@ struct ResultView {
     void hide() const;
     bool isShown() const { return panel.isActive(); }
 
-    Button& addButton(std::string name, float x, float width, ButtonLook look) const;
+    /// To the row under the card, at its place from the left; see ButtonRow.
+    Button& addButton(int place, std::string name, float width, ButtonLook look) const;
 
     const SoloView& scene;
     Node& panel;
@@ -38,6 +40,7 @@ struct ResultView {
     Node& footer;
     Particles& confettiBlast;
     Node& beside;
+    ButtonRow& buttons;
 };
 
 }  // namespace tallowby

@@ -7,12 +7,7 @@ namespace tallowby {
 namespace {
 
 MenuLayer layerOf(MenuPanel panel) {
-    switch (panel) {
-        case MenuPanel::Loading: return MenuLayer::Loading;
-        case MenuPanel::SoftUpdate:
-        case MenuPanel::ForcedUpdate: return MenuLayer::Cover;
-        default: return MenuLayer::Panels;
-    }
+    return panel == MenuPanel::Loading ? MenuLayer::Loading : MenuLayer::Panels;
 }
 
 Node& addWaitOverlay(Node& parent) {

@@ -12,9 +12,9 @@ enum class MenuLayer {
     Panels,
     /// And the bag reveal.
     PreGame,
+    /// Over every panel, the update prompts included: a forced update leaves the player the
+    /// settings, the profile and the leaderboard.
     TopBar,
-    /// The update prompts, which leave no way round them by the top bar.
-    Cover,
     FirstRun,
     Loading,
     /// The avatar and country pickers, a bag's details, the quit popup.

@@ -57,11 +57,11 @@ void checkInvariants(HeadlessGame& game) {
     });
 }
 
-/// An optional one: a forced update has no way out, by design.
-void announceUpdate(HeadlessGame& game) {
+/// A forced one bars the lobbies, and leaves the player only the top bar's panels.
+void announceUpdate(HeadlessGame& game, bool forced) {
     if (!game.isRunning()) return;
     JsonDataHandler* config = game.run(JsonDataHandler::find);
-    if (config) config->GetUpdateData() = {99, 1, 0, "New!", "http://localhost/"};
+    if (config) config->GetUpdateData() = {99, 1, forced, "New!", "http://localhost/"};
 }
 
 /// Two monkeys, each with a game, on one server and one clock. They play in spells of one mood, and
@@ -114,7 +114,7 @@ private:
             simulation.wait(random_.between(0, longestPause));
             if (oneIn(1500)) jumpInTime();
             if (oneIn(6000)) restartServer();
-            if (isUpdateOut_) announceUpdate(one_.game());
+            announce();
             observe();
         }
     }
@@ -155,9 +155,15 @@ private:
         });
     }
 
+    /// Forced only while no match is meant.
+    void announce() {
+        if (isUpdateOut_) announceUpdate(one_.game(), !isMatchMeant_);
+    }
+
     /// Chance alone would seldom bring both into one lobby at one time.
     void startAfresh() {
         isMatchMeant_ = oneIn(3);
+        announce();
         for (Monkey* monkey : {&one_, &other_}) {
             findWayOut(monkey->game());
             if (isMatchMeant_ || oneIn(2)) monkey->tryPress("ConnectButton");

@@ -59,6 +59,9 @@ void tryToLeave(HeadlessGame& game, const std::vector<Control>& controls, bool b
         if (game.isRunning()) game.tap(control->pixel);
         return;
     }
+    // The forced update prompt is left only by the top bar, for a panel that the key leaves.
+    const Control* topBar = find(controls, "OpenSettingPanel");
+    if (topBar && game.sees("updateForcePanel")) return game.tap(topBar->pixel);
     const auto closer = std::ranges::find_if(controls, closesSomething);
     if (!byTheKey && closer != controls.end()) return game.tap(closer->pixel);
     game.sees("SecondFTUE") ? tapField(game) : game.back();
