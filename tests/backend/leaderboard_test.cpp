@@ -155,7 +155,7 @@ TEST_F(Leaderboard, AChallengeAsksEveryTenSecondsUntilItsBoardComes) {
     addResultBoard(game, BoardMode::Challenge);
     const auto refresh = game.run([] { return std::make_unique<ChallengeBoardRefresh>(); });
     stopServer();
-    game.run([&] { refresh->begin(0); });
+    game.run([&] { refresh->begin(); });
     game.wait(15);
     EXPECT_EQ(timesSent(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD), 2);
     startServer();
@@ -163,7 +163,10 @@ TEST_F(Leaderboard, AChallengeAsksEveryTenSecondsUntilItsBoardComes) {
     EXPECT_EQ(timesSent(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD), 3);
 
     // The win after a revive.
-    game.run([&] { refresh->begin(57); });
+    game.run([&] {
+        refresh->report(57);
+        refresh->begin();
+    });
     game.wait(1);
     EXPECT_EQ(game.text("playerRuns:0"), "Runs : 57");
 }

@@ -1,4 +1,6 @@
+#include "backend/leaderboard/boards.h"
 #include "batting/challenge/challenge_game_play_controller.h"
+#include "contracts/request_entry.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
 #include "services/ads/all_ads_controller.h"
@@ -10,6 +12,7 @@ namespace {
 
 /// Won by the first ball hit in the Two window, which the hand cannot reach, and lost by leaving it.
 constexpr ChallengesList kOneBall{.run = 1, .ball = 1};
+constexpr Board kChallengeToday{BoardMode::Challenge, BoardPeriod::Today};
 
 class ChallengeTest : public GameTest {
 protected:
@@ -54,6 +57,54 @@ TEST_F(ChallengeTest, NothingBowlsAgainOnceTheInningsIsDecided) {
     EXPECT_FALSE(bowlsAgain());
     EXPECT_EQ(wallet().coins(), coins + 50);
     EXPECT_EQ(game.prefs().getInt("AdShowSeesion"), 1);
+}
+
+TEST_F(ChallengeTest, AWinIsPaidHoweverThePlayerLeavesBeforeItsPanel) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"by the exit popup",
+         [&] {
+             game.tap("Button_MainMenu");
+             game.tap("Button_ExitGame_Yes");
+         }},
+        {"by closing the window", [&] { game.restart(); }},
+        {"by a kill",
+         [&] {
+             game.kill();
+             game.start();
+         }},
+    };
+    int runs = 0;
+    for (const auto& [how, leave] : ways) {
+        SCOPED_TRACE(how);
+        // Short of a level, whose reward would come too.
+        game.run([&] { wallet().setMasterXp(0); });
+        const int coins = wallet().coins();
+        const CareerTotals career = game.run([] { return PlayerProfileManager::instance().career(); });
+        begin();
+        const int ballRuns = std::stoi(batBall(game, HitType::Two));
+        runs += ballRuns;
+        ASSERT_FALSE(game.sees("ChallengeCompletePanel"));
+        leave();
+        reachMainPanel(game);
+        game.wait(2);
+        EXPECT_EQ(wallet().coins(), coins + 50);
+        EXPECT_EQ(wallet().masterXp(), 10);
+        const CareerTotals now = game.run([] { return PlayerProfileManager::instance().career(); });
+        EXPECT_EQ(now.challengesCleared, career.challengesCleared + 1);
+        EXPECT_EQ(now.challengeRuns, career.challengeRuns + ballRuns);
+
+        game.run([] { addHttpRequest(HTTP_STATE::UPDATE_CHALLENGE_TODAY_LEADERBOARD); });
+        game.wait(1);
+        const BoardRows rows = game.run([] { return leaderboards().rows(kChallengeToday); });
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows.front().runs, runs);
+    }
+    // Leaving a decided innings skips nothing.
+    std::vector<std::string> outcomes;
+    for (const JsonReader& line : analyticsOf(game)) {
+        if (line["event"].text() == "matches_outcome") outcomes.push_back(line["params"]["outcome"].text());
+    }
+    EXPECT_THAT(outcomes, testing::ElementsAre("challenge_1_Win", "challenge_1_Win", "challenge_1_Win"));
 }
 
 TEST_F(ChallengeTest, CoinsStillFlyingAtNextArePaidWithTheNextWin) {
@@ -158,7 +209,7 @@ TEST_F(ChallengeTest, OfflineTheResultsButtonsCloseUpWhereNextOrRetryWas) {
     }
 }
 
-TEST_F(ChallengeTest, ADueInterstitialComesBeforeThePanelAndItsReward) {
+TEST_F(ChallengeTest, ADueInterstitialComesBeforeThePanel) {
     game.run([] {
         prefs().setInt("AdShowSeesion", 5);
         prefs().setInt("NewUserTotalMatchPlayed", 99);

@@ -95,7 +95,7 @@ TEST(BonusBallsTest, AreDistinctAndNeverMoreThanTheInnings) {
 }
 
 TEST(HandSwingTest, SweepsThirtyDegreesClockwiseAndBack) {
-    HandSwing swing;
+    HandSwing swing(HandSwing::kMatchStep);
     std::vector<float> angles{swing.advance()};
     while (angles.size() < 1000) angles.push_back(angles.back() + swing.advance());
     EXPECT_FLOAT_EQ(angles[0], 0.15f);

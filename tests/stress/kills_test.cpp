@@ -85,6 +85,29 @@ TEST_F(Kills, AChallengeRewardWithALevelUp) {
                                                 .gamesWon = 1}));
 }
 
+TEST_F(Kills, AChallengeWonAndLeftBeforeItsPanel) {
+    // Returns in the frame after the winning ball, which is as early as a kill can come.
+    const auto arrange = [this]() -> HeadlessGame& {
+        HeadlessGame& game = oneXpShortOfALevel();
+        enterChallenge(game, {.run = 1, .ball = 1});
+        game.tap("StartGame");
+        batBall(game, HitType::Two);
+        return game;
+    };
+    const auto play = [](HeadlessGame& game) {
+        game.tap("Button_MainMenu");
+        game.wait(0.5);
+        game.tap("Button_ExitGame_Yes");
+        game.wait(1);
+    };
+    EXPECT_EQ(sweep({arrange, play}), (Holdings{.coins = kCoins + 50 + kLevelCoins,
+                                                .diamonds = kDiamonds + kLevelDiamonds,
+                                                .energy = kEnergy,
+                                                .level = 2,
+                                                .xp = 9,
+                                                .gamesWon = 1}));
+}
+
 TEST_F(Kills, AMatchRewardWithALevelUpAndABag) {
     const auto arrange = [this]() -> HeadlessGame& {
         return finishMatch(oneXpShortOfALevel(), HitType::Two);

@@ -53,12 +53,12 @@ std::vector<Outcome> TestPitch::play(const Delivery& delivery) {
         const std::vector<int> force{delivery.forceY};
         Field& field = replaceEngine(
             {.bonusBounce = delivery.bonusBounce,
-             .handPace = delivery.handPace,
+             .handStep = delivery.handStep.value_or(0),
              .forces = {force, force, force},
              .tapped = [this, x = delivery.tapAt] { return engine_->bowledBallX().value_or(99) <= x; }});
         field.playerCatchingHand.setAngle(delivery.handSweep ? field::kHandStartAngle - *delivery.handSweep
                                                              : kHandLyingDown);
-        if (delivery.handPace == BattingRules::HandPace::EachPhysicsStep) engine_->PlayHandMovement();
+        if (delivery.handStep) engine_->PlayHandMovement();
         engine_->takeGuard(startingBat(delivery.bonusBounce > 0 ? 100 : 0), 1);
         engine_->ThrowBall(delivery.type);
     });

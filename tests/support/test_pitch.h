@@ -17,7 +17,8 @@ struct Delivery {
     int forceY = 0;
     /// Degrees into the hand's sweep; none keeps the hand out of the way.
     std::optional<float> handSweep{};
-    BattingRules::HandPace handPace = BattingRules::HandPace::EachFrame;
+    /// Degrees a physics step, for a hand that swings from there; none holds it still.
+    std::optional<float> handStep{};
 };
 
 /// The real field and engine with no mode around them, for sweeping many deliveries quickly.

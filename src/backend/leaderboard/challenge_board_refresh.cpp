@@ -22,9 +22,14 @@ ChallengeBoardRefresh::ChallengeBoardRefresh() {
     });
 }
 
-void ChallengeBoardRefresh::begin(int score) {
+void ChallengeBoardRefresh::report(int score) {
     EconomyManager::instance().challengeGamePlayScore = score;
-    // A revived innings has a second result, which must be reported too.
+    addHttpRequest(HTTP_STATE::UPDATE_CHALLENGE_TODAY_LEADERBOARD);
+}
+
+void ChallengeBoardRefresh::begin() {
+    EconomyManager::instance().challengeGamePlayScore = 0;
+    // A revived innings has a second result, which needs the board again.
     isGetValueCalled_ = false;
     repeat_.replace(every(kFirstAskSeconds, kRepeatSeconds, [this] { Get_LeaderboardValue(); }));
 }

@@ -10,8 +10,10 @@ class ChallengeBoardRefresh : private Owner {
 public:
     ChallengeBoardRefresh();
 
-    /// `score` is the innings' runs after a win, and 0 after a loss.
-    void begin(int score);
+    /// Adds a won innings' runs to today's board at once, with a single request.
+    void report(int score);
+    /// Asks for today's board, adding nothing to it, until the board has come.
+    void begin();
 
 private:
     void Get_LeaderboardValue();

@@ -60,6 +60,8 @@ void ChallengeGamePlayController::showRemaining() {
 
 void ChallengeGamePlayController::decide(bool won) {
     innings_.finish();
+    isDecided_ = true;
+    if (won) result_.payWin(innings_.tally());
     after(kResultDelay, [this, won] { won ? ShowCompleteChallengePanel() : ShowGameOver(); });
     challenge_log::outcome(won ? "Win" : "Lose");
 }
@@ -76,6 +78,7 @@ void ChallengeGamePlayController::ShowGameOver() {
 }
 
 void ChallengeGamePlayController::revive(const Revive& extra) {
+    isDecided_ = false;
     target_ = extra.appliedTo(target_);
     showRemaining();
     innings_.ReviveTimer();
@@ -87,7 +90,8 @@ void ChallengeGamePlayController::onBackKey() {
 }
 
 void ChallengeGamePlayController::logQuit() {
-    challenge_log::outcome("Skip");
+    // Leaving a decided innings skips nothing: its outcome is logged, and paid.
+    if (!isDecided_) challenge_log::outcome("Skip");
 }
 
 }  // namespace tallowby

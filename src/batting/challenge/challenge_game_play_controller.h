@@ -28,6 +28,8 @@ private:
     ChallengesList target_;
     TargetView targetView_;
     ChallengeResult& result_;
+    /// From the deciding ball until a revive plays on.
+    bool isDecided_ = false;
 };
 
 }  // namespace tallowby

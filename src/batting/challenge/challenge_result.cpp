@@ -15,6 +15,7 @@
 #include "player/displays/level_up_data_show.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
+#include "player/wallet/level_up_reward.h"
 #include "services/ads/ad_sources.h"
 #include "services/ads/all_ads_controller.h"
 #include "services/energy/energy_popup.h"
@@ -50,21 +51,27 @@ ChallengeResult::ChallengeResult(Node& root, const SoloView& scene)
     listen(energyPopup_.closed, [this] { pressedRow().setInteractable(true); });
 }
 
-void ChallengeResult::GoaheadAfterAdCompleteChallenge(const Innings& innings) {
+void ChallengeResult::payWin(const Innings& innings) {
     const int runs = innings.GAME_SCORE();
     promiseChallengeReward();
+    EconomyManager::instance().AddXp(kChallengeWinXp);
+    promiseLevelUpReward();
+    PlayerProfileManager::instance().addToCareer({.challengesCleared = 1, .challengeRuns = runs});
+    addHttpRequest(HTTP_STATE::UPDATE_PROFILE_MATCH_DETAILS);
+    addHttpRequest(HTTP_STATE::UPDATE_PROFILE_RUN_MATCHES);
+    board_.report(runs);
+}
+
+void ChallengeResult::GoaheadAfterAdCompleteChallenge(const Innings& innings) {
     AudioManager::instance().Play_WinResultSound();
     challenge_log::resultShown(true);
 
-    EconomyManager::instance().AddXp(kChallengeWinXp);
-    won_.result.show(runs, true);
+    won_.result.show(innings.GAME_SCORE(), true);
     won_.showXpGain(kChallengeWinXp);
     start(Play_CoinEffect());
 
-    PlayerProfileManager::instance().addToCareer({.challengesCleared = 1, .challengeRuns = runs});
-    board_.begin(runs);
-    addHttpRequest(HTTP_STATE::UPDATE_PROFILE_MATCH_DETAILS);
-    addHttpRequest(HTTP_STATE::UPDATE_PROFILE_RUN_MATCHES);
+    // The runs are on the board already; this brings the board to the panel.
+    board_.begin();
     LevelUpPanel.setActive(EconomyManager::instance().levelUpgrade);
     showWhenOnline(won_.buttons.again);
 }
@@ -89,7 +96,7 @@ void ChallengeResult::GoaheadAfterAdFailedChallenge(const ChallengesList& target
     lost_.reviveText.setText(revive_.offerText());
     lost_.offer(lost_.reviveButton);
 
-    board_.begin(0);
+    board_.begin();
     showWhenOnline(lost_.buttons.again);
 }
 

@@ -14,6 +14,11 @@ class ChallengeResult : public Behaviour {
 public:
     ChallengeResult(Node& root, const SoloView& scene);
 
+    /// At the winning ball: whatever the win earns is saved at once, since the player may leave or
+    /// the game be killed before the panel shows it. Only the coins wait, under their key, until
+    /// they have flown.
+    void payWin(const Innings& innings);
+    /// Shows what payWin paid.
     void GoaheadAfterAdCompleteChallenge(const Innings& innings);
     void GoaheadAfterAdFailedChallenge(const ChallengesList& target, const Innings& innings);
 

@@ -23,7 +23,7 @@ bool pressedOnField() {
 }
 
 BattingEngine::BattingEngine(Node& node, Field& field, BattingRules rules)
-    : Behaviour(node), field_(field), rules_(std::move(rules)) {
+    : Behaviour(node), field_(field), rules_(std::move(rules)), handSwing_(rules_.handStep) {
     listen(field_.decided, [this](Contact contact) { finishDelivery(contact); });
 }
 
@@ -53,7 +53,6 @@ void BattingEngine::replay(BallRecord record, const BatStats& bat) {
 void BattingEngine::bowl(bool replaying) {
     replaying_ = replaying;
     isBallGoAhead_ = false;
-    b_isCaught_ = false;
     shot_ = Shot::Awaited;
     timing_ = Timing::None;
     field_.playerCatchingHand.setActive(!replaying);
@@ -99,18 +98,12 @@ std::string BattingEngine::ballInitPosition() const {
 
 void BattingEngine::onFrame() {
     if (b_isGamePaused_ || b_IsGameOver_) return;
-    if (rules_.handPace == BattingRules::HandPace::EachFrame && isStopHand_ && !b_isCaught_) swingHand();
     if (rules_.tapped() && ballInstance_Bowl_ && !replaying_ && shot_ == Shot::Awaited) tap();
 }
 
 void BattingEngine::onPhysicsStep() {
     if (isBallGoAhead_) return;
-    if (replaying_) {
-        handleHandRotation();
-    } else if (rules_.handPace == BattingRules::HandPace::EachPhysicsStep) {
-        if (isStopHand_) swingHand();
-        record_.handRotationZ.push_back(field_.playerCatchingHand.angle());
-    }
+    replaying_ ? handleHandRotation() : swingHand();
 }
 
 void BattingEngine::onPhysicsStepDone() {
@@ -125,7 +118,8 @@ void BattingEngine::onPhysicsStepDone() {
 
 void BattingEngine::swingHand() {
     RotateHand& hand = field_.playerCatchingHand;
-    hand.setAngle(hand.angle() + handSwing_.advance());
+    if (isStopHand_) hand.setAngle(hand.angle() + handSwing_.advance());
+    record_.handRotationZ.push_back(hand.angle());
 }
 
 void BattingEngine::handleHandRotation() {
@@ -198,7 +192,6 @@ void BattingEngine::finishDelivery(Contact contact) {
     if (std::exchange(isBallGoAhead_, true)) return;
     Outcome outcome = outcomeOf(contact, replaying_ ? ballsReplayed_ : ballsFaced_);
     outcome.timing = timing_;
-    b_isCaught_ = outcome.wickets > 0;
     if (replaying_) return replayEnded.raise(outcome);
     record_.playerCatch = contact == Contact::Hand;
     if (record_.playerCatch) record_.rotationHandZ = field_.playerCatchingHand.angle();

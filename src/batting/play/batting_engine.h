@@ -14,12 +14,10 @@ bool pressedOnField();
 
 /// How the modes differ.
 struct BattingRules {
-    enum class HandPace { EachFrame, EachPhysicsStep };
-
     /// How much higher a bonus ball bounces.
     float bonusBounce = 0.2f;
-    /// A hand that swings by physics steps is also recorded, for the replay.
-    HandPace handPace = HandPace::EachFrame;
+    /// How far the fielder's hand turns on each physics step of a ball in play.
+    float handStep = HandSwing::kSoloStep;
     ForceTables forces{};
     /// Asked once a frame: is there a batting tap?
     std::function<bool()> tapped = pressedOnField;
@@ -28,7 +26,9 @@ struct BattingRules {
 /// Plays one delivery at a time, the player's own or a replay of a recorded one: the windows, the
 /// tap, the swing, the strike and the hand. When to bowl is up to the mode.
 ///
-/// The strike is tested on the physics step, so that a shot lands in the same place at any frame rate.
+/// The strike is tested, and the hand swung, on the physics step, so that a shot lands in the same
+/// place at any frame rate. The hand swings only while a ball is in play: between balls the frames
+/// decide when the next one comes, and they must not decide where the hand then stands.
 class BattingEngine : public Behaviour {
 public:
     /// The swing starts at the first of these two lines, and meets the ball at the second.
@@ -48,10 +48,10 @@ public:
     /// Takes back a bowled ball that is not yet booked, and holds the hand. A struck ball flies on.
     void StopGame();
     void PlayGame();
-    /// While set there are no taps, no strikes and no swinging hand.
+    /// While set there are no taps and no strikes.
     void setGameOver(bool over) { b_IsGameOver_ = over; }
 
-    /// The hand is held until its first release, from a wicket until the next ball, and by StopGame.
+    /// Beyond resting between balls, the hand is held until its first release, and by StopGame.
     void PlayHandMovement() { isStopHand_ = true; }
     void PauseHandMovement() { isStopHand_ = false; }
     void ResetPlayer();
@@ -81,6 +81,7 @@ private:
 
     void bowl(bool replaying);
     void showWindows(const BatStats& bat);
+    /// Also records the angle, for a match's replay.
     void swingHand();
     /// Gives the opponent's hand its next recorded angle.
     void handleHandRotation();
@@ -114,8 +115,6 @@ private:
     bool replaying_ = false;
     /// The latest delivery is booked or taken back.
     bool isBallGoAhead_ = true;
-    /// A wicket of either kind has fallen on it.
-    bool b_isCaught_ = false;
     /// True while the hand is free to swing.
     bool isStopHand_ = false;
     bool b_isGamePaused_ = false;

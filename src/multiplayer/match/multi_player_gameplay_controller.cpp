@@ -18,8 +18,7 @@ MultiPlayerGameplayController::MultiPlayerGameplayController(Node& root)
              .lobby = EconomyManager::instance().selectLobbyData,
              .link = *this,
              .view = MatchView(root)},
-      engine_(root.attach<BattingEngine>(match_.view.field,
-                                         BattingRules{.handPace = BattingRules::HandPace::EachPhysicsStep})),
+      engine_(root.attach<BattingEngine>(match_.view.field, BattingRules{.handStep = HandSwing::kMatchStep})),
       levelUp_(match_.view.LevelUpPanel.attach<LevelUpDataShow>()),
       rematch_(match_, root.attach<EnergyPopup>(EnergyPopupKind::Match, match_layer::kEnergy)) {
     CheckAspectRatio::instance().ChangeAspectRatio();

@@ -19,7 +19,7 @@ protected:
         SCOPED_TRACE(testing::Message()
                      << "type " << delivery.type << ", bounce " << delivery.bonusBounce << ", tap "
                      << delivery.tapAt << ", force " << delivery.forceY << ", hand " << *delivery.handSweep);
-        delivery.handPace = BattingRules::HandPace::EachPhysicsStep;
+        delivery.handStep = HandSwing::kMatchStep;
         const std::vector<Outcome> batted = batter_.play(delivery);
         ASSERT_EQ(batted.size(), 1u);
         seen.insert(summaryOf(batted.front()));

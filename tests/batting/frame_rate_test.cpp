@@ -1,0 +1,62 @@
+#include "support/batting_steps.h"
+#include "support/menu_steps.h"
+
+namespace tallowby {
+namespace {
+
+/// The Six and Three windows send some balls along the glove's sweep, the Two window none.
+constexpr HitType kTaps[] = {HitType::Six, HitType::Three, HitType::Six, HitType::Two, HitType::Three};
+constexpr int kBalls = 30;
+constexpr int kReferenceFps = 60;
+/// 45 frames a second are longer than a physics step, and fall unevenly on the bowling's beat.
+constexpr int kOtherFps[] = {30, 45, 50, 144};
+
+struct Mode {
+    const char* name;
+    std::function<void(HeadlessGame&)> enter;
+};
+
+const Mode kModes[] = {
+    {"Challenge",
+     [](HeadlessGame& game) {
+         enterChallenge(game, {.run = 999, .ball = kBalls});
+         game.tap("StartGame");
+     }},
+    {"practice", [](HeadlessGame& game) { enterPractice(game, kBalls); }},
+};
+
+class FrameRateTest : public GameTest {
+protected:
+    /// The tokens of a whole innings, batted by the same taps on a game of the same seed.
+    std::string inningsAt(int fps, const Mode& mode) {
+        HeadlessGame& game = reachMainPanel(launch(returningPlayer({.seed = 11, .fps = fps})));
+        mode.enter(game);
+        std::string innings;
+        while (std::ssize(innings) < kBalls) {
+            const auto readyToBat = [&] { return game.sees("Button_GoAhead") || game.sees("ball"); };
+            if (!game.waitUntil(readyToBat, 10)) throw std::runtime_error("no ball after " + innings);
+            if (game.sees("Button_GoAhead")) {
+                game.wait(0.5);
+                game.tap("Button_GoAhead");
+                continue;
+            }
+            innings += batBall(game, kTaps[innings.size() % std::size(kTaps)]);
+        }
+        game.waitFor("GameOverPanel");
+        game.kill();
+        return innings;
+    }
+};
+
+TEST_F(FrameRateTest, TheSameTapsBatTheSameInningsAtAnyFrameRate) {
+    for (const Mode& mode : kModes) {
+        SCOPED_TRACE(mode.name);
+        const std::string reference = inningsAt(kReferenceFps, mode);
+        EXPECT_THAT(reference, testing::HasSubstr("W")) << "the glove never came into play";
+        for (const int fps : kOtherFps)
+            EXPECT_EQ(inningsAt(fps, mode), reference) << fps << " frames a second";
+    }
+}
+
+}  // namespace
+}  // namespace tallowby
