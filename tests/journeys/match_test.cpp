@@ -144,6 +144,9 @@ TEST_F(MatchJourney, AWinWithEverySlotTakenPaysOnlyTheCoins) {
     });
     playToResult();
     ann.waitFor("noSlotNotice");
+    // In the tray it keeps a size at which it can be read.
+    ann.waitFor("trayNoSlotNotice", 3);
+    EXPECT_FALSE(ann.sees("bagImageGameOver"));
     EXPECT_EQ(ann.prefs().getInt(pref::kMatchBagKind), -1);
     goHome(ann);
     EXPECT_EQ(gainsOf(ann), (Gains{kPrize - kFee, -1, kSlotCount}));
