@@ -85,9 +85,9 @@ void MatchForfeits::Button_ExitGame_Yes() {
     match_.end();
     playClick();
     client.SendPlayerData(MessageId::forceQuitGame);
-    client.leaveRoom();
+    // Also on the profile, for an opponent who is away and never hears the packet.
+    declare(forfeit::kOwnerWon);
     client.isRematch = false;
-    client.presence.StopDataRecevieTimer();
     FacebookLoginScript::instance().OpponentProfileSprite = {};
     app().scenes().load(scene::kMainMenu);
 }
