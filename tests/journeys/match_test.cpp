@@ -10,9 +10,14 @@ using testing::ElementsAre;
 class MatchJourney : public MatchTest {
 protected:
     void quit(HeadlessGame& game) {
+        quitPopupOpens(game);
+        game.tap("Button_ExitGame_Yes");
+    }
+
+    static void quitPopupOpens(HeadlessGame& game) {
         game.tap("Button_IngameHome");
         game.wait(0.4);
-        game.tap("Button_ExitGame_Yes");
+        ASSERT_TRUE(game.sees("ExitGamePopup"));
     }
 
     /// Ben is ahead on runs, and both innings have been complete on his device for a while.
@@ -138,12 +143,41 @@ TEST_F(MatchJourney, ALastBallThatNeverReachesThePeerMakesNoSecondWinner) {
     EXPECT_EQ(gainsOf(ben), (Gains{-kFee, -1, 0}));
 }
 
+TEST_F(MatchJourney, AfterTheLastBallTheResultStands) {
+    meet();
+    for (int ball = 1; ball <= 6; ++ball) {
+        leaveBall(ann);
+        awaitBall(ben);
+        // Ann, behind, is asked whether to quit while the last ball is bowled to Ben.
+        if (ball == 6) quitPopupOpens(ann);
+        batBall(ben, HitType::Two);
+    }
+    // Ben, ahead, can no longer quit, and Ann's question has gone once the ball reaches her.
+    EXPECT_FALSE(ben.sees("Button_IngameHome"));
+    ben.back();
+    ben.wait(0.2);
+    EXPECT_FALSE(ben.sees("ExitGamePopup"));
+    EXPECT_TRUE(ann.waitUntil([&] { return !ann.sees("ExitGamePopup"); }, 1));
+    ann.back();
+    ann.wait(0.2);
+    EXPECT_FALSE(ann.sees("ExitGamePopup"));
+
+    ben.waitFor("GameOverPanel");
+    ann.waitFor("GameOverPanel");
+    expectScoresAgree({ben, ann});
+    EXPECT_EQ(resultShownOn(ben), "win");
+    EXPECT_EQ(resultShownOn(ann), "lose");
+}
+
 TEST_F(MatchJourney, AWinWithEverySlotTakenPaysOnlyTheCoins) {
     ann.run([] {
         for (int slot = 0; slot < kSlotCount; ++slot) BagSlotManager::instance().AssignChestToInventory(1, 2);
     });
     playToResult();
     ann.waitFor("noSlotNotice");
+    // In the tray it keeps a size at which it can be read.
+    ann.waitFor("trayNoSlotNotice", 3);
+    EXPECT_FALSE(ann.sees("bagImageGameOver"));
     EXPECT_EQ(ann.prefs().getInt(pref::kMatchBagKind), -1);
     goHome(ann);
     EXPECT_EQ(gainsOf(ann), (Gains{kPrize - kFee, -1, kSlotCount}));

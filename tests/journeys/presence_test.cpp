@@ -231,6 +231,23 @@ TEST_F(InterruptedMatch, WhoeverComesBackToAnEmptyRoomAfterTheClaimHasLost) {
     EXPECT_EQ(purseOf(second), paid);
 }
 
+TEST_F(InterruptedMatch, AQuitWhileTheOpponentIsAwayIsHisWinWhenHeComesBack) {
+    begin();
+    playBall(first, Two);
+    playBall(second, Zero);
+    second.net(false);
+    first.wait(5);
+    first.tap("Button_IngameHome");
+    first.wait(0.4);
+    first.tap("Button_ExitGame_Yes");
+    first.waitForScene(scene::kMainMenu);
+    // Longer away than a returning player may be before the room counts him the loser.
+    second.wait(8);
+    second.net(true);
+    expectWin(second);
+    EXPECT_EQ(purseOf(first), paid);
+}
+
 TEST_F(InterruptedMatch, AnOpponentKilledOnTheWayInLeavesAWin) {
     startSearch(first);
     startSearch(second);

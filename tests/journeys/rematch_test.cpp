@@ -6,6 +6,9 @@ namespace {
 
 constexpr const char* kPeerAsks = "opponentRematchPopup:0";
 constexpr const char* kPeerLeft = "opponentRematchPopup:1";
+constexpr const char* kPeerDeclined = "opponentRematchPopup:2";
+constexpr const char* kTimeUp = "opponentRematchPopup:3";
+constexpr const char* kNoConnection = "opponentRematchPopup:4";
 
 class RematchJourney : public MatchTest {
 protected:
@@ -32,6 +35,17 @@ protected:
         expectScoresAgree(rematch);
         EXPECT_EQ(resultShownOn(ben), "win");
         EXPECT_EQ(resultShownOn(ann), "lose");
+    }
+
+    /// Ann is told, no longer offered it, and neither pays for it.
+    void expectWithdrawalWhenBenAsksAnd(void (*departure)(HeadlessGame&)) {
+        playToOffer();
+        ask(ben);
+        ann.waitFor(kPeerAsks, 1);
+        departure(ben);
+        ann.waitFor(kPeerLeft, 3);
+        EXPECT_FALSE(ann.sees("Button_Rematch"));
+        expectNoRematchCharged();
     }
 
     static constexpr Gains kBensFirstMatch{-kFee, -1, 0};
@@ -78,21 +92,27 @@ TEST_F(RematchJourney, ARefusalGivesTheChargeBack) {
 TEST_F(RematchJourney, AskingSomeoneWhoHasGoneCostsNothing) {
     playToOffer();
     goHome(ann);
-    ask(ben);
-    EXPECT_TRUE(ben.sees(kPeerLeft));
+    ben.tap("Button_Rematch");
+    ben.waitFor(kPeerLeft, 2);
+    EXPECT_FALSE(ben.sees("playerRematchPopup"));
     EXPECT_EQ(gainsOf(ben), kBensFirstMatch);
     expectNoRematchCharged();
 }
 
-TEST_F(RematchJourney, AnOfferThatRunsOutIsARefusal) {
+TEST_F(RematchJourney, AnOfferThatIsNotAnsweredEndsOnBothSidesWithinTheCountdown) {
     playToOffer();
     EXPECT_EQ(ann.text("rematch_Text"), "30");
     ask(ben);
-    ann.wait(27);
-    EXPECT_TRUE(ann.sees("Button_Rematch"));
-    ben.waitFor(kPeerLeft, 3);
-    ann.frame();
-    EXPECT_FALSE(ann.sees("Button_Rematch") || ann.sees(kPeerAsks));
+    // The asker still sees the time run.
+    const int secondsLeft = std::stoi(ben.text("askedClock"));
+    ann.wait(2);
+    EXPECT_EQ(std::stoi(ben.text("askedClock")), secondsLeft - 2);
+
+    ben.waitFor(kTimeUp, secondsLeft);
+    EXPECT_FALSE(ben.sees("playerRematchPopup"));
+    EXPECT_EQ(gainsOf(ben), kBensFirstMatch);
+    ann.waitFor(kPeerLeft, 1);
+    EXPECT_FALSE(ann.sees("Button_Rematch"));
     expectNoRematchCharged();
 }
 
@@ -106,20 +126,23 @@ TEST_F(RematchJourney, LeavingWhileTheEnergyFliesGivesItBack) {
     expectNoRematchCharged();
 }
 
-TEST_F(RematchJourney, AcceptingAfterTheAskerHasLeftChargesNeither) {
-    playToOffer();
-    ask(ben);
-    goHome(ben);
-    ask(ann);
-    ann.waitFor(kPeerLeft, 3);
-    expectNoRematchCharged();
+TEST_F(RematchJourney, AnAskerWhoGoesHomeWithdrawsTheOffer) {
+    expectWithdrawalWhenBenAsksAnd(goHome);
 }
 
-TEST_F(RematchJourney, ALostConnectionGivesTheChargeBackAtHome) {
+TEST_F(RematchJourney, AnAskerWhoIsKilledWithdrawsTheOffer) {
+    expectWithdrawalWhenBenAsksAnd(killAndReturn);
+}
+
+TEST_F(RematchJourney, ALostConnectionEndsTheOfferOnBothSidesAndGivesTheChargeBack) {
     playToOffer();
     ask(ben);
+    ann.waitFor(kPeerAsks, 1);
     ben.net(false);
-    ben.wait(2);
+    ben.waitFor(kNoConnection, 2);
+    EXPECT_EQ(gainsOf(ben), kBensFirstMatch);
+    EXPECT_TRUE(ann.waitUntil([&] { return !ann.sees(kPeerAsks); }, 31));
+    EXPECT_FALSE(ann.sees("Button_Rematch"));
     ben.net(true);
     expectNoRematchCharged();
 }
@@ -134,12 +157,19 @@ TEST_F(RematchJourney, OneThatHasBegunIsNotRefundedByAKill) {
     ann.waitFor("winTextHeading", 30);
 }
 
-TEST_F(RematchJourney, NoneIsOfferedToAPlayerWhoCannotPay) {
+TEST_F(RematchJourney, NoneIsOfferedToAPlayerWhoCannotPayAndHeDeclinesAtOnce) {
     playToResult();
     ben.run([] { EconomyManager::instance().ReduceCoins(EconomyManager::instance().coins() - kFee + 1); });
     ann.waitFor("Button_Rematch");
     EXPECT_TRUE(ben.sees("Button_MainMenu"));
     EXPECT_FALSE(ben.sees("Button_Rematch"));
+
+    ann.wait(0.5);
+    ann.tap("Button_Rematch");
+    ann.waitFor(kPeerDeclined, 2);
+    EXPECT_FALSE(ben.sees(kPeerAsks));
+    goHome(ann);
+    EXPECT_EQ(gainsOf(ann), (Gains{kPrize - kFee, -1, 1}));
 }
 
 TEST_F(RematchJourney, TheEnergyPopupLeadsOnToItForOneEnergyOrElseHome) {
@@ -159,6 +189,7 @@ TEST_F(RematchJourney, TheEnergyPopupLeadsOnToItForOneEnergyOrElseHome) {
     ann.tap("DeActive_EnergyFillPopUp");
     ann.waitForScene(scene::kMainMenu, 1);
     ben.waitFor(kPeerLeft, 1);
+    EXPECT_EQ(walletOf(ben).energy(), 1);
 }
 
 }  // namespace

@@ -139,6 +139,25 @@ TEST_F(Kills, TheChargeForARematchThatIsNotAnswered) {
     EXPECT_EQ(held.energy, kEnergy - 1);
 }
 
+TEST_F(Kills, TheChargeForARematchThatTheCountdownOrALostConnectionEnds) {
+    for (const bool connectionLost : {false, true}) {
+        SCOPED_TRACE(connectionLost ? "connection lost" : "countdown");
+        const auto play = [connectionLost](HeadlessGame& game) {
+            game.tap("Button_Rematch");
+            game.wait(1.5);
+            if (connectionLost) game.net(false);
+            game.waitFor("opponentRematchPopup", 31);
+            game.wait(0.5);
+            game.net(true);
+            press(game, "Button_MainMenu");
+            game.wait(0.5);
+        };
+        const Holdings held = sweep({[this]() -> HeadlessGame& { return beOfferedARematch(); }, play});
+        EXPECT_EQ(held.coins, kCoins);
+        EXPECT_EQ(held.energy, kEnergy - 1);
+    }
+}
+
 TEST_F(Kills, TheChargeForARematchThatIsAgreedButHasNotBegun) {
     const auto arrange = [this]() -> HeadlessGame& {
         HeadlessGame& player = beOfferedARematch();

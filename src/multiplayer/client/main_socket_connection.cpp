@@ -128,10 +128,8 @@ void MainSocketConnection::handleClose() {
     if (match && match->isResultShown()) {
         connection.stopSocketThread();
         presence.StopCheckNetworkConnection();
-        isRematch = false;
         if (match->reMatchData) match->reMatchData->ReMatch = false;
-        if (match->rematchNote() == RematchNote::OpponentAsks) match->showRematchNote(RematchNote::None);
-        match->hideRematchButton();
+        match->onConnectionLostOnResult();
     }
     presence.CheckNetConetivity();
     presence.SetTimer();

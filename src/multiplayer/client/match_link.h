@@ -11,9 +11,6 @@ namespace tallowby {
 /// What the match shows while it is kept waiting.
 enum class PresencePanel { plaaseWaittext, waittingForOpponentpopup, reConnectingpopup };
 
-/// What `opponentRematchPopup` says: nothing (it is hidden), its first child or its second.
-enum class RematchNote { None, OpponentAsks, OpponentLeft };
-
 /// The match, as the socket client sees it. Absent outside the match scene.
 ///
 /// From RoomMatch come isOver(), PlayerLeftGameOver() and OpenGamePanelUserLoseGame().
@@ -37,11 +34,12 @@ public:
     /// Reconnecting has been given up.
     virtual void OpenNetworkPopup() = 0;
 
-    virtual RematchNote rematchNote() const = 0;
-    virtual void showRematchNote(RematchNote note) = 0;
-    virtual void hideRematchButton() = 0;
-    /// Clears `isEnergyCut`, and gives the rematch charge back if it is still pending.
-    virtual void refundRematchCharge() = 0;
+    /// The peer's rematch packet, which has been stored in `reMatchData`.
+    virtual void onPeerRematch(const Rematch& wish) = 0;
+    /// The relay says that the peer has left, and the result is on screen.
+    virtual void onPeerLeftResult() = 0;
+    /// The connection has closed while the result is on screen: it is not tried again.
+    virtual void onConnectionLostOnResult() = 0;
 
     void hideReConnectingpopup() final { setShown(PresencePanel::reConnectingpopup, false); }
 

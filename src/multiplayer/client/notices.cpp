@@ -73,15 +73,6 @@ void onJoined(MainSocketConnection& client, const std::string& frame) {
     client.presence.StartDataRecevieTimer();
 }
 
-void abandonRematch(MainSocketConnection& client, MatchLink& match) {
-    match.showRematchNote(RematchNote::OpponentLeft);
-    client.isRematch = false;
-    match.refundRematchCharge();
-    addHttpRequest(LEAVE_ROOM);
-    client.DisConnect();
-    client.presence.stopWaits();
-}
-
 void onLeft(MainSocketConnection& client) {
     logDebug("Opponent Left the game");
     client.isOpponentFind = false;
@@ -97,8 +88,8 @@ void onLeft(MainSocketConnection& client) {
     client.room.isPlayerLeft = true;
     if (match ? !match->isOver() : app().scenes().isActive(scene::kMainMenu)) {
         client.presence.restartOpponentWait();
-    } else if (match && match->isResultShown() && client.isRematch) {
-        abandonRematch(client, *match);
+    } else if (match && match->isResultShown()) {
+        match->onPeerLeftResult();
     }
 }
 

@@ -1,12 +1,10 @@
 #include "multiplayer/client/packet_dispatch.h"
 
 #include "collection/bats/catalogue.h"
-#include "contracts/scenes.h"
-#include "engine/app.h"
-#include "frame/audio_manager.h"
 #include "multiplayer/client/main_socket_connection.h"
 #include "multiplayer/client/match_link.h"
 #include "platform/json_reader.h"
+#include "platform/log.h"
 
 namespace tallowby {
 namespace {
@@ -113,14 +111,7 @@ void PacketDispatch::onRematch(const Rematch& wish) {
     MatchLink* match = MatchLink::find();
     if (!match) return;
     match->reMatchData = wish;
-    if (!wish.ReMatch) return;
-
-    if (client_.isRematch) {
-        app().scenes().load(scene::kMainMenu);
-    } else if (match->rematchNote() == RematchNote::None) {
-        AudioManager::instance().Play_RematchNotification();
-        match->showRematchNote(RematchNote::OpponentAsks);
-    }
+    match->onPeerRematch(wish);
 }
 
 void PacketDispatch::onReady(const ReadyForGame& ready) {

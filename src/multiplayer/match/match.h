@@ -16,6 +16,12 @@ struct Match {
         return true;
     }
 
+    /// The balls have settled the result, and the peer has or will get every one of them. From now
+    /// on no quit or forfeit changes it: both sides are paid what the runs say.
+    void decide() {
+        if (!std::exchange(isDecided, true)) decided.raise();
+    }
+
     /// The side that bats first. The client's own flag turns over when a rematch is asked for.
     const bool startsFirst;
     /// Its `overs` is the number of balls a side.
@@ -24,7 +30,9 @@ struct Match {
     MatchView view;
 
     bool b_IsGameOver = false;
+    bool isDecided = false;
     Event<> ended{};
+    Event<> decided{};
 };
 
 inline MainSocketConnection& relayClient() {

@@ -23,10 +23,15 @@ MatchForfeits::MatchForfeits(Match& match, MatchResults& results) : match_(match
         view.exit.ExitGamePopup.hide();
         view.notices.NetworkLostPanel.hide();
     });
+    listen(match_.decided, [&view] {
+        view.exit.ExitGamePopup.hide();
+        view.hud.homeButton.hide();
+    });
 }
 
 void MatchForfeits::PlayerLeftGameOver() {
-    if (!match_.end()) return;
+    // After the last ball a departure changes nothing: the result on runs follows.
+    if (match_.isDecided || !match_.end()) return;
     declare(forfeit::kOwnerLost);
     match_.view.notices.OpponentPlayerLeftPopup.show();
     results_.afterInterstitial(ShowAdState::multiplayerPlayerLeftGameover,
@@ -41,7 +46,7 @@ Task MatchForfeits::OpenGamePanelUserLeft() {
 }
 
 void MatchForfeits::OpenGamePanelUserLoseGame() {
-    if (!match_.end()) return;
+    if (match_.isDecided || !match_.end()) return;
     declare(forfeit::kOwnerWon);
     relayClient().room.isGameLostDuetoIntrrept = false;
     match_.view.hud.ResetBallImages();
@@ -66,8 +71,8 @@ void MatchForfeits::toggleExitPopup() {
 }
 
 void MatchForfeits::Button_IngameHome() {
-    // Between the end and its result screen, quitting could only throw a reward away.
-    if (!match_.b_IsGameOver) match_.view.exit.ExitGamePopup.show();
+    // Once the balls have decided, quitting could only throw a result away.
+    if (!match_.b_IsGameOver && !match_.isDecided) match_.view.exit.ExitGamePopup.show();
 }
 
 void MatchForfeits::Button_ExitGame_No() {
@@ -80,9 +85,9 @@ void MatchForfeits::Button_ExitGame_Yes() {
     match_.end();
     playClick();
     client.SendPlayerData(MessageId::forceQuitGame);
-    client.leaveRoom();
+    // Also on the profile, for an opponent who is away and never hears the packet.
+    declare(forfeit::kOwnerWon);
     client.isRematch = false;
-    client.presence.StopDataRecevieTimer();
     FacebookLoginScript::instance().OpponentProfileSprite = {};
     app().scenes().load(scene::kMainMenu);
 }

@@ -60,6 +60,7 @@ void MatchTurns::OpponentGamePlay(const GameData& opponentGameData) {
     begin();
     overdue_.cancel();
     order_.beginReplay();
+    if (order_.isDecided()) match_.decide();
     engine_.replay(std::move(record), {.sixerValue = readyMatchData().batSixerValue,
                                        .selectedBatType = match_.link.opponentSelectedBatType});
 }
@@ -112,6 +113,7 @@ void MatchTurns::finishOnceHeard() {
 }
 
 void MatchTurns::finishAfter(double seconds) {
+    match_.decide();
     engine_.StopAllAnimations();
     after(seconds, [this] { finished.raise(); });
 }

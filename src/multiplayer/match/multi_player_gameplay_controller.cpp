@@ -3,7 +3,6 @@
 #include "engine/app.h"
 #include "frame/aspect_ratio.h"
 #include "frame/audio_manager.h"
-#include "multiplayer/match/rematch_charge.h"
 #include "multiplayer/match/rules/ball_packet.h"
 #include "multiplayer/match/views/layers.h"
 #include "player/displays/level_up_data_show.h"
@@ -62,29 +61,6 @@ void MultiPlayerGameplayController::setShown(PresencePanel panel, bool shown) {
             return notices.waittingForOpponentpopup.setActive(shown);
         case PresencePanel::reConnectingpopup: return notices.reConnectingpopup.setActive(shown);
     }
-}
-
-RematchNote MultiPlayerGameplayController::rematchNote() const {
-    const RematchView& view = match_.view.rematch;
-    if (!view.opponentRematchPopup.isActive()) return RematchNote::None;
-    return view.peerAsks.isActive() ? RematchNote::OpponentAsks : RematchNote::OpponentLeft;
-}
-
-void MultiPlayerGameplayController::showRematchNote(RematchNote note) {
-    const RematchView& view = match_.view.rematch;
-    switch (note) {
-        case RematchNote::None: return view.opponentRematchPopup.hide();
-        case RematchNote::OpponentAsks: return view.showPeerAsks();
-        case RematchNote::OpponentLeft: return view.showPeerLeft();
-    }
-}
-
-void MultiPlayerGameplayController::hideRematchButton() {
-    match_.view.rematch.button_Rematch.hide();
-}
-
-void MultiPlayerGameplayController::refundRematchCharge() {
-    tallowby::refundRematchCharge();
 }
 
 }  // namespace tallowby

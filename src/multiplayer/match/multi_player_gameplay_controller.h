@@ -33,10 +33,9 @@ public:
     void OpenGamePanelUserLoseGame() override { forfeits_.OpenGamePanelUserLoseGame(); }
     void OpenNetworkPopup() override { forfeits_.OpenNetworkPopup(); }
 
-    RematchNote rematchNote() const override;
-    void showRematchNote(RematchNote note) override;
-    void hideRematchButton() override;
-    void refundRematchCharge() override;
+    void onPeerRematch(const Rematch& wish) override { rematch_.onPeerRematch(wish); }
+    void onPeerLeftResult() override { rematch_.onPeerLeft(); }
+    void onConnectionLostOnResult() override { rematch_.onConnectionLost(); }
 
 private:
     void onStart() override;

@@ -34,17 +34,25 @@ RematchOffer::RematchOffer(Match& match, EnergyPopup& energyPopup)
 }
 
 void RematchOffer::open() {
-    if (wallet().coins() < match_.lobby.entryFee || wallet().energy() < match_.lobby.reduceEnergy) return;
-    view_.button_Rematch.show();
+    opened_ = true;
     offer_ = start(countdown(kOfferTicks, [this](int secondsLeft) { RematchTimer(secondsLeft); }));
+    // A wish that came while this side's result was still on its way may be out of date.
+    if (relayClient().room.isPlayerLeft) endIfPending(RematchNote::PeerLeft);
+    affordable_ = wallet().coins() >= match_.lobby.entryFee && wallet().energy() >= match_.lobby.reduceEnergy;
+    if (over_) return;
+    if (affordable_) return view_.button_Rematch.show();
+    const std::optional<Rematch>& wish = match_.link.reMatchData;
+    if (wish && wish->ReMatch) decline();
 }
 
 void RematchOffer::RematchTimer(int secondsLeft) {
-    view_.rematch_Text.setNumber(secondsLeft);
-    if (secondsLeft > 0) return;
+    view_.setSecondsLeft(secondsLeft);
+    if (secondsLeft > 0 || over_) return;
     view_.button_Rematch.hide();
     // Closing it would ask for a rematch that can no longer be had.
     energyPopup_.hide();
+    if (isPending()) return end(RematchNote::TimeUp);
+    over_ = true;
     relayClient().leaveRoom();
 }
 
@@ -55,7 +63,6 @@ void RematchOffer::Button_Rematch() {
     if (!wallet().ReduceCoins(lobby.entryFee)) return wallet().AddEnergy(lobby.reduceEnergy);
 
     view_.button_Rematch.setInteractable(false);
-    offer_.cancel();
     recordCharge(lobby.reduceEnergy, lobby.entryFee);
     paying_ = start(EnergyMoveTransmission(lobby.reduceEnergy));
 }
@@ -74,11 +81,12 @@ void RematchOffer::Active_EnergyFillPopUp() {
 }
 
 void RematchOffer::DeActive_EnergyFillPopUp() {
-    // This way in costs one energy and no fee, and leaves no charge on record.
+    // This way in costs one energy and no fee. It is on record like any charge, to come back as one.
+    if (over_) return;
     if (!wallet().ReduceEnergy(RewardManager::SUPPLIES_REWARD)) return Button_MainMenu();
     playClick();
+    recordCharge(RewardManager::SUPPLIES_REWARD, 0);
     ask();
-    if (!relayClient().isRematch) wallet().AddEnergy(RewardManager::SUPPLIES_REWARD);
 }
 
 void RematchOffer::ask() {
@@ -89,31 +97,74 @@ void RematchOffer::ask() {
 
     const std::optional<Rematch>& answer = match_.link.reMatchData;
     if (answer && answer->ReMatch) {
+        agreed_ = true;
         offer_.cancel();
         match_.view.result.button_MainMenu.hide();
+        view_.showNote(RematchNote::Agreed);
         start(ChangeTheScreen());
-    } else if (answer || client.room.isPlayerLeft || client.connection.isSocketclose) {
-        withdraw();
+    } else if (answer) {
+        end(RematchNote::PeerDeclined);
+    } else if (client.room.isPlayerLeft) {
+        end(RematchNote::PeerLeft);
+    } else if (client.connection.isSocketclose) {
+        end(RematchNote::ConnectionLost);
     }
     client.SendPlayerData(MessageId::reMatch);
 }
 
-void RematchOffer::withdraw() {
+void RematchOffer::onPeerRematch(const Rematch& wish) {
+    MainSocketConnection& client = relayClient();
+    if (!wish.ReMatch) {
+        if (client.isRematch && !agreed_) return end(RematchNote::PeerDeclined);
+        if (view_.note() == RematchNote::PeerAsks) view_.opponentRematchPopup.hide();
+        return;
+    }
+    // This side asked first, and the peer has agreed.
+    if (client.isRematch) return app().scenes().load(scene::kMainMenu);
+    if (!canAnswer()) return decline();
+    if (view_.note()) return;
+    AudioManager::instance().Play_RematchNotification();
+    view_.showNote(RematchNote::PeerAsks);
+}
+
+void RematchOffer::onConnectionLost() {
+    endIfPending(RematchNote::ConnectionLost);
+    view_.button_Rematch.hide();
+}
+
+bool RematchOffer::isPending() const {
+    return relayClient().isRematch || paying_.active() || view_.note() == RematchNote::PeerAsks;
+}
+
+void RematchOffer::decline() {
+    if (view_.note() == RematchNote::PeerAsks) view_.opponentRematchPopup.hide();
+    relayClient().SendPlayerData(MessageId::reMatch);
+}
+
+void RematchOffer::endIfPending(RematchNote why) {
+    if (!over_ && isPending()) end(why);
+}
+
+void RematchOffer::end(RematchNote why) {
+    over_ = true;
+    paying_.cancel();
     relayClient().isRematch = false;
-    view_.showPeerLeft();
+    view_.button_Rematch.hide();
+    view_.moveEnergy.destroyChildren();
+    view_.playerRematchPopup.hide();
+    energyPopup_.hide();
     refundRematchCharge();
+    view_.showNote(why);
+    MainSocketConnection& client = relayClient();
+    client.leaveRoom();
+    client.gameLeftData.reset();
+    client.presence.stopWaits();
 }
 
 Task RematchOffer::ChangeTheScreen() {
     co_await seconds(kAgreedSeconds);
-    MainSocketConnection& client = relayClient();
-    if (client.room.isPlayerLeft) {
-        withdraw();
-        client.leaveRoom();
-        client.gameLeftData.reset();
-        client.presence.stopWaits();
-        co_await seconds(kDepartureSeconds);
-    }
+    // Long enough to read why, when the peer has gone in the meantime.
+    if (over_) co_await seconds(kDepartureSeconds);
     app().scenes().load(scene::kMainMenu);
 }
 

@@ -46,16 +46,20 @@ TEST(MatchRules, AnOpponentsBallIsAwaitedOnlyOnHisTurn) {
         std::string played;
         while (!order.isComplete()) {
             EXPECT_NE(order.isFirstTurn(), order.awaitsOpponentBall());
+            EXPECT_FALSE(order.isDecided());
             played += order.isFirstTurn() ? "own " : "his ";
             if (order.isFirstTurn()) {
                 order.bookOwnBall();
-                continue;
+            } else {
+                // The packet of the last ball settles the match before its replay is over.
+                order.beginReplay();
+                EXPECT_FALSE(order.awaitsOpponentBall());
+                if (order.isDecided()) played += "decided ";
+                order.bookReplay();
             }
-            order.beginReplay();
-            EXPECT_FALSE(order.awaitsOpponentBall());
-            order.bookReplay();
         }
-        EXPECT_EQ(played, startsFirst ? "own his own his " : "his own his own ");
+        EXPECT_TRUE(order.isDecided());
+        EXPECT_EQ(played, startsFirst ? "own his own his decided " : "his own his own ");
         EXPECT_FALSE(order.isFirstTurn() || order.awaitsOpponentBall());
     }
 }

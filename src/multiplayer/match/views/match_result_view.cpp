@@ -67,10 +67,21 @@ Text& addPrize(Node& sheet) {
     return text;
 }
 
+constexpr const char* kNoSlot = "No free bag slot";
+
 Node& addNoSlotNotice(Node& badge) {
     auto& notice = badge.add<Panel>({.name = "noSlotNotice", .size = {284, 190}}, theme::kWell);
     notice.add<Image>({.at = {0, -42}, .size = {84, 84}}, "icons/warning");
-    notice.add<Text>({.at = {0, 38}, .size = {260, 70}}, "No free bag slot", theme::kHeading);
+    notice.add<Text>({.at = {0, 38}, .size = {260, 70}}, kNoSlot, theme::kHeading);
+    return notice;
+}
+
+/// The notice's place in the tray, where the badge, at the size of a bag, would be too small to read.
+Node& addTrayNoSlotNotice(Node& tray, Vec2 at) {
+    auto& notice = tray.add({.name = "trayNoSlotNotice", .at = at, .size = {150, 60}, .hidden = true});
+    notice.add<Image>({.at = {0, 0}, .size = {40, 40}, .anchor = anchor::kLeft, .pivot = anchor::kLeft},
+                      "icons/warning");
+    notice.add<Text>({.at = {22, 0}, .size = {106, 60}}, kNoSlot, theme::kLabel.sized(22).wrapped());
     return notice;
 }
 
@@ -131,6 +142,7 @@ MatchResultView::MatchResultView(Node& root)
           sheet.add({.name = "bagImageGameOver", .at = {0, -50}, .size = {320, 240}, .hidden = true})),
       bagPicture(bagImageGameOver.add<Image>(wholeParent("bagPicture"))),
       noSlotNotice(addNoSlotNotice(bagImageGameOver)),
+      trayNoSlotNotice(addTrayNoSlotNotice(tray, playerRewardRef.position())),
       winParticale(addConfettiRain(GameOverPanel, "winParticale")),
       buttonPanel(GameOverPanel.add(
           {.name = "buttonPanel", .at = {kSheetAt.x, kButtonsY}, .layer = kOverConfetti, .hidden = true})),
@@ -192,6 +204,11 @@ void MatchResultView::flyBagToPlayer(double seconds) const {
     popUp(versus);
     tweens::moveOnCanvas(bagImageGameOver, playerRewardRef.canvasPosition(), {.seconds = seconds});
     tweens::scale(bagImageGameOver, kFlownBagScale, {.seconds = seconds});
+    if (!noSlotNotice.isActive()) return;
+    bagImageGameOver.after(seconds, [&badge = bagImageGameOver, &notice = trayNoSlotNotice] {
+        badge.hide();
+        popUp(notice);
+    });
 }
 
 }  // namespace tallowby

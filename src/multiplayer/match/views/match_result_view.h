@@ -56,6 +56,7 @@ struct MatchResultView {
     Node& bagImageGameOver;
     Image& bagPicture;
     Node& noSlotNotice;
+    Node& trayNoSlotNotice;
     Particles& winParticale;
     Node& buttonPanel;
     Button& button_MainMenu;

@@ -1,5 +1,7 @@
 #include "multiplayer/match/views/rematch_view.h"
 
+#include <fmt/core.h>
+
 #include "batting/field/run_colors.h"
 #include "engine/tweens.h"
 #include "ui/flourish.h"
@@ -13,10 +15,13 @@ constexpr Vec2 kPeerAt{624, 0};
 constexpr Vec2 kEnergyIcon{48, 48};
 constexpr double kEnergyFlightSeconds = 0.8;
 
-Text& addClock(Node& face) {
-    return face
-        .add<Panel>({.at = {42, -3}, .size = {56, 56}, .anchor = anchor::kLeft}, tileOf(rgb(0x2446b4), 28))
-        .add<Text>({.name = "rematch_Text", .size = {44, 40}}, "", theme::kLabel.sized(26));
+constexpr float kClockInset = 42;
+/// What a note's text gives up for a clock at its end.
+constexpr float kClockRoom = 70;
+
+Text& addClock(Node& face, std::string name, Vec2 at, Vec2 anchor) {
+    return face.add<Panel>({.at = at, .size = {56, 56}, .anchor = anchor}, tileOf(rgb(0x2446b4), 28))
+        .add<Text>({.name = std::move(name), .size = {44, 40}}, "", theme::kLabel.sized(26));
 }
 
 Text& addPrice(Node& face, std::string name, float x, float width) {
@@ -30,15 +35,43 @@ Image& addPriceIcon(Text& price, std::string art, std::string name = {}) {
         std::move(art));
 }
 
-Panel& addNote(Node& parent, const Place& place, Color color, std::string text) {
+Panel& addNote(Node& parent, const Place& place, Color color, std::string text, float trailing = 0) {
     auto& note = parent.add<Panel>(place, tileOf(color, 24));
-    note.add<Text>({.at = {30, -1}, .size = {-110, 44}, .stretch = stretch::kWidth}, std::move(text),
-                   theme::kHeading.sized(28));
+    note.add<Text>({.at = {30 - trailing / 2, -1}, .size = {-110 - trailing, 44}, .stretch = stretch::kWidth},
+                   std::move(text), theme::kHeading.sized(28));
     return note;
 }
 
 Image& addNoteIcon(Node& note, std::string art) {
     return note.add<Image>({.at = {44, -1}, .size = {54, 54}, .anchor = anchor::kLeft}, std::move(art));
+}
+
+struct NoteLook {
+    Color color;
+    const char* text;
+    const char* icon;
+};
+
+/// In the order of RematchNote.
+constexpr std::array<NoteLook, 6> kNotes{{
+    {theme::kGreen, "Opponent wants a rematch!", "icons/versus"},
+    {theme::kRed, "Opponent has left", "icons/logout"},
+    {theme::kRed, "Opponent declined", "icons/logout"},
+    {theme::kRed, "Time is up", "icons/clock"},
+    {theme::kRed, "No connection", "icons/warning"},
+    {theme::kGreen, "Rematch on!", "icons/versus"},
+}};
+
+std::vector<Node*> addNotes(Node& popup) {
+    std::vector<Node*> notes;
+    for (const NoteLook& look : kNotes) {
+        const std::string name = fmt::format("opponentRematchPopup:{}", notes.size());
+        Node& note = addNote(popup, wholeParent(name), look.color, look.text);
+        Image& icon = addNoteIcon(note, look.icon);
+        if (notes.empty()) icon.attach<Flourish>(Flourish::Pulse, 0.15f);
+        notes.push_back(&note);
+    }
+    return notes;
 }
 
 /// Where the buttons stand, but not hidden with them: the opponent may speak before they are in.
@@ -52,7 +85,7 @@ RematchView::RematchView(const MatchResultView& result)
     : button_Rematch(result.buttonPanel.add<Button>(
           {.name = "Button_Rematch", .at = kOfferAt, .size = kOffer, .hidden = true},
           ButtonLook{.box = theme::kGoldButton})),
-      rematch_Text(addClock(button_Rematch.face())),
+      rematch_Text(addClock(button_Rematch.face(), "rematch_Text", {kClockInset, -3}, anchor::kLeft)),
       rematchEnergy_Text(addPrice(button_Rematch.face(), "rematchEnergy_Text", 66, 88)),
       rematchFee_Text(addPrice(button_Rematch.face(), "rematchFee_Text", 184, 128)),
       darkEnergy(addPriceIcon(rematchEnergy_Text, "icons/energy", "darkEnergy")),
@@ -60,20 +93,16 @@ RematchView::RematchView(const MatchResultView& result)
       playerRematchPopup(
           addNote(besideButtons(result),
                   {.name = "playerRematchPopup", .at = kOfferAt, .size = kOffer, .hidden = true},
-                  rgb(0x3a66e0), "You asked for a rematch")),
+                  rgb(0x3a66e0), "You asked for a rematch", kClockRoom)),
+      askedClock(addClock(playerRematchPopup, "askedClock", {-kClockInset, -3}, anchor::kRight)),
       opponentRematchPopup(besideButtons(result).add(
           {.name = "opponentRematchPopup", .at = kPeerAt, .size = {460, kOffer.y}, .hidden = true})),
-      peerAsks(addNote(opponentRematchPopup, wholeParent("opponentRematchPopup:0"), theme::kGreen,
-                       "Opponent wants a rematch!")),
-      peerLeft(addNote(opponentRematchPopup, wholeParent("opponentRematchPopup:1"), theme::kRed,
-                       "Opponent has left")) {
+      notes(addNotes(opponentRematchPopup)) {
     button_Rematch.face().add<Text>({.at = {-86, -4}, .size = {190, 50}}, "REMATCH",
                                     theme::kHeading.sized(35));
     darkEnergy.setGreyed(true);
     addPriceIcon(rematchFee_Text, "icons/coin");
     addNoteIcon(playerRematchPopup, "icons/clock").attach<Flourish>(Flourish::Sway);
-    addNoteIcon(peerAsks, "icons/versus").attach<Flourish>(Flourish::Pulse, 0.15f);
-    addNoteIcon(peerLeft, "icons/logout");
 }
 
 void RematchView::setPrice(int energy, int coins) const {
@@ -93,11 +122,21 @@ void RematchView::showAsked() const {
     tweens::popIn(playerRematchPopup);
 }
 
-void RematchView::showPeer(bool asks) const {
-    peerAsks.setActive(asks);
-    peerLeft.setActive(!asks);
+void RematchView::setSecondsLeft(int seconds) const {
+    rematch_Text.setNumber(seconds);
+    askedClock.setNumber(seconds);
+}
+
+void RematchView::showNote(RematchNote note) const {
+    for (std::size_t i = 0; i < notes.size(); ++i) notes[i]->setActive(i == static_cast<std::size_t>(note));
     opponentRematchPopup.show();
     tweens::popIn(opponentRematchPopup);
+}
+
+std::optional<RematchNote> RematchView::note() const {
+    if (!opponentRematchPopup.isActive()) return std::nullopt;
+    const auto shown = std::ranges::find_if(notes, &Node::isActive);
+    return RematchNote(shown - notes.begin());
 }
 
 }  // namespace tallowby

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "multiplayer/match/views/match_result_view.h"
 
 namespace tallowby {
+
+/// What the note beside the buttons says: the peer's wish, or how the offer ended.
+enum class RematchNote { PeerAsks, PeerLeft, PeerDeclined, TimeUp, ConnectionLost, Agreed };
 
 /// The rematch's part of the result screen: the offer, and what each side has said to it.
 struct RematchView {
@@ -15,8 +19,11 @@ struct RematchView {
     void flyEnergy() const;
     /// This side has asked: its notice takes the place of the button.
     void showAsked() const;
-    void showPeerAsks() const { showPeer(true); }
-    void showPeerLeft() const { showPeer(false); }
+    /// The seconds that the offer has left, on the button and on the notice that replaces it.
+    void setSecondsLeft(int seconds) const;
+    void showNote(RematchNote note) const;
+    /// None while the note is hidden.
+    std::optional<RematchNote> note() const;
 
     Button& button_Rematch;
     Text& rematch_Text;
@@ -26,12 +33,10 @@ struct RematchView {
     /// Holds the flying icons.
     Node& moveEnergy;
     Node& playerRematchPopup;
+    Text& askedClock;
     Node& opponentRematchPopup;
-    Node& peerAsks;
-    Node& peerLeft;
-
-private:
-    void showPeer(bool asks) const;
+    /// In the order of RematchNote.
+    std::vector<Node*> notes;
 };
 
 }  // namespace tallowby
