@@ -11,7 +11,7 @@
 namespace tallowby::server {
 namespace {
 
-enum class Kind { Flag, Integer, Coded, Text, LongText };
+enum class Kind { Flag, Integer, Coded, Text, LongText, Name };
 
 struct Attribute {
     std::string_view key;
@@ -27,7 +27,7 @@ constexpr auto kAttributes = std::to_array<Attribute>({
     {"WhoWinner", Kind::Integer},
     {"unique_id", Kind::Text},
     {"fb_id", Kind::Text},
-    {"playerName", Kind::Text, 0, "Guest"},
+    {"playerName", Kind::Name, 0, "Guest"},
     {"playerimagevalue", Kind::Integer},
     {"playerSelectedCountry", Kind::Integer, -1},
     {"playerSelectedCity", Kind::Integer, -1},
@@ -83,6 +83,7 @@ Json checkedValue(const Fields& fields, const std::string& key) {
         case Kind::Flag: return fields.flag(key);
         case Kind::Integer: return fields.integer(key);
         case Kind::LongText: return fields.text(key, Fields::kLongText);
+        case Kind::Name: return fields.playerName(key);
         default: return fields.text(key);
     }
 }

@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/player_name.h"
+#include "platform/text.h"
 #include "server/api/refusal.h"
 
 namespace tallowby::server {
@@ -52,6 +54,12 @@ bool Fields::flag(const std::string& key) const {
 
 std::string Fields::text(const std::string& key, std::size_t maxBytes) const {
     return textOf(at(key), key, maxBytes);
+}
+
+std::string Fields::playerName(const std::string& key) const {
+    std::string name = text(key);
+    if (characterCount(name) > kMaxPlayerNameLength) refuse(key);
+    return name;
 }
 
 UserId Fields::userId() const {

@@ -28,6 +28,8 @@ public:
     int count(const std::string& key) const;
     bool flag(const std::string& key) const;
     std::string text(const std::string& key, std::size_t maxBytes = kShortText) const;
+    /// A player's name, no longer than the game lets one be typed.
+    std::string playerName(const std::string& key) const;
     UserId userId() const;
 
     Fields child(const std::string& key) const;

@@ -103,7 +103,7 @@ Json PlayerCalls::updateAndGetLeaderboard(const Fields& request) {
 
     Json reply = accepted();
     reply["mine"] =
-        rowOf(leaderboards_.report(*board, user, request.text("playerName"), request.count("value")));
+        rowOf(leaderboards_.report(*board, user, request.playerName("playerName"), request.count("value")));
     reply["top"] = Json::array();
     for (const Standing& standing : leaderboards_.top(*board, count)) reply["top"].push_back(rowOf(standing));
     return reply;

@@ -49,6 +49,32 @@ bool isWhiteSpace(char32_t point) {
     return kSpaces.find(point) != kSpaces.npos || (point >= 0x2000 && point <= 0x200A);
 }
 
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+
+/// Unicode's default-ignorable code points, which a font draws as nothing.
+constexpr auto kIgnorable = std::to_array<Range>({
+    {0x00AD, 0x00AD},
+    {0x034F, 0x034F},
+    {0x061C, 0x061C},
+    {0x115F, 0x1160},
+    {0x17B4, 0x17B5},
+    {0x180B, 0x180F},
+    {0x200B, 0x200F},
+    {0x202A, 0x202E},
+    {0x2060, 0x206F},
+    {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},
+    {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFF8},
+    {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A},
+    {0xE0000, 0xE0FFF},
+});
+
 template <class Number>
 std::optional<Number> parseWhole(std::string_view padded) {
     const std::string text = trim(padded);
@@ -87,6 +113,22 @@ std::string encodeUtf8(std::u32string_view codePoints) {
             text += static_cast<char>(0x80 | (point >> 6 * rest & 0x3F));
     }
     return text;
+}
+
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (; !text.empty(); ++count) takeCodePoint(text);
+    return count;
+}
+
+bool isControlCharacter(char32_t point) {
+    return point < 0x20 || (point >= 0x7F && point <= 0x9F);
+}
+
+bool drawsNothing(char32_t point) {
+    return isWhiteSpace(point) || isControlCharacter(point) ||
+           std::ranges::any_of(kIgnorable,
+                               [&](Range range) { return point >= range.first && point <= range.last; });
 }
 
 std::string trim(std::string_view text) {

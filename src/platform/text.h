@@ -13,6 +13,14 @@ bool isValidUtf8(std::string_view text);
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view codePoints);
 
+/// Code points, which is what a limit of characters counts: never bytes.
+std::size_t characterCount(std::string_view text);
+/// A C0 or C1 control character, DEL among them.
+bool isControlCharacter(char32_t point);
+/// White space, a control character, or one that Unicode asks to show as nothing at all (a
+/// zero-width space or joiner, a direction mark, a variation selector, a filler...).
+bool drawsNothing(char32_t point);
+
 /// Without the white space at either end, Unicode's included.
 std::string trim(std::string_view text);
 /// Code point by code point, whatever the user's locale.

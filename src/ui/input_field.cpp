@@ -27,8 +27,13 @@ std::string InputField::text() const {
 }
 
 void InputField::setText(std::string_view text) {
-    characters_ = decodeUtf8(text);
+    characters_ = decodeUtf8(text).substr(0, maxLength_);
     moveCaret(characters_.size());
+}
+
+void InputField::setMaxLength(std::size_t characters) {
+    maxLength_ = characters;
+    setText(text());
 }
 
 void InputField::setInteractable(bool interactable) {
@@ -55,19 +60,24 @@ void InputField::onHide() {
 
 void InputField::onText(std::string_view text) {
     std::u32string typed = decodeUtf8(text);
-    std::erase_if(typed, [](char32_t character) { return character < U' '; });
-    eraseSelection();
+    std::erase_if(typed, isControlCharacter);
+    const bool erased = eraseSelection();
+    // Whole characters only: the line is held as code points, so no cut falls inside one.
+    typed.resize(std::min(typed.size(), maxLength_ - std::min(maxLength_, characters_.size())));
     characters_.insert(caret_, typed);
     caret_ += typed.size();
+    if (erased || !typed.empty()) changed.raise();
 }
 
 void InputField::onKey(EditKey key) {
     switch (key) {
         case EditKey::Backspace:
-            if (!eraseSelection() && caret_ > 0) characters_.erase(--caret_, 1);
+            if (eraseSelection()) return changed.raise();
+            if (caret_ > 0) erase(--caret_);
             return;
         case EditKey::Delete:
-            if (!eraseSelection()) characters_.erase(caret_, 1);
+            if (eraseSelection()) return changed.raise();
+            if (caret_ < characters_.size()) erase(caret_);
             return;
         case EditKey::Left: return moveCaret(caret_ > 0 ? caret_ - 1 : 0);
         case EditKey::Right: return moveCaret(caret_ + 1);
@@ -82,6 +92,11 @@ bool InputField::eraseSelection() {
     if (!allSelected_) return false;
     setText({});
     return true;
+}
+
+void InputField::erase(std::size_t at) {
+    characters_.erase(at, 1);
+    changed.raise();
 }
 
 void InputField::moveCaret(std::size_t to) {

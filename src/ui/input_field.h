@@ -13,8 +13,10 @@ public:
     InputField(const Place& place, std::string placeholder = {});
 
     std::string text() const;
-    /// Raises nothing.
+    /// Raises nothing. Cut to the longest text allowed.
     void setText(std::string_view text);
+    /// In characters, whatever their script; typing beyond it does nothing.
+    void setMaxLength(std::size_t characters);
     void setInteractable(bool interactable);
     void focus();
 
@@ -23,6 +25,8 @@ public:
     std::string caption() const override { return text(); }
     bool isEnabled() const override { return interactable_; }
 
+    /// The player typed or erased something.
+    Event<> changed;
     /// Enter was pressed, or the focus went elsewhere.
     Event<> editEnded;
     /// Enter alone, after editEnded.
@@ -36,10 +40,12 @@ private:
     void onHide() override;
 
     bool eraseSelection();
+    void erase(std::size_t at);
     void moveCaret(std::size_t to);
 
     std::u32string characters_;
     std::string placeholder_;
+    std::size_t maxLength_ = std::u32string::npos;
     std::size_t caret_ = 0;
     bool allSelected_ = false;
     bool focused_ = false;

@@ -2,6 +2,7 @@
 #include "backend/replies/account_merge.h"
 #include "collection/bags/bag_slot_manager.h"
 #include "collection/bats/catalogue.h"
+#include "platform/player_name.h"
 #include "player/clocks/reward_manager.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
@@ -232,6 +233,23 @@ TEST_F(Account, AnotherDevicesIdAloneWipesNothing) {
     reachMainPanel(game).wait(1);
     EXPECT_EQ(progressOf(game), expected);
     EXPECT_NE(serverProfileOf(game)["unique_id"].text(), game.app().platform().device().facts().uniqueId);
+}
+
+TEST_F(Account, AProfileUpdateRefusedForItselfIsLoggedSoAndMergesNothing) {
+    HeadlessGame& game = player();
+    const std::string kept = serverProfileOf(game)["playerName"].text();
+    game.log().clear();
+    game.run([] {
+        // Past the limit of the name entries, which the backend holds to as well.
+        PlayerProfileManager::instance().setPlayerName(std::string(kMaxPlayerNameLength + 1, 'W'));
+        addHttpRequest(UPDATE_PROFILE_FBID);
+    });
+    game.wait(0.5);
+    EXPECT_TRUE(
+        game.logged(R"(refused the profile update with code 400: missing or bad field "playerName")"));
+    EXPECT_FALSE(game.logged("User Id Found"));
+    EXPECT_EQ(timesSent(game, GET_PROFILE_API), 0);
+    EXPECT_EQ(serverProfileOf(game)["playerName"].text(), kept);
 }
 
 TEST_F(Account, DeletingTheDataClearsBothSidesAndQuits) {

@@ -1,7 +1,9 @@
 #include "contracts/match_setup.h"
 #include "contracts/scenes.h"
 #include "menu/menu_test.h"
+#include "platform/player_name.h"
 #include "player/profile/player_profile_manager.h"
+#include "player/record/game.h"
 
 namespace tallowby {
 namespace {
@@ -67,10 +69,18 @@ TEST_F(FirstRunTest, OnlyTheFirstCountryHasACity) {
 
 TEST_F(FirstRunTest, ABlankNameIsRefusedAndABadWordMasked) {
     HeadlessGame& game = onDetails();
-    typeName(game, "   ");
-    press(game, "Button_Proceed");
+    for (const char* empty : {"   ", "\u200B\u200B", "\x7F\u200D\uFE0F\u2060\x01"}) {
+        typeName(game, empty);
+        press(game, "Button_Proceed");
+        EXPECT_TRUE(game.sees("vaildTextObject")) << empty;
+        EXPECT_EQ(game.prefs().getInt("FirstLogin"), 0);
+    }
+    // The warning goes with the first valid letter, while the field is still being typed in.
+    press(game, "playerNameInputFiled");
+    game.type(" ");
     EXPECT_TRUE(game.sees("vaildTextObject"));
-    EXPECT_EQ(game.prefs().getInt("FirstLogin"), 0);
+    game.type("A");
+    EXPECT_FALSE(game.sees("vaildTextObject"));
 
     typeName(game, "big idiot");
     press(game, "Button_Proceed");
@@ -78,14 +88,33 @@ TEST_F(FirstRunTest, ABlankNameIsRefusedAndABadWordMasked) {
     EXPECT_EQ(profileOf(game).PlayerName(), "big *****");
 }
 
-TEST_F(FirstRunTest, AnyOtherNameIsKeptIntact) {
-    for (const std::string& name : {std::string(300, 'W'), std::string("عمران \"خان\" 🏏🔥")}) {
-        HeadlessGame& game = logInAsGuest(launch(), name);
+TEST_F(FirstRunTest, ANameInAnyScriptIsKeptUpToTheLengthThatTheBackendTakes) {
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"عمران \"خان\" 🏏🔥", "عمران \"خان\" 🏏🔥"},
+        {"Ra\x7Fj \u200D🏏", "Raj \u200D🏏"},
+        {std::string(300'000, 'W'), std::string(kMaxPlayerNameLength, 'W')},
+        {"सौरव गांगुलीसौरव गांगुलीसौरव गांगुली", "सौरव गांगुलीसौरव गांगुलीसौरव गां"},
+    };
+    for (const auto& [typed, kept] : names) {
+        HeadlessGame& game = logInAsGuest(launch(), typed);
+        EXPECT_FALSE(game.logged("refused"));
         game.restart();
         reachMainPanel(game);
-        EXPECT_EQ(profileOf(game).PlayerName(), name);
-        EXPECT_EQ(game.text("playerNameText"), name);
+        EXPECT_EQ(profileOf(game).PlayerName(), kept);
+        EXPECT_EQ(game.text("playerNameText"), kept);
     }
+}
+
+TEST_F(FirstRunTest, ANameKeptFromBeforeTheLimitIsCutSoThatTheBackendRegistersIt) {
+    stopServer();
+    HeadlessGame& game = reachMainPanel(launch(returningPlayer()));
+    game.run([] { SaveLoad::savedGames().setPlayerName(std::string(300, 'W')); });
+    game.quit();
+    startServer();
+    game.start();
+    reachMainPanel(game);
+    EXPECT_EQ(profileOf(game).PlayerName(), std::string(kMaxPlayerNameLength, 'W'));
+    EXPECT_NE(profileOf(game).PlayerUser_Id(), -1);
 }
 
 TEST_F(FirstRunTest, LeavingTheAppOnTheDetailsStartsOver) {
@@ -149,9 +178,10 @@ TEST_F(FirstRunTest, AServerThatRefusesEverythingIsNoDeadEnd) {
     HeadlessGame& game =
         reachMainPanel(launch({.settings = R"({"backend": {"secretKey": "not-the-servers-key"}})"}));
     pressAll(game, {"Button_Guest", "Button_Proceed"});
+    // The refusal itself takes the overlay down.
     game.wait(1);
-    ASSERT_TRUE(game.sees("AdLoadingpanel"));
-    game.waitWhile("AdLoadingpanel");
+    EXPECT_FALSE(game.sees("AdLoadingpanel"));
+    EXPECT_TRUE(game.logged("refused the profile update with code 401"));
     press(game, "FirstStepFunction");
     EXPECT_TRUE(game.sees("step2Object"));
 }

@@ -1,3 +1,4 @@
+#include "platform/player_name.h"
 #include "player/player_fixture.h"
 #include "player/profile/ip_tracker.h"
 
@@ -47,8 +48,12 @@ TEST_F(ProfilePanelTest, TrimsMasksOrRefusesAName) {
     HeadlessGame& game = openProfile();
     enterName(game, "  Asha ");
     EXPECT_EQ(game.text("playerNameText"), "Asha");
-    enterName(game, "   ");
-    EXPECT_EQ(game.text("playerNameInputFiled"), "Asha");
+    for (const char* empty : {"   ", "\u200B\x7F\u2060"}) {
+        enterName(game, empty);
+        EXPECT_EQ(game.text("playerNameInputFiled"), "Asha");
+    }
+    enterName(game, std::string(kMaxPlayerNameLength + 10, 'W'));
+    EXPECT_EQ(game.text("playerNameText"), std::string(kMaxPlayerNameLength, 'W'));
     EXPECT_FALSE(game.sees("badWordPopuppanel"));
 
     enterName(game, "Mr Id Iot");

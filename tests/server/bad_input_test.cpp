@@ -1,3 +1,4 @@
+#include "platform/player_name.h"
 #include "server/fixture.h"
 #include "stress/long_run.h"
 #include "support/mutator.h"
@@ -39,6 +40,13 @@ TEST_F(BadInput, IsRefusedAndChangesNothing) {
         {posting(std::string(100'000, '[') + std::string(100'000, ']')), 400},
         {reporting(2, 1), 400},
         {reporting(10, -1), 400},
+        {callText("leaderboard/UpdateAndGetLeaderboard",
+                  {{"leaderboardId", 10},
+                   {"userId", user},
+                   {"value", 1},
+                   {"top", 20},
+                   {"playerName", std::string(kMaxPlayerNameLength + 1, 'x')}}),
+         400},
         {callText("profile/Unheard", {{"userId", user}}), 404},
         {wire::requestText("GET", "/../server.db"), 404},
         {wire::requestText("DELETE", "/"), 400},

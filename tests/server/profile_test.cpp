@@ -1,3 +1,4 @@
+#include "platform/player_name.h"
 #include "server/fixture.h"
 
 namespace tallowby {
@@ -6,7 +7,7 @@ namespace {
 using Profiles = ServerTest;
 
 TEST_F(Profiles, ANewPlayerIsRegisteredAndGetsTheConfiguration) {
-    const std::string name = "O'Neil \"x\"); DROP TABLE profiles; -- é";
+    const std::string name = "O'Neil\");DROP TABLE profiles;--é";
     const int user = newPlayer({{"playerName", name}, {"unique_id", "phone"}, {"coins", coded(77)}});
     ASSERT_GT(user, 0);
     EXPECT_NE(newPlayer(), user);
@@ -33,6 +34,17 @@ TEST_F(Profiles, AnUpdateChangesOnlyWhatItNames) {
     expected.update(changes);
     restart();
     EXPECT_EQ(profile(user), expected);
+}
+
+TEST_F(Profiles, ANameIsCountedInCharactersOfAnyScript) {
+    std::string longest;
+    for (std::size_t i = 0; i < kMaxPlayerNameLength; ++i) longest += "🏏";
+    const int user = newPlayer({{"playerName", longest}});
+    EXPECT_EQ(profile(user)["playerName"], longest);
+    EXPECT_EQ(update(user, {{"playerName", longest + "x"}})["Result"], "Error");
+    const Json tooLong = {{"mode", "Guest"}, {"userId", -1}, {"data", {{"playerName", longest + "x"}}}};
+    EXPECT_EQ(call("profile/WelcomeAPI", tooLong)["Result"], "Error");
+    EXPECT_EQ(profile(user)["playerName"], longest);
 }
 
 TEST_F(Profiles, AnIdFromAnotherServerIsRegisteredWithNothingThatWouldOverwriteTheGame) {

@@ -87,6 +87,31 @@ TEST_F(Widgets, AFieldEditsWholeCharactersAndEndsOnATapElsewhere) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Widgets, AFieldTakesNoControlCharacterAndNoCharacterBeyondItsLength) {
+    auto& field = add<InputField>({.name = "field", .size = {300, 60}});
+    int changes = 0;
+    field.listen(field.changed, [&] { ++changes; });
+    game.run([&] { field.setMaxLength(4); });
+    game.tap("field");
+    Input& input = game.app().input();
+    const auto typing = [&](std::string text) {
+        input.feedText(std::move(text));
+        game.frame();
+        return field.text();
+    };
+    EXPECT_EQ(typing("a\x7f\u0085\tb🏏"), "ab🏏");
+    EXPECT_EQ(typing("नम"), "ab🏏न");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(typing("x"), "ab🏏न");
+    EXPECT_EQ(changes, 2);
+
+    input.feedKey(EditKey::Backspace);
+    input.feedKey(EditKey::Delete);
+    game.frame();
+    EXPECT_EQ(field.text(), "ab🏏");
+    EXPECT_EQ(changes, 3);
+}
+
 TEST_F(Widgets, ASliderFollowsThePointerWithinItsRange) {
     const auto& slider = add<Slider>({.size = {400, 40}}, 10.f, 20.f);
     game.tap(Vec2{540, 360});

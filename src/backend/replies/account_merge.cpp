@@ -109,9 +109,17 @@ void finishProfileUpdate(const Reply& reply) {
         return restartFreeCoinsClock();
     }
     const int code = reply.code();
+    if (code != refusal::kSocialIdTaken) {
+        // Only a merge names another account; any other refusal is about the update itself.
+        logError("The backend refused the profile update with code {}: {}", code, reply.reason());
+        if (const auto found = reply.root.find("User Id Found")) {
+            HttpRequestHandler::instance().requestList.FoundUserid = found->integer();
+        }
+        // Nothing else would take down the overlay that waits for this reply.
+        return menuRequests().AdLoadingpanel.raise(false);
+    }
     HttpRequestHandler::instance().requestList.FoundUserid = reply.root["User Id Found"].integer();
     logDebug("{} ****************** ", code);
-    if (code != refusal::kSocialIdTaken) return;
     logDebug("enter the log found Exiting user ");
     addHttpRequest(GET_PROFILE_API);
 }

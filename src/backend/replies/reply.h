@@ -19,6 +19,11 @@ struct Reply {
     bool accepted() const { return result == "OK"; }
     int code() const { return root["Code"].integer(); }
     JsonReader data() const { return root["Data"]; }
+    /// The backend's words for a refusal, when it gave any.
+    std::string reason() const {
+        const auto message = root.find("Message");
+        return message ? message->text() : "no reason given";
+    }
 
     JsonReader root;
     std::string result;

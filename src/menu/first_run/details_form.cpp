@@ -6,7 +6,8 @@
 #include "contracts/menu.h"
 #include "contracts/request_entry.h"
 #include "engine/app.h"
-#include "platform/text.h"
+#include "platform/player_name.h"
+#include "player/profile/player_name.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
 
@@ -37,6 +38,8 @@ DetailsForm::DetailsForm(Node& layer) : Behaviour(layer), view_(layer) {
     listen(view_.avatarButton.clicked, [this] { Open_AvatarPanel(); });
     listen(view_.avatarSelectPanel.okButton().clicked, [this] { Button_Ok_AvatarPanel(); });
     listen(view_.avatarSelectPanel.closeButton().clicked, [this] { CloseAvatarPanel(); });
+    view_.playerNameInputFiled.setMaxLength(kMaxPlayerNameLength);
+    listen(view_.playerNameInputFiled.changed, [this] { withdrawWarningOnceValid(); });
     listen(view_.playerNameInputFiled.editEnded, [this] { CheckBadString(); });
     listen(view_.proceedButton.clicked, [this] { Button_Proceed(); });
 }
@@ -77,8 +80,12 @@ void DetailsForm::CheckBadString() {
     const EconomyManager& words = EconomyManager::instance();
     const std::string typed = view_.playerNameInputFiled.text();
     view_.playerNameInputFiled.setText(words.CheckMessage(typed));
-    view_.vaildTextObject.hide();
+    withdrawWarningOnceValid();
     if (words.IsBadWordInString(typed)) menuRequests().badWordPopuppanel.raise();
+}
+
+void DetailsForm::withdrawWarningOnceValid() {
+    if (!playerNameFrom(view_.playerNameInputFiled.text()).empty()) view_.vaildTextObject.hide();
 }
 
 void DetailsForm::Open_AvatarPanel() {
@@ -98,7 +105,7 @@ void DetailsForm::showAvatar() {
 }
 
 void DetailsForm::Button_Proceed() {
-    const std::string name = trim(view_.playerNameInputFiled.text());
+    const std::string name = playerNameFrom(view_.playerNameInputFiled.text());
     if (name.empty()) return view_.vaildTextObject.show();
     view_.detailPanel.hide();
 

@@ -25,6 +25,7 @@ public:
 private:
     void onFrame() override;
     void CheckBadString();
+    void withdrawWarningOnceValid();
     void Open_AvatarPanel();
     void Button_Ok_AvatarPanel();
     void showAvatar();

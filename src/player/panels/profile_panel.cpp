@@ -7,9 +7,10 @@
 #include "frame/settings/settings_requests.h"
 #include "frame/toast.h"
 #include "platform/log.h"
-#include "platform/text.h"
+#include "platform/player_name.h"
 #include "player/displays/profile_bar_manager.h"
 #include "player/displays/profile_widgets.h"
+#include "player/profile/player_name.h"
 #include "player/wallet/economy_manager.h"
 
 namespace tallowby {
@@ -35,6 +36,7 @@ ProfilePanel::ProfilePanel(Node& panel, Node& sheets)
                      [this](const std::string& name) { view_.playerNameInputFiled.setText(name); });
     listenWhileShown(settingsRequests().loginEnded, [this] { showLoginButton(isSocialLoginLive()); });
 
+    view_.playerNameInputFiled.setMaxLength(kMaxPlayerNameLength);
     listen(view_.playerNameInputFiled.editEnded, [this] { SaveInputFilledName(); });
     listen(view_.avatarButton.clicked, [this] { OpenAvatarPanel(); });
     listen(avatars_.okButton().clicked, [this] { Button_Ok_AvatarPanel(); });
@@ -83,7 +85,7 @@ void ProfilePanel::SaveInputFilledName() {
     const std::string typed = view_.playerNameInputFiled.text();
     if (wallet.IsBadWordInString(typed)) menuRequests().badWordPopuppanel.raise();
 
-    const std::string name = trim(wallet.CheckMessage(typed));
+    const std::string name = playerNameFrom(wallet.CheckMessage(typed));
     if (name.empty()) return view_.playerNameInputFiled.setText(profile().PlayerName());
     profile().setPlayerName(name);
     addHttpRequest(HTTP_STATE::UPDATE_PROFILE_FBID);

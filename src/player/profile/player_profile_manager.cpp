@@ -6,7 +6,10 @@
 #include "engine/app.h"
 #include "frame/offline_mode.h"
 #include "frame/settings/settings_requests.h"
+#include "platform/player_name.h"
+#include "platform/text.h"
 #include "player/profile/ip_tracker.h"
+#include "player/profile/player_name.h"
 #include "player/record/local_wipe.h"
 #include "player/wallet/economy_manager.h"
 
@@ -23,6 +26,9 @@ bool hasLoggedInBefore() {
 
 PlayerProfileManager::PlayerProfileManager(Node& node) : Behaviour(node) {
     listen(settingsRequests().wipeLocalData, wipeLocalDataAndRestart);
+    // A name kept from before names had a limit would have every request that carries it refused.
+    if (characterCount(PlayerName()) > kMaxPlayerNameLength)
+        record_.setPlayerName(playerNameFrom(PlayerName()));
     if (!hasLoggedInBefore()) return;
     country_ = record_.PlayerSelectedCountry();
     city_ = record_.PlayerSelectedCity();
