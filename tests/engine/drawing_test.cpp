@@ -4,7 +4,7 @@
 #include "engine/draw/picture_raster.h"
 #include "engine/draw/svg_raster.h"
 #include "engine/draw/text_layout.h"
-#include "support/game_test.h"
+#include "support/solo_steps.h"
 #include "ui/graphics.h"
 
 namespace tallowby {
@@ -67,6 +67,18 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedLeavesNoStalePixels) {
         }
         EXPECT_LE(staleness(game.app(), running), kSamplingSlack) << "at check " << check;
     }
+}
+
+// Every frame is drawn, on all the drawing's threads: under ThreadSanitizer this shows them race-free.
+TEST_F(Drawing, AFirstSittingDrawnFrameByFrameEndsAsAFreshScreen) {
+    // Large enough for the scenery to be drawn in bands.
+    HeadlessGame& game = launch({.pixels = {960, 540}, .fps = 30});
+    Offscreen running(game.app().canvas().pixels());
+    game.betweenFrames = [&] { running.draw(game.app()); };
+    playFirstRun(game, "Asha");
+    EXPECT_LE(staleness(game.app(), running), kSamplingSlack) << "after the tutorial";
+    winAChallenge(game);
+    EXPECT_LE(staleness(game.app(), running), kSamplingSlack) << "after a Challenge";
 }
 
 TEST(TextLayout, AnyTextStaysInsideItsBox) {

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/draw/shared_formats.h"
+
 namespace tallowby {
 namespace {
 
@@ -74,6 +76,8 @@ Bitmap rasteriseSvg(const std::string& svg, Rect region, int width, int height) 
         return std::move(whole.bitmap);
     }
 
+    // The sprite cache holds them as well, but a picture may also be drawn without one.
+    const SharedFormats formats;
     const float unitsPerRow = region.size.y / static_cast<float>(height);
     std::vector<std::future<Band>> bands;
     for (int band = 0; band < kBands; ++band) {
