@@ -2,8 +2,9 @@
 
 #include "engine/draw/offscreen.h"
 #include "engine/draw/picture_raster.h"
+#include "engine/draw/svg_raster.h"
 #include "engine/draw/text_layout.h"
-#include "support/game_test.h"
+#include "support/solo_steps.h"
 #include "ui/graphics.h"
 
 namespace tallowby {
@@ -39,26 +40,45 @@ TEST_F(Drawing, FillClipAndLayersReachThePixels) {
     EXPECT_TRUE(Picture::decode(screen.png()));
 }
 
+/// The largest difference in green between a screen drawn frame by frame and one drawn afresh.
+int staleness(App& app, const Offscreen& running) {
+    const Vec2 pixels = app.canvas().pixels();
+    Offscreen fresh(pixels);
+    fresh.draw(app);
+    int worst = 0;
+    for (int y = 0; y < pixels.y; ++y) {
+        for (int x = 0; x < pixels.x; ++x)
+            worst = std::max(worst, std::abs(running.pixel(x, y).g - fresh.pixel(x, y).g));
+    }
+    return worst;
+}
+
+/// A turned sprite may be sampled a hair apart when its row begins elsewhere.
+constexpr int kSamplingSlack = 32;
+
 TEST_F(Drawing, RedrawingOnlyWhatChangedLeavesNoStalePixels) {
     HeadlessGame& game = launchToMenu({.pixels = {650, 365}});
-    const Vec2 pixels = game.app().canvas().pixels();
-    Offscreen running(pixels);
+    Offscreen running(game.app().canvas().pixels());
     // From the loading panel, with its spinner and tips, to the swaying first-run screen.
     for (int check = 0; check < 8; ++check) {
         for (int frame = 0; frame < 15; ++frame) {
             game.frame();
             running.draw(game.app());
         }
-        Offscreen fresh(pixels);
-        fresh.draw(game.app());
-        int worst = 0;
-        for (int y = 0; y < pixels.y; ++y) {
-            for (int x = 0; x < pixels.x; ++x)
-                worst = std::max(worst, std::abs(running.pixel(x, y).g - fresh.pixel(x, y).g));
-        }
-        // A turned sprite may be sampled a hair apart when its row begins elsewhere.
-        EXPECT_LE(worst, 32) << "at check " << check;
+        EXPECT_LE(staleness(game.app(), running), kSamplingSlack) << "at check " << check;
     }
+}
+
+// Every frame is drawn, on all the drawing's threads: under ThreadSanitizer this shows them race-free.
+TEST_F(Drawing, AFirstSittingDrawnFrameByFrameEndsAsAFreshScreen) {
+    // Large enough for the scenery to be drawn in bands.
+    HeadlessGame& game = launch({.pixels = {960, 540}, .fps = 30});
+    Offscreen running(game.app().canvas().pixels());
+    game.betweenFrames = [&] { running.draw(game.app()); };
+    playFirstRun(game, "Asha");
+    EXPECT_LE(staleness(game.app(), running), kSamplingSlack) << "after the tutorial";
+    winAChallenge(game);
+    EXPECT_LE(staleness(game.app(), running), kSamplingSlack) << "after a Challenge";
 }
 
 TEST(TextLayout, AnyTextStaysInsideItsBox) {
@@ -90,6 +110,44 @@ TEST(Pictures, EveryPackagedOneDrawsSomething) {
         Bitmap bitmap = rasterisePicture(assets, Picture::art(name), 64, 64, Fit::Contain);
         bitmap.trim();
         EXPECT_FALSE(bitmap.pixels.empty()) << name;
+    }
+}
+
+TEST(Pictures, ALargeOneIsMadeOpaqueWholeOrNotAtAll) {
+    // Large enough to be drawn in four bands of 150 rows; the small size is drawn in one.
+    const Rect document{{}, {800, 600}};
+    const auto svgOf = [](const std::string& shapes) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 600">)" + shapes + "</svg>";
+    };
+    struct Case {
+        std::string name;
+        std::string svg;
+        Vec2 faintSpot;
+        std::uint8_t alphaThere;
+    };
+    const Case cases[] = {
+        // Clear below, so not scenery: the faint corner of the top band stays faint.
+        {"a sign",
+         svgOf(R"(<rect width="780" height="450"/><rect x="780" y="20" width="20" height="430"/>)"
+               R"(<rect x="780" width="20" height="20" fill-opacity="0.8"/>)"),
+         {790, 10},
+         204},
+        // A faint seam that fills much of the last band, and little of the whole: scenery.
+        {"a backdrop",
+         svgOf(R"(<rect width="800" height="592"/>)"
+               R"(<rect y="592" width="800" height="8" fill-opacity="0.8"/>)"),
+         {400, 596},
+         255},
+    };
+    for (const Case& each : cases) {
+        for (const float scale : {0.5f, 1.f}) {
+            const Vec2 size = document.size * scale, spot = each.faintSpot * scale;
+            const Bitmap bitmap =
+                rasteriseSvg(each.svg, document, static_cast<int>(size.x), static_cast<int>(size.y));
+            EXPECT_NEAR(bitmap.at(static_cast<int>(spot.x), static_cast<int>(spot.y)).a, each.alphaThere, 1)
+                << each.name << " at " << size.x;
+            EXPECT_EQ(bitmap.at(10, 10).a, 255) << each.name << " at " << size.x;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/draw/compositor.h"
+#include "engine/draw/shared_formats.h"
 #include "engine/draw/worker_pool.h"
 
 namespace tallowby {
@@ -47,9 +48,11 @@ private:
     Compositor& compositor_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::vector<Work> orders_;
-    WorkerPool workers_;
     std::uint64_t frame_ = 1;
     double pixelsHeld_ = 0;
+    /// Before the workers, which are then joined before it goes.
+    SharedFormats formats_;
+    WorkerPool workers_;
 };
 
 }  // namespace tallowby
