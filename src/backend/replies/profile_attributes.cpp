@@ -1,5 +1,6 @@
 #include "backend/replies/profile_attributes.h"
 
+#include "backend/standing_updates.h"
 #include "backend/vexmoor_constants.h"
 #include "contracts/pref_keys.h"
 #include "engine/app.h"
@@ -76,6 +77,7 @@ void adoptIds(const JsonReader& profile) {
 void adoptFreeCoinsClock(const JsonReader& profile, std::string_view emptyClaim) {
     const std::string start = profile[ATTRIBUTE_COIN_TIME].text();
     if (start.empty()) return;
+    dropStanding({HTTP_STATE::UPDATE_PROFILE_COIN_TIMER});
     prefs().setString(TimerRewardsEngine::startKey(TimerRewardsEngine::COINS), start);
     const std::string claim = profile[ATTRIBUTE_FIRST_TIME_COIN_CLAIMED].text();
     prefs().setString(TimerRewardsEngine::claimedKey(TimerRewardsEngine::COINS),
