@@ -4,6 +4,7 @@
 #include "collection/bags/saved_draw.h"
 #include "collection/bats/catalogue.h"
 #include "platform/codecs.h"
+#include "player/clocks/timer_rewards_engine.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
 #include "services/ads/all_ads_controller.h"
@@ -161,6 +162,30 @@ TEST_F(Standing, WhatDidNotReachTheBackendGoesAgainUntilItHas) {
         EXPECT_EQ(game.prefs().getString(kStandingKey), "");
         expectSentOnceAgain(game);
     }
+}
+
+TEST_F(Standing, ARefusedUpdateIsTriedAgainAtTheNextStart) {
+    HeadlessGame& game = player();
+    const std::string claimKey = TimerRewardsEngine::claimedKey(TimerRewardsEngine::COINS);
+    const std::string claim = game.prefs().getString(claimKey);
+    game.prefs().setString(claimKey, std::string(5000, 'x'));
+    send(game, UPDATE_PROFILE_COIN_TIMER);
+    EXPECT_EQ(game.prefs().getString(kStandingKey), "35");
+
+    // The backend is there, and would say the same.
+    game.log().clear();
+    game.net(false);
+    game.wait(0.1);
+    game.net(true);
+    game.wait(1);
+    EXPECT_EQ(timesSent(game, UPDATE_PROFILE_COIN_TIMER), 0);
+
+    game.prefs().setString(claimKey, claim);
+    game.restart();
+    reachMainPanel(game).wait(1);
+    EXPECT_EQ(timesSent(game, UPDATE_PROFILE_COIN_TIMER), 1);
+    EXPECT_EQ(game.prefs().getString(kStandingKey), "");
+    EXPECT_EQ(serverProfileOf(game)["coinClaim"].text(), claim);
 }
 
 TEST_F(Standing, AKillOrALostAnswerAtAnyPointLeavesTheBackendInStep) {

@@ -85,6 +85,7 @@ void adoptFreeCoinsClock(const JsonReader& profile, std::string_view emptyClaim)
 }
 
 void adoptGameCount(const JsonReader& profile, std::string_view logPrefix) {
+    dropStanding({HTTP_STATE::UPDATE_PROFILE_NEW_USER_AD_COUNTER});
     const auto count = profile.find(ATTRIBUTE_NEW_USER_ADCOUNTER);
     if (count) {
         logDebug("{}{}", logPrefix, count->integer());
@@ -95,6 +96,7 @@ void adoptGameCount(const JsonReader& profile, std::string_view logPrefix) {
 }
 
 void adoptCountryCode(const JsonReader& profile) {
+    dropStanding({HTTP_STATE::UPDATE_COUNTRY_CODE});
     const auto attribute = profile.find(ATTRIBUTE_COUNTRY_CODE);
     if (!attribute) logDebug(" Key Not Found Assigning Country code to Empty ");
     prefs().setString(pref::kReportedCountryCode, attribute ? attribute->text() : "");
