@@ -41,7 +41,7 @@ Task HttpRequest::apiRequest(WebRequest post, HTTP_STATE state, int ticket) {
     const WebReply reply = co_await transfer;
     if (reply.transportFailed()) {
         logDebug("Intenet error  :  {}", reply.transportError);
-        standing.unanswered(state);
+        standing.unanswered(state, ticket);
         handleTransportFailure(state);
     } else {
         const bool accepted = responce(reply.body, state);

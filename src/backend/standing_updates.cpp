@@ -106,8 +106,10 @@ void StandingUpdates::answered(HTTP_STATE state, int ticket, bool accepted) {
     if (std::exchange(contactLost_, false)) sendAgain();
 }
 
-void StandingUpdates::unanswered(HTTP_STATE state) {
-    --flights_[state].inFlight;
+void StandingUpdates::unanswered(HTTP_STATE state, int ticket) {
+    Flights& flights = flights_[state];
+    --flights.inFlight;
+    if (ticket == flights.lastTicket) flights.refused = false;
     contactLost_ = true;
 }
 

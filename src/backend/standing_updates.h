@@ -34,7 +34,7 @@ public:
     /// The backend has answered that request, taking it or not.
     void answered(HTTP_STATE state, int ticket, bool accepted);
     /// That request has had no answer at all.
-    void unanswered(HTTP_STATE state);
+    void unanswered(HTTP_STATE state, int ticket);
 
     /// The welcome has been applied to its end: what stands goes out now, and from now on whenever
     /// the backend is back.

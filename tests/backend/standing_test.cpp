@@ -188,6 +188,22 @@ TEST_F(Standing, ARefusedUpdateIsTriedAgainAtTheNextStart) {
     EXPECT_EQ(serverProfileOf(game)["coinClaim"].text(), claim);
 }
 
+TEST_F(Standing, AStoreOfTheBatsThatAnEarlierVersionLeftStandingGoesOut) {
+    HeadlessGame& game = player();
+    game.run([] {
+        BatNGlovesUpgradeManager::instance().batsData[2].addCards(3);
+        BatNGlovesUpgradeManager::instance().SaveClass_into_Local();
+    });
+    game.quit();
+    std::string preferences = folderOf(game).read("preferences.json");
+    preferences.insert(preferences.find('{') + 1, R"("BatDataStanding": 1,)");
+    folderOf(game).write("preferences.json", preferences);
+    game.start();
+    reachMainPanel(game).wait(1);
+    EXPECT_EQ(onBackend(game)["batData"], onDevice(game)["batData"]);
+    EXPECT_FALSE(game.prefs().has("BatDataStanding"));
+}
+
 TEST_F(Standing, AKillOrALostAnswerAtAnyPointLeavesTheBackendInStep) {
     const auto check = [](HeadlessGame& game) {
         EXPECT_EQ(onBackend(game), onDevice(game));
