@@ -20,10 +20,17 @@ constexpr int kCatalogueDisowned = 2;
 
 using States = std::set<HTTP_STATE>;
 
+bool mayStand(HTTP_STATE state) {
+    return isStandingUpdate(state) || state == FETCH_DATA_API;
+}
+
+/// A damaged list must never send anything else: a deletion, say.
 States standingStates() {
     States states;
     for (const std::string& number : split(prefs().getString(kStandingKey), ',')) {
-        if (const auto value = parseInt(number)) states.insert(static_cast<HTTP_STATE>(*value));
+        const auto value = parseInt(number);
+        if (value && mayStand(static_cast<HTTP_STATE>(*value)))
+            states.insert(static_cast<HTTP_STATE>(*value));
     }
     if (prefs().has(kCatalogueStandingKey)) {
         const int catalogue = prefs().getInt(kCatalogueStandingKey);

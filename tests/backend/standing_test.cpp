@@ -188,20 +188,28 @@ TEST_F(Standing, ARefusedUpdateIsTriedAgainAtTheNextStart) {
     EXPECT_EQ(serverProfileOf(game)["coinClaim"].text(), claim);
 }
 
-TEST_F(Standing, AStoreOfTheBatsThatAnEarlierVersionLeftStandingGoesOut) {
+TEST_F(Standing, WhatAnEarlierVersionOrADamagedFileLeftStandingIsReadSafely) {
     HeadlessGame& game = player();
     game.run([] {
         BatNGlovesUpgradeManager::instance().batsData[2].addCards(3);
         BatNGlovesUpgradeManager::instance().SaveClass_into_Local();
     });
     game.quit();
+    // A store of the bats, as an earlier version kept it, and a deletion among the updates.
     std::string preferences = folderOf(game).read("preferences.json");
-    preferences.insert(preferences.find('{') + 1, R"("BatDataStanding": 1,)");
+    // Last, to be read over what the file holds.
+    preferences.insert(preferences.rfind('}'), R"(, "BatDataStanding": 1, "StandingUpdates": "28,x,7")");
     folderOf(game).write("preferences.json", preferences);
+    game.log().clear();
     game.start();
     reachMainPanel(game).wait(1);
+
+    EXPECT_TRUE(game.isRunning());
+    EXPECT_EQ(timesSent(game, DELETE_PROFILE_API_DEBUG), 0);
+    EXPECT_EQ(timesSent(game, UPDATE_PROFILE_FLAG), 1);
     EXPECT_EQ(onBackend(game)["batData"], onDevice(game)["batData"]);
     EXPECT_FALSE(game.prefs().has("BatDataStanding"));
+    EXPECT_EQ(game.prefs().getString(kStandingKey), "");
 }
 
 TEST_F(Standing, AKillOrALostAnswerAtAnyPointLeavesTheBackendInStep) {
