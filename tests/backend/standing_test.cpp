@@ -1,5 +1,4 @@
 #include "backend/backend_test.h"
-#include "backend/cloud_storage.h"
 #include "collection/bags/bag_slot_manager.h"
 #include "collection/bags/saved_draw.h"
 #include "collection/bats/catalogue.h"
@@ -91,13 +90,17 @@ protected:
         return game;
     }
 
+    static bool holdsBag(HeadlessGame& game) {
+        return game.run([] { return BagSlotManager::instance().slots()[0].holdsBag(); });
+    }
+
     /// Free coins, then the bag, by taps; on a second try only what the first left.
     static void collectAndOpen(HeadlessGame& game) {
         if (game.sees("CollectCoin") && game.node("CollectCoin").enabled) {
             game.tap("CollectCoin");
             game.wait(1.5);
         }
-        if (!game.run([] { return BagSlotManager::instance().slots()[0].holdsBag(); })) return;
+        if (!holdsBag(game)) return;
         game.tap("ClickOnBag:0");
         game.waitFor("bagOpenPanel");
         for (int frame = 0; !game.sees("Close_BagOpenPanel"); ++frame) {
@@ -106,10 +109,6 @@ protected:
         }
         game.tap("Close_BagOpenPanel");
         game.wait(1);
-    }
-
-    static bool holdsBag(HeadlessGame& game) {
-        return game.run([] { return BagSlotManager::instance().slots()[0].holdsBag(); });
     }
 
     /// Each standing update went out once more, after the welcome where there was one.
