@@ -1,6 +1,7 @@
 #include "backend/cloud_storage.h"
 
 #include "backend/http_request_handler.h"
+#include "backend/standing_updates.h"
 #include "backend/vexmoor_constants.h"
 #include "collection/bats/catalogue.h"
 #include "contracts/request_entry.h"
@@ -10,24 +11,9 @@
 #include "player/record/game.h"
 
 namespace tallowby {
-namespace {
 
+using enum HTTP_STATE;
 using namespace VexmoorConstants;
-
-/// How the local catalogue stands to the cloud copy, beyond what the versions say.
-enum class Standing { Settled = 0, Unsent = 1, Disowned = 2 };
-
-constexpr std::string_view kStandingKey = "BatDataStanding";
-
-Standing standing() {
-    return Standing{prefs().getInt(kStandingKey)};
-}
-
-void setStanding(Standing value) {
-    prefs().setInt(kStandingKey, static_cast<int>(value));
-}
-
-}  // namespace
 
 std::uint32_t Util::ComputeChecksum(std::string_view bytes) {
     return crc32Of(bytes);
@@ -51,28 +37,26 @@ ServerData catalogueItem() {
 
 void syncCatalogue(int serverVersion) {
     // An account that has never stored has nothing to fetch, or to lose.
-    if (standing() == Standing::Disowned && serverVersion < 0) setStanding(Standing::Unsent);
+    if (stands(FETCH_DATA_API) && serverVersion < 0) {
+        settleStanding(FETCH_DATA_API);
+        raiseStanding(STORE_DATA_API);
+    }
 
     const int localVersion = SaveLoad::savedGames().GlobalVersion();
-    if (standing() == Standing::Disowned) return addHttpRequest(HTTP_STATE::FETCH_DATA_API);
-    if (standing() == Standing::Unsent || localVersion > serverVersion) {
-        return addHttpRequest(HTTP_STATE::STORE_DATA_API);
-    }
-    if (localVersion < serverVersion) addHttpRequest(HTTP_STATE::FETCH_DATA_API);
+    if (stands(FETCH_DATA_API)) return addHttpRequest(FETCH_DATA_API);
+    if (stands(STORE_DATA_API) || localVersion > serverVersion) return addHttpRequest(STORE_DATA_API);
+    if (localVersion < serverVersion) addHttpRequest(FETCH_DATA_API);
 }
 
 void disownCatalogue() {
-    setStanding(Standing::Disowned);
+    raiseStanding(FETCH_DATA_API);
 }
 
-bool beginCatalogueStore() {
-    if (standing() == Standing::Disowned) return false;
-    setStanding(Standing::Unsent);
-    return true;
+bool mayStoreCatalogue() {
+    return !stands(FETCH_DATA_API);
 }
 
 void finishCatalogueStore() {
-    if (standing() == Standing::Unsent) setStanding(Standing::Settled);
     Game& record = SaveLoad::savedGames();
     record.setGlobalVersion(saturatingAdd(record.GlobalVersion(), 1));
 }
@@ -92,7 +76,7 @@ void mergeFetchedCatalogue(const JsonReader& items) {
         *bat = std::move(fetched);
         catalogue.SaveClass_into_Local();
     }
-    if (standing() == Standing::Disowned) setStanding(Standing::Settled);
+    settleStanding(FETCH_DATA_API);
 }
 
 void readLockAndStats(const JsonReader& entry, Bat& bat) {

@@ -10,7 +10,8 @@
 /// both sides, and a welcome compares the two to learn which copy is the newer.
 ///
 /// The two counts drift apart with every merge and every lost reply, so the device also remembers
-/// when it knows better: that it has progress still to send, or bats that are not this account's.
+/// when it knows better: that its store still stands, or that it holds bats that are not this
+/// account's, and a fetch stands.
 namespace tallowby {
 
 class JsonReader;
@@ -40,7 +41,7 @@ void syncCatalogue(int serverVersion);
 /// The device has taken over another account, whose bats it has yet to fetch.
 void disownCatalogue();
 /// False while the catalogue is disowned: storing it would destroy the account's.
-bool beginCatalogueStore();
+bool mayStoreCatalogue();
 void finishCatalogueStore();
 /// Lays the fetched progress over the bats of the same ids.
 void mergeFetchedCatalogue(const JsonReader& items);

@@ -33,31 +33,35 @@ void HttpRequest::request(const std::string& url, HTTP_STATE state, const JsonOb
                           std::shared_ptr<HttpRequestCallback> callback) {
     logDebug("{} {}    {}", nameOf(state), withoutSecret(body), url);
     imageCallback_ = std::move(callback);
-    start(apiRequest({url, body.text(), kTimeoutSeconds}, state));
+    start(apiRequest({url, body.text(), kTimeoutSeconds}, state, standing.posting(state)));
 }
 
-Task HttpRequest::apiRequest(WebRequest post, HTTP_STATE state) {
+Task HttpRequest::apiRequest(WebRequest post, HTTP_STATE state, int ticket) {
     auto transfer = platform().http().send(post);
     const WebReply reply = co_await transfer;
     if (reply.transportFailed()) {
         logDebug("Intenet error  :  {}", reply.transportError);
+        standing.unanswered(state, ticket);
         handleTransportFailure(state);
     } else {
-        responce(reply.body, state);
+        const bool accepted = responce(reply.body, state);
+        standing.answered(state, ticket, accepted);
     }
 }
 
-void HttpRequest::responce(std::string_view json, HTTP_STATE state) {
+bool HttpRequest::responce(std::string_view json, HTTP_STATE state) {
     logDebug("Json  Data  :    {}", nameOf(state));
     try {
         const JsonReader root = JsonReader::parse(json);
-        if (state == GET_TIME) return applyServerTime(root["Time"].int64());
-        dispatchReply(state, root, *this);
+        if (state != GET_TIME) return dispatchReply(state, root, *this);
+        applyServerTime(root["Time"].int64());
+        return true;
     } catch (const std::exception& error) {
         logError("The reply to {} was dropped: {}", nameOf(state), error.what());
         // Nothing else would ever close the loading panel that waits for this one.
         if (state == DELETE_PROFILE_API_DEBUG) menuRequests().DeActive_LoadingPanel.raise();
         if (state == WELCOME_API) reportUnreadableWelcome();
+        return false;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/standing_updates.h"
 #include "contracts/request_entry.h"
 #include "engine/owner.h"
 #include "platform/http_client.h"
@@ -9,20 +10,22 @@ namespace tallowby {
 class JsonObject;
 
 /// The transport. It posts each request at once and hands the replies on as they complete. There is
-/// no queue, and only the server's time is ever asked for again.
+/// no queue: the server's time is asked for again on a countdown, and the updates as they stand.
 class HttpRequest : private Owner {
 public:
     void request(const std::string& url, HTTP_STATE state, const JsonObject& body,
                  std::shared_ptr<HttpRequestCallback> callback);
     /// Applies a reply, whatever its HTTP status was. A malformed one is logged where it goes wrong,
-    /// and what was applied before that stays.
-    void responce(std::string_view json, HTTP_STATE state);
+    /// and what was applied before that stays. True when the backend took the request and its reply
+    /// was applied to the end.
+    bool responce(std::string_view json, HTTP_STATE state);
 
     /// The profile that a social login found to own the social id.
     int FoundUserid = -1;
+    StandingUpdates standing;
 
 private:
-    Task apiRequest(WebRequest post, HTTP_STATE state);
+    Task apiRequest(WebRequest post, HTTP_STATE state, int ticket);
     void handleTransportFailure(HTTP_STATE state);
     void ReCallServerTime();
     Task TimerStart(int time);

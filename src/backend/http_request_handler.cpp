@@ -3,6 +3,8 @@
 #include "backend/cloud_storage.h"
 #include "backend/requests/endpoints.h"
 #include "backend/requests/request_bodies.h"
+#include "backend/standing_updates.h"
+#include "engine/app.h"
 #include "platform/log.h"
 #include "player/clocks/timer_rewards_engine.h"
 
@@ -16,13 +18,19 @@ HttpRequestHandler::HttpRequestHandler(Node& node) : Behaviour(node) {
 }
 
 void HttpRequestHandler::addHttpRequest(HTTP_STATE state, std::shared_ptr<HttpRequestCallback> callback) {
-    if (state == STORE_DATA_API && !beginCatalogueStore()) state = FETCH_DATA_API;
+    if (state == STORE_DATA_API && !mayStoreCatalogue()) state = FETCH_DATA_API;
+    // From now on, so that a body that cannot be built yet, a lost answer or a kill leaves it to send.
+    if (isStandingUpdate(state)) raiseStanding(state);
     try {
         const std::string url = getAbsoluteUrl(getUrl(state));
         requestList.request(url, state, buildRequestBody(state), std::move(callback));
     } catch (const std::exception& error) {
         logError("Exception {}: {} was not sent", error.what(), nameOf(state));
     }
+}
+
+void HttpRequestHandler::onFrame() {
+    requestList.standing.watchNetwork(platform().network().reachable());
 }
 
 void HttpRequestHandler::onPause() {

@@ -7,7 +7,8 @@
 namespace tallowby {
 
 /// The backend client. It builds an operation's address and body within the call, for its transport
-/// to post, and asks for the server's time at the start and on each resume.
+/// to post, and asks for the server's time at the start and on each resume. An update stands until
+/// the backend has taken it (see standing_updates.h).
 class HttpRequestHandler : public Behaviour, public RequestEntry, public Singleton<HttpRequestHandler> {
 public:
     using Singleton<HttpRequestHandler>::find;
@@ -28,6 +29,7 @@ public:
     bool isDeviceChange = false;
 
 private:
+    void onFrame() override;
     void onPause() override;
     void onResume() override;
 };

@@ -53,21 +53,6 @@ protected:
         return game;
     }
 
-    static void signIn(HeadlessGame& game) {
-        game.wait(0.5);
-        game.tap("testAccountName");
-        game.type("Asha");
-        game.tap("SignInTestAccount");
-        game.wait(1);
-    }
-
-    static void logInFromSettings(HeadlessGame& game) {
-        game.tap("OpenSettingPanel");
-        game.wait(0.5);
-        game.tap("FBLogin");
-        signIn(game);
-    }
-
     /// The game is at its first-run login, registered anew and with nothing left of its old player.
     void expectWiped(HeadlessGame& game, int oldId) {
         game.waitFor("Button_Guest");
@@ -191,9 +176,9 @@ TEST_F(Account, BatProgressMadeOfflineAfterAMergeSurvivesTheNextWelcome) {
 }
 
 TEST_F(Account, AGuestsBatsNeverReplaceThoseOfTheAccountThatHeMergesWith) {
-    HeadlessGame& first = veteran(4);
-    const std::string found = ask(first, GET_PROFILE_FORJOINCREATE_API);
     for (const bool changesABat : {true, false}) {
+        // An account of its own each time, since the guest who adopts it takes it over.
+        const std::string found = ask(veteran(4), GET_PROFILE_FORJOINCREATE_API);
         HeadlessGame& guest = veteran(1);
         for (int store = 0; store < 3; ++store) send(guest, STORE_DATA_API);
         stopServer();

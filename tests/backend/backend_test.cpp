@@ -37,6 +37,21 @@ JsonReader BackendTest::serverProfileOf(HeadlessGame& game) {
     return JsonReader::parse(ask(game, HTTP_STATE::GET_PROFILE_FORJOINCREATE_API))["Data"];
 }
 
+void BackendTest::signIn(HeadlessGame& game) {
+    game.wait(0.5);
+    game.tap("testAccountName");
+    game.type("Asha");
+    game.tap("SignInTestAccount");
+    game.wait(1);
+}
+
+void BackendTest::logInFromSettings(HeadlessGame& game) {
+    game.tap("OpenSettingPanel");
+    game.wait(0.5);
+    game.tap("FBLogin");
+    signIn(game);
+}
+
 std::vector<HTTP_STATE> BackendTest::sentBy(HeadlessGame& game) {
     std::vector<HTTP_STATE> sent;
     for (const std::string& line : game.log()) {

@@ -19,6 +19,11 @@ protected:
     /// The player's profile as the server holds it.
     static JsonReader serverProfileOf(HeadlessGame& game);
 
+    /// Signs in to the social login's test account, in its open dialog.
+    static void signIn(HeadlessGame& game);
+    /// The same from the main panel, through the settings.
+    static void logInFromSettings(HeadlessGame& game);
+
     /// The operations in the game's log, in order.
     static std::vector<HTTP_STATE> sentBy(HeadlessGame& game);
     static int timesSent(HeadlessGame& game, HTTP_STATE state);

@@ -40,6 +40,7 @@ Holdings holdingsAfterAKill(HeadlessGame& game, const KillableFlow& flow) {
     flow.catchUp(game);
     killAndReturn(game);
     const Holdings held = Holdings::of(game);
+    flow.check(game);
     game.kill();
     return held;
 }
@@ -110,6 +111,7 @@ Holdings sweepKills(const KillableFlow& flow) {
 
     for (const auto& [death, how] : kDeaths) {
         for (const int lastFrame : points) {
+            SCOPED_TRACE(fmt::format("{} after frame {}", how, lastFrame));
             HeadlessGame& game = flow.arrange();
             playUpTo(lastFrame, death, game, flow);
             EXPECT_EQ(holdingsAfterAKill(game, flow), expected)

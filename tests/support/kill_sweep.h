@@ -29,6 +29,8 @@ struct KillableFlow {
     std::function<void(HeadlessGame&)> play;
     /// Does, from the main panel, what a kill has left undone.
     std::function<void(HeadlessGame&)> catchUp = [](HeadlessGame&) {};
+    /// Expects, after both restarts, what else the flow must have left behind.
+    std::function<void(HeadlessGame&)> check = [](HeadlessGame&) {};
 };
 
 /// Plays the flow once to its end, then again for each point at which to kill it, and expects the

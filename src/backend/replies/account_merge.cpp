@@ -7,6 +7,7 @@
 #include "backend/http_request_handler.h"
 #include "backend/replies/profile_attributes.h"
 #include "backend/replies/reply.h"
+#include "backend/standing_updates.h"
 #include "backend/vexmoor_constants.h"
 #include "collection/bags/bag_slot_manager.h"
 #include "contracts/menu.h"
@@ -80,7 +81,9 @@ void adoptEnergy(const JsonReader& profile) {
     prefs().setInt(TimerRewardsEngine::kServerEnergyStore, 1);
 }
 
+/// The found account's copy of everything replaces this device's, so nothing of it stands.
 void adoptFoundProfile(const JsonReader& profile) {
+    dropAllStanding();
     const bool movesHere = !isOnThisDevice(profile);
     logDebug("{} {}", profile[ATTRIBUTE_UNIQUE_ID].text(), platform().device().facts().uniqueId);
     prefs().setInt(pref::kFtueFinish, profile[ATTRIBUTE_ISFTUECOMPLETE].integer());

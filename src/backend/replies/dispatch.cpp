@@ -18,11 +18,8 @@ void finishDeletingData(const Reply& reply) {
     menuRequests().DeActive_LoadingPanel.raise();
 }
 
-}  // namespace
-
-void dispatchReply(HTTP_STATE state, const JsonReader& root, Owner& owner) {
+void actOn(HTTP_STATE state, const Reply& reply, Owner& owner) {
     using enum HTTP_STATE;
-    const Reply reply(root);
 
     // These also act on a refusal.
     switch (state) {
@@ -52,6 +49,14 @@ void dispatchReply(HTTP_STATE state, const JsonReader& root, Owner& owner) {
         case FETCH_DATA_API: return mergeFetchedCatalogue(reply.data());
         default: return;
     }
+}
+
+}  // namespace
+
+bool dispatchReply(HTTP_STATE state, const JsonReader& root, Owner& owner) {
+    const Reply reply(root);
+    actOn(state, reply, owner);
+    return reply.accepted();
 }
 
 }  // namespace tallowby

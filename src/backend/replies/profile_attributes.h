@@ -21,6 +21,8 @@ void adoptCareer(const JsonReader& profile);
 void adoptFlags(const JsonReader& profile);
 /// The user id and the social id.
 void adoptIds(const JsonReader& profile);
+// The next three take the backend's copy over what this device may still have standing of it.
+
 /// Leaves the clock alone when the profile has no start for it.
 void adoptFreeCoinsClock(const JsonReader& profile, std::string_view emptyClaim);
 /// These two are optional: 0, and the empty code, when missing.

@@ -1,10 +1,12 @@
 #include "backend/replies/welcome_sync.h"
 
 #include "backend/cloud_storage.h"
+#include "backend/http_request_handler.h"
 #include "backend/replies/account_merge.h"
 #include "backend/replies/profile_attributes.h"
 #include "backend/replies/reply.h"
 #include "backend/replies/server_configuration.h"
+#include "backend/standing_updates.h"
 #include "backend/vexmoor_constants.h"
 #include "contracts/analytics.h"
 #include "contracts/request_entry.h"
@@ -26,6 +28,9 @@ JsonReader configurationOf(const Reply& reply) {
 
 /// The energy stays this device's own.
 void adoptServerProfile(const JsonReader& profile) {
+    using enum HTTP_STATE;
+    dropStanding(
+        {UPDATE_PROFILE_FBID, UPDATE_PROFILE_MATCH_DETAILS, UPDATE_PROFILE_FLAG, UPDATE_PROFILE_RUN_MATCHES});
     PlayerProfileManager& own = PlayerProfileManager::instance();
     adoptBalances(profile);
     own.setPlayerImageValue(profile[ATTRIBUTE_PLAYER_IMAGE_VALUE].integer());
@@ -45,7 +50,9 @@ void welcomeBack(const JsonReader& profile, int storageVersion) {
     syncCatalogue(storageVersion);
 }
 
+/// The new profile's wallet is the server's, so nothing that this device sent before stands.
 void welcomeNewPlayer(const JsonReader& profile, const JsonReader& config) {
+    dropAllStanding();
     const auto coded = [&config](std::string_view key) { return CodedNumber(countAt(config, key)).text(); };
     EconomyManager& wallet = EconomyManager::instance();
     wallet.setMasterCoins(coded(ATTRIBUTE_COINS));
@@ -88,6 +95,7 @@ bool syncWithWelcome(const Reply& reply) {
         welcomeNewPlayer(profile, configurationOf(reply));
     }
     applyServerConfiguration(configurationOf(reply), profile);
+    HttpRequestHandler::instance().requestList.standing.welcomeThrough();
     return true;
 }
 

@@ -1,0 +1,299 @@
+#include "backend/backend_test.h"
+#include "collection/bags/bag_slot_manager.h"
+#include "collection/bags/saved_draw.h"
+#include "collection/bats/catalogue.h"
+#include "platform/codecs.h"
+#include "player/clocks/timer_rewards_engine.h"
+#include "player/profile/player_profile_manager.h"
+#include "player/wallet/economy_manager.h"
+#include "services/ads/all_ads_controller.h"
+#include "support/kill_sweep.h"
+
+namespace tallowby {
+namespace {
+
+using enum HTTP_STATE;
+using Copy = std::map<std::string, std::string>;
+
+constexpr int kEpic = 2;
+constexpr int kFps = 20;
+constexpr int kFrameLimit = 2000;
+const std::string kStandingKey = "StandingUpdates";
+
+/// The updates that the player's earning and spending below sends.
+constexpr HTTP_STATE kUpdates[] = {UPDATE_PROFILE_MATCH_DETAILS, UPDATE_PROFILE_RUN_MATCHES,
+                                   UPDATE_PROFILE_VIDEO_ADS_TIME_COUNT, UPDATE_PROFILE_SAVE_BAG_DATA,
+                                   UPDATE_PROFILE_ENERGY_DATA};
+
+class Standing : public BackendTest {
+protected:
+    /// What the device holds of what the backend keeps, in the form in which the device sends it.
+    static Copy onDevice(HeadlessGame& game) {
+        return game.run([] {
+            const EconomyManager& wallet = EconomyManager::instance();
+            return Copy{
+                {"coins", wallet.masterCoins()},
+                {"diamonds", wallet.masterDiamonds()},
+                {"xp", std::to_string(wallet.masterXp())},
+                {"xpLevel", wallet.masterXpLevel()},
+                {"energy", wallet.masterEnergy()},
+                {"challengeTotalRuns", PlayerProfileManager::instance().PlayerChallengeTotalRuns()},
+                {"CoinCountRewardADS", std::to_string(AllAdsController::instance().coin.adCounter)},
+                {"SlotData", BagSlotManager::instance().allSlotDataSaveString()},
+                {"batData", encodeBase64(HttpRequestHandler::ZipData(
+                                BatNGlovesUpgradeManager::instance().GetJsonString_And_SaveServer()))},
+            };
+        });
+    }
+
+    /// The same of the backend's copy.
+    static Copy onBackend(HeadlessGame& game) {
+        const JsonReader profile = serverProfileOf(game);
+        Copy copy;
+        for (const auto& [key, value] : onDevice(game)) {
+            if (key != "batData") copy[key] = profile[key].text();
+        }
+        const JsonReader stored = JsonReader::parse(ask(game, FETCH_DATA_API));
+        copy["batData"] = stored["Data"]["batData"]["data"].text();
+        return copy;
+    }
+
+    /// Something of every kind of update.
+    static void earnAndSpend(HeadlessGame& game) {
+        game.run([] {
+            EconomyManager& wallet = EconomyManager::instance();
+            wallet.AddCoins(1853);
+            wallet.AddDiamonds(12);
+            wallet.AddXp(7);
+            wallet.ReduceEnergy(2);
+            PlayerProfileManager::instance().addToCareer({.challengeRuns = 40});
+            addHttpRequest(UPDATE_PROFILE_RUN_MATCHES);
+            AllAdsController::instance().coin.countVideo();
+            addHttpRequest(UPDATE_PROFILE_VIDEO_ADS_TIME_COUNT);
+            BagSlotManager::instance().AssignChestToInventory(kEpic, 4);
+            BatNGlovesUpgradeManager::instance().batsData[2].addCards(3);
+            BatNGlovesUpgradeManager::instance().saveAndStore();
+        });
+        game.wait(0.5);
+    }
+
+    /// A returning player whose first slot holds a ready Epic bag, and the backend knows it.
+    HeadlessGame& withReadyBag() {
+        HeadlessGame& game = player({.preferences = {{"BAG_STATE0", 3}, {"BAG_ID0", kEpic}}, .fps = kFps});
+        game.run([] {
+            // Drawn already, so that every replay gets the same.
+            SavedDraw(prefs(), 0)
+                .save({.coinvalue = 900, .diamondValue = 7, .batCardsData = {{1}, {2}, {3}}});
+            BagSlotManager::instance().SaveStringFromServer();
+        });
+        game.wait(0.5);
+        return game;
+    }
+
+    static bool holdsBag(HeadlessGame& game) {
+        return game.run([] { return BagSlotManager::instance().slots()[0].holdsBag(); });
+    }
+
+    /// Free coins, then the bag, by taps; on a second try only what the first left.
+    static void collectAndOpen(HeadlessGame& game) {
+        if (game.sees("CollectCoin") && game.node("CollectCoin").enabled) {
+            game.tap("CollectCoin");
+            game.wait(1.5);
+        }
+        if (!holdsBag(game)) return;
+        game.tap("ClickOnBag:0");
+        game.waitFor("bagOpenPanel");
+        for (int frame = 0; !game.sees("Close_BagOpenPanel"); ++frame) {
+            ASSERT_LT(frame, kFrameLimit);
+            game.node("OpenBag").enabled ? game.tap("OpenBag") : game.frame();
+        }
+        game.tap("Close_BagOpenPanel");
+        game.wait(1);
+    }
+
+    /// Each standing update went out once more, after the welcome where there was one.
+    static void expectSentOnceAgain(HeadlessGame& game) {
+        const std::vector<HTTP_STATE> sent = sentBy(game);
+        const auto welcome = std::ranges::find(sent, WELCOME_API);
+        for (const HTTP_STATE update : kUpdates) {
+            EXPECT_EQ(std::ranges::count(sent, update), 1) << nameOf(update);
+            if (welcome != sent.end()) {
+                EXPECT_LT(welcome, std::ranges::find(sent, update)) << nameOf(update);
+            }
+        }
+    }
+};
+
+TEST_F(Standing, WhatDidNotReachTheBackendGoesAgainUntilItHas) {
+    struct Loss {
+        std::string_view how;
+        std::function<void(HeadlessGame&)> lose, regain;
+    };
+    const Loss losses[] = {
+        {"the network goes and returns", [](HeadlessGame& game) { game.net(false); },
+         [](HeadlessGame& game) { game.net(true); }},
+        {"the server stops and an answer comes again", [this](HeadlessGame&) { stopServer(); },
+         [this](HeadlessGame& game) {
+             startServer();
+             send(game, UPDATE_PROFILE_FTUE_COMPLETED);
+         }},
+        {"the server stops and the game is killed", [this](HeadlessGame&) { stopServer(); },
+         [this](HeadlessGame& game) {
+             game.kill();
+             startServer();
+             game.start();
+             reachMainPanel(game);
+         }},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.how);
+        HeadlessGame& game = player();
+        const Copy before = onBackend(game);
+        loss.lose(game);
+        earnAndSpend(game);
+        ASSERT_NE(onDevice(game), before);
+        EXPECT_NE(game.prefs().getString(kStandingKey), "");
+
+        game.log().clear();
+        loss.regain(game);
+        game.wait(1);
+        EXPECT_EQ(onBackend(game), onDevice(game));
+        EXPECT_EQ(game.prefs().getString(kStandingKey), "");
+        expectSentOnceAgain(game);
+    }
+}
+
+TEST_F(Standing, ARefusedUpdateIsTriedAgainAtTheNextStart) {
+    HeadlessGame& game = player();
+    const std::string claimKey = TimerRewardsEngine::claimedKey(TimerRewardsEngine::COINS);
+    const std::string claim = game.prefs().getString(claimKey);
+    game.prefs().setString(claimKey, std::string(5000, 'x'));
+    send(game, UPDATE_PROFILE_COIN_TIMER);
+    EXPECT_EQ(game.prefs().getString(kStandingKey), "35");
+
+    // The backend is there, and would say the same.
+    game.log().clear();
+    game.net(false);
+    game.wait(0.1);
+    game.net(true);
+    game.wait(1);
+    EXPECT_EQ(timesSent(game, UPDATE_PROFILE_COIN_TIMER), 0);
+
+    game.prefs().setString(claimKey, claim);
+    game.restart();
+    reachMainPanel(game).wait(1);
+    EXPECT_EQ(timesSent(game, UPDATE_PROFILE_COIN_TIMER), 1);
+    EXPECT_EQ(game.prefs().getString(kStandingKey), "");
+    EXPECT_EQ(serverProfileOf(game)["coinClaim"].text(), claim);
+}
+
+TEST_F(Standing, WhatAnEarlierVersionOrADamagedFileLeftStandingIsReadSafely) {
+    HeadlessGame& game = player();
+    game.run([] {
+        BatNGlovesUpgradeManager::instance().batsData[2].addCards(3);
+        BatNGlovesUpgradeManager::instance().SaveClass_into_Local();
+    });
+    game.quit();
+    // A store of the bats, as an earlier version kept it, and a deletion among the updates.
+    std::string preferences = folderOf(game).read("preferences.json");
+    // Last, to be read over what the file holds.
+    preferences.insert(preferences.rfind('}'), R"(, "BatDataStanding": 1, "StandingUpdates": "28,x,7")");
+    folderOf(game).write("preferences.json", preferences);
+    game.log().clear();
+    game.start();
+    reachMainPanel(game).wait(1);
+
+    EXPECT_TRUE(game.isRunning());
+    EXPECT_EQ(timesSent(game, DELETE_PROFILE_API_DEBUG), 0);
+    EXPECT_EQ(timesSent(game, UPDATE_PROFILE_FLAG), 1);
+    EXPECT_EQ(onBackend(game)["batData"], onDevice(game)["batData"]);
+    EXPECT_FALSE(game.prefs().has("BatDataStanding"));
+    EXPECT_EQ(game.prefs().getString(kStandingKey), "");
+}
+
+TEST_F(Standing, AKillOrALostAnswerAtAnyPointLeavesTheBackendInStep) {
+    const auto check = [](HeadlessGame& game) {
+        EXPECT_EQ(onBackend(game), onDevice(game));
+        EXPECT_EQ(game.prefs().getString(kStandingKey), "");
+    };
+    const Holdings held = sweepKills(
+        {[this]() -> HeadlessGame& { return withReadyBag(); }, collectAndOpen, collectAndOpen, check});
+    EXPECT_EQ(held.bags, 0);
+}
+
+TEST_F(Standing, TwoDevicesOnOneAccountNeverOpenOneBagTwice) {
+    HeadlessGame& first = withReadyBag();
+    logInFromSettings(first);
+    press(first, "CloseSettingPanel");
+    stopServer();
+    collectAndOpen(first);
+    first.kill();
+    startServer();
+    first.start();
+    reachMainPanel(first).wait(1);
+    const Copy earned = onDevice(first);
+
+    HeadlessGame& second = player();
+    stopServer();
+    second.run([] { EconomyManager::instance().AddCoins(111); });
+    second.wait(0.5);
+    startServer();
+    logInFromSettings(second);
+    second.wait(1);
+    for (const char* key : {"coins", "diamonds", "xpLevel", "batData"}) {
+        EXPECT_EQ(onDevice(second)[key], earned.at(key)) << key;
+        EXPECT_EQ(onBackend(second)[key], earned.at(key)) << key;
+    }
+    EXPECT_FALSE(holdsBag(second));
+
+    // The account has moved, and the first device starts again as a newcomer.
+    first.restart();
+    first.waitFor("Button_Guest");
+    EXPECT_FALSE(holdsBag(first));
+}
+
+TEST_F(Standing, TheBackendsNewerCopyIsNeverSentOver) {
+    const auto loseCoins = [this](HeadlessGame& game) {
+        stopServer();
+        game.run([] { EconomyManager::instance().AddCoins(1853); });
+        game.wait(0.5);
+        startServer();
+    };
+
+    // At a welcome, a higher level on the backend takes the profile over.
+    HeadlessGame& behind = player();
+    loseCoins(behind);
+    // As if another device had played on: a body of higher values, of which this game hears nothing.
+    const auto setWallet = [&behind](const std::string& level, const std::string& coins) {
+        return behind.run([&] {
+            EconomyManager& wallet = EconomyManager::instance();
+            auto before = std::pair{wallet.masterXpLevel(), wallet.masterCoins()};
+            wallet.setMasterXpLevel(level);
+            wallet.setMasterCoins(coins);
+            return before;
+        });
+    };
+    const auto [level, coins] = setWallet(coded(5), coded(777));
+    ask(behind, UPDATE_PROFILE_MATCH_DETAILS);
+    setWallet(level, coins);
+    behind.kill();
+    behind.log().clear();
+    behind.start();
+    reachMainPanel(behind).wait(1);
+    EXPECT_EQ(onDevice(behind)["coins"], coded(777));
+    EXPECT_EQ(onBackend(behind)["coins"], coded(777));
+    EXPECT_EQ(timesSent(behind, UPDATE_PROFILE_MATCH_DETAILS), 0);
+
+    // A profile deleted on the backend wipes the device, and nothing of it goes out.
+    HeadlessGame& deleted = player();
+    loseCoins(deleted);
+    ask(deleted, DELETE_PROFILE_API_DEBUG);
+    deleted.log().clear();
+    deleted.restart();
+    deleted.waitFor("Button_Guest");
+    EXPECT_EQ(timesSent(deleted, UPDATE_PROFILE_MATCH_DETAILS), 0);
+    EXPECT_EQ(deleted.prefs().getString(kStandingKey), "");
+}
+
+}  // namespace
+}  // namespace tallowby
