@@ -202,9 +202,9 @@ Bitmap Fonts::renderRun(const TextRun& run, Face face) {
         return Bitmap::take(TTF_RenderUTF8_Blended(shaping(run, face), text.c_str(), {255, 255, 255, 255}));
     }
     // Outlines are for shapes, so a picture font is drawn plain, shrunk, and widened for its outline.
-    Bitmap picture =
-        shrunk(Bitmap::take(TTF_RenderUTF8_Blended(shaping(run, face), text.c_str(), {255, 255, 255, 255})),
-               scaleOf(run.font, face));
+    const float scale = scaleOf(run.font, face);
+    const Bitmap picture = shrunk(
+        Bitmap::take(TTF_RenderUTF8_Blended(shaping(run, face), text.c_str(), {255, 255, 255, 255})), scale);
     return face.outline > 0 ? widened(picture, face.outline) : picture;
 }
 
