@@ -114,6 +114,19 @@ TEST(TextScripts, ARightToLeftWordReadsFromTheRight) {
     EXPECT_GT(inkAtRight, 4 * inkAtLeft);
 }
 
+/// Typing on in a right-to-left word moves the caret to the left.
+TEST(TextScripts, TheCaretFollowsTheDirectionOfTheText) {
+    Fonts fonts;
+    const std::string line = "Virat علی";
+    const auto caret = [&](std::size_t characters) { return fonts.caretX(kFace, line, characters); };
+    EXPECT_EQ(caret(0), 0);
+    EXPECT_LT(caret(3), caret(6));
+    EXPECT_GT(caret(7), caret(8));
+    EXPECT_GT(caret(8), caret(9));
+    EXPECT_EQ(caret(9), caret(6)) << "the word began where the Latin letters ended";
+    EXPECT_EQ(caret(7), fonts.width(kFace, line) - fonts.width(kFace, "ع"));
+}
+
 TEST(TextScripts, EmojiKeepTheirColours) {
     Fonts fonts;
     const Fonts::Line line = fonts.render(kFace, "Go 🏏");

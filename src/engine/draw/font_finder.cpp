@@ -19,7 +19,7 @@ using Pattern = std::unique_ptr<FcPattern, Deleter<FcPattern, FcPatternDestroy>>
 using FontSet = std::unique_ptr<FcFontSet, Deleter<FcFontSet, FcFontSetDestroy>>;
 using CharSet = std::unique_ptr<FcCharSet, Deleter<FcCharSet, FcCharSetDestroy>>;
 
-Pattern question(char32_t character, bool colour) {
+Pattern question(FcConfig* config, char32_t character, bool colour) {
     Pattern pattern(FcPatternCreate());
     CharSet wanted(FcCharSetCreate());
     FcCharSetAddChar(wanted.get(), character);
@@ -27,7 +27,7 @@ Pattern question(char32_t character, bool colour) {
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
     if (colour) FcPatternAddBool(pattern.get(), FC_COLOR, FcTrue);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     return pattern;
 }
@@ -57,13 +57,16 @@ std::string fileOf(FcPattern* font) {
 
 }  // namespace
 
+FontFinder::~FontFinder() {
+    if (config_) FcConfigDestroy(config_);
+}
+
 std::string FontFinder::fileWith(char32_t character, bool colour) {
-    // The library's own configuration, loaded once for the whole process and never unloaded, as
-    // two games in one process share it.
-    if (!FcInit()) return {};
-    const Pattern pattern = question(character, colour);
+    if (!config_) config_ = FcInitLoadConfigAndFonts();
+    if (!config_) return {};
+    const Pattern pattern = question(config_, character, colour);
     FcResult result = FcResultNoMatch;
-    const FontSet sorted(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
+    const FontSet sorted(FcFontSort(config_, pattern.get(), FcFalse, nullptr, &result));
     if (!sorted) return {};
     // In the configuration's order of preference; a sans-serif Noto face before any other, since
     // the configuration may rank a serif one or a font with a few borrowed letters first.

@@ -158,7 +158,7 @@ int Fonts::chooseFont(std::u32string_view line, std::size_t index, int previous)
 }
 
 std::vector<TextRun> Fonts::runsOf(const std::string& line) {
-    if (isAscii(line)) return {{decodeUtf8(line), kLato, "Latn", false}};
+    if (isAscii(line)) return {{decodeUtf8(line), kLato, "Latn", false, 0}};
     return visualRuns(decodeUtf8(line), [this](std::u32string_view text, std::size_t index, int previous) {
         return chooseFont(text, index, previous);
     });
@@ -213,6 +213,24 @@ int Fonts::width(Face face, const std::string& line) {
     if (line.empty()) return 0;
     for (const TextRun& run : spaced(face.weight, runsOf(line))) measured += runWidth(run, face);
     return measured;
+}
+
+int Fonts::caretX(Face face, const std::string& line, std::size_t characters) {
+    if (characters == 0 || line.empty()) return 0;
+    // The caret follows the last character before it, on the side where that one's run goes on.
+    const std::size_t last = characters - 1;
+    int left = 0;
+    for (const TextRun& run : spaced(face.weight, runsOf(line))) {
+        const int advance = runWidth(run, face);
+        if (last >= run.start && last < run.start + run.text.size()) {
+            TextRun before = run;
+            before.text.resize(last + 1 - run.start);
+            const int passed = runWidth(before, face);
+            return run.rightToLeft ? left + advance - passed : left + passed;
+        }
+        left += advance;
+    }
+    return left;
 }
 
 int Fonts::ascent(Face face) {

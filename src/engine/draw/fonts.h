@@ -50,6 +50,9 @@ public:
     int ascent(Face face);
     /// Empty for a line of no width.
     Line render(Face face, const std::string& line);
+    /// From the left of the line to where a caret after its first `characters` stands: to the
+    /// left of them where they run from right to left.
+    int caretX(Face face, const std::string& line, std::size_t characters);
 
     /// The line's runs from left to right, each numbered by its font: 0 is Lato.
     std::vector<TextRun> runsOf(const std::string& line);

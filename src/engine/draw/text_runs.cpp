@@ -114,7 +114,7 @@ std::vector<TextRun> visualRuns(std::u32string_view line, const FontChooser& cho
         const bool continues = !runs.empty() && runs.back().font == font &&
                                runs.back().script == scripts[i] && runLevels.back() == levels[i];
         if (!continues) {
-            runs.push_back({{}, font, scripts[i], levels[i] % 2 == 1});
+            runs.push_back({{}, font, scripts[i], levels[i] % 2 == 1, i});
             runLevels.push_back(levels[i]);
         }
         runs.back().text += line[i];

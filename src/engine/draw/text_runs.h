@@ -15,6 +15,8 @@ struct TextRun {
     /// The four letters of the script's ISO 15924 code, such as "Deva".
     std::string script;
     bool rightToLeft = false;
+    /// Where the run begins in the line, in characters.
+    std::size_t start = 0;
 
     bool operator==(const TextRun&) const = default;
 };
