@@ -58,12 +58,19 @@ std::string fileOf(FcPattern* font) {
 }  // namespace
 
 FontFinder::~FontFinder() {
+    if (everyCharacter_) FcCharSetDestroy(everyCharacter_);
     if (config_) FcConfigDestroy(config_);
 }
 
 std::string FontFinder::fileWith(char32_t character, bool colour) {
-    if (!config_) config_ = FcInitLoadConfigAndFonts();
-    if (!config_) return {};
+    if (!config_) {
+        config_ = FcInitLoadConfigAndFonts();
+        if (!config_) return {};
+        const Pattern anyFont = question(config_, U' ', false);
+        FcResult result = FcResultNoMatch;
+        const FontSet all(FcFontSort(config_, anyFont.get(), FcFalse, &everyCharacter_, &result));
+    }
+    if (!everyCharacter_ || !FcCharSetHasChar(everyCharacter_, character)) return {};
     const Pattern pattern = question(config_, character, colour);
     FcResult result = FcResultNoMatch;
     const FontSet sorted(FcFontSort(config_, pattern.get(), FcFalse, nullptr, &result));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+struct _FcCharSet;
 struct _FcConfig;
 
 namespace tallowby {
@@ -22,6 +23,8 @@ public:
 private:
     /// A configuration of its own, which ends with it, as two games may run in one process.
     _FcConfig* config_ = nullptr;
+    /// Every character that some installed font has, so that asking for any other costs nothing.
+    _FcCharSet* everyCharacter_ = nullptr;
 };
 
 }  // namespace tallowby

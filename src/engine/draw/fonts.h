@@ -83,6 +83,7 @@ private:
     /// For a font of one size, what fits its pictures to Lato's line; 1 for the others.
     float scaleOf(int font, Face face);
     int fontFor(char32_t character, bool colour);
+    int fallbackWith(char32_t character);
     int found(const std::string& file);
     int chooseFont(std::u32string_view line, std::size_t index, int previous);
     int runWidth(const TextRun& run, Face face);
