@@ -1,5 +1,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# Finding a font for each character, the order of right-to-left text, and the script of a character.
+pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET fontconfig fribidi harfbuzz)
 
 find_package(Threads REQUIRED)
 find_package(Boost 1.81 REQUIRED)

@@ -113,7 +113,7 @@ void InputField::draw(Painter& painter) const {
     // While editing, the line slides to keep the caret in sight instead of shrinking.
     const std::size_t first = caret_ > kWindow ? caret_ - kWindow : 0;
     const std::string line = encodeUtf8(characters_.substr(first, 2 * kWindow));
-    const float caretX = painter.textWidth(encodeUtf8(characters_.substr(first, caret_ - first)), kTyped);
+    const float caretX = painter.caretOffset(line, caret_ - first, kTyped);
     const Vec2 start = inner.origin - Vec2{std::max(0.f, caretX + kCaretWidth - inner.size.x), 0};
     DrawState clipped = painter.state();
     clipped.clip = clipped.clip.intersection(clipped.toPixels.bounds(inner));

@@ -5,14 +5,21 @@
 #include <chrono>
 
 #include "engine/draw/offscreen.h"
+#include "player/profile/player_profile_manager.h"
 #include "support/batting_steps.h"
 #include "support/menu_steps.h"
 
 namespace tallowby {
 
-/// A returning player on the main panel, with his server and a 1280x720 screen.
+/// A returning player on the main panel, with his server and a 1280x720 screen. His name needs
+/// fonts beside Lato, as many players' do.
 class Rig : public GameTest {
 public:
+    Rig() {
+        game.run(
+            [] { PlayerProfileManager::instance().setPlayerName("विराट कोहली 🏏"); });
+    }
+
     void drawFrame() {
         game.frame();
         screen.draw(game.app());

@@ -2,29 +2,61 @@
 
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <stdexcept>
 
+#include "engine/draw/colour_glyphs.h"
 #include "platform/text.h"
 
 namespace tallowby {
 namespace {
 
 constexpr std::string_view kFolder = "/usr/share/fonts/truetype/lato/";
-constexpr std::size_t kMostOpenFaces = 24;
+constexpr std::size_t kMostOpenFaces = 48;
 constexpr std::size_t kLongestText = 600;
 constexpr char32_t kMissingMark = U'•';
+/// Sizes at which a font is opened to tell whether it has outlines, or pictures at one size only.
+constexpr int kProbeSize = 16;
+constexpr Fonts::Face kProbe{Weight::Bold, kProbeSize};
+/// Emoji come after the other planes' symbols; below them a symbol is drawn as text unless a
+/// variation selector asks for its emoji.
+constexpr char32_t kFirstEmoji = 0x1F000;
+constexpr char32_t kAsEmoji = 0xFE0F;
+constexpr char32_t kAsText = 0xFE0E;
 
-std::string_view fileOf(Weight weight) {
+std::string_view latoOf(Weight weight) {
     if (weight == Weight::Bold) return "Lato-Bold.ttf";
     return weight == Weight::Black ? "Lato-Black.ttf" : "Lato-BlackItalic.ttf";
 }
 
-/// The heavy weights are drawn outlined, which would close their narrow spaces.
-std::string spaced(Weight weight, const std::string& line) {
-    return weight == Weight::Bold ? line : replaceAll(line, " ", "\u2005");
+/// The heavy weights of Lato are drawn outlined, which would close their narrow spaces.
+std::vector<TextRun> spaced(Weight weight, std::vector<TextRun> runs) {
+    if (weight == Weight::Bold) return runs;
+    for (TextRun& run : runs) {
+        if (run.font == 0) std::replace(run.text.begin(), run.text.end(), U' ', U'\u2005');
+    }
+    return runs;
+}
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char byte) { return (byte & 0x80) == 0; });
+}
+
+bool isControl(char32_t character) {
+    return character < U' ' || (character >= 0x7f && character < 0xa0);
+}
+
+bool wantsColour(std::u32string_view line, std::size_t index) {
+    const char32_t next = index + 1 < line.size() ? line[index + 1] : 0;
+    return next == kAsEmoji || (line[index] >= kFirstEmoji && next != kAsText);
 }
 
 }  // namespace
+
+bool Fonts::Line::inColour(int x) const {
+    return std::any_of(colourColumns.begin(), colourColumns.end(),
+                       [x](const auto& columns) { return x >= columns.first && x < columns.second; });
+}
 
 Fonts::Fonts() {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot draw text: ") + TTF_GetError());
@@ -40,16 +72,107 @@ void Fonts::closeAll() {
     open_.clear();
 }
 
-TTF_Font* Fonts::open(Face face) {
-    if (const auto found = open_.find(face); found != open_.end()) return found->second;
+std::string Fonts::fileOf(int font, Weight weight) const {
+    if (font == kLato) return std::string(kFolder).append(latoOf(weight));
+    return fallbacks_.at(font - 1).file;
+}
+
+bool Fonts::isFixedSize(int font) const {
+    return font != kLato && fallbacks_.at(font - 1).fixedSize;
+}
+
+TTF_Font* Fonts::open(int font, Face face) {
+    // Lato has a file for each weight; the other scripts' fonts are drawn bold, and a font of one
+    // size comes at that size whatever is asked.
+    if (font != kLato) face.weight = Weight::Bold;
+    if (isFixedSize(font)) face = kProbe;
+    if (const auto opened = open_.find({font, face}); opened != open_.end()) return opened->second;
     if (open_.size() >= kMostOpenFaces) closeAll();
-    const std::string path = std::string(kFolder).append(fileOf(face.weight));
-    TTF_Font* font = TTF_OpenFont(path.c_str(), face.pixels);
-    if (!font) throw std::runtime_error("cannot open the font " + path);
+    const std::string path = fileOf(font, face.weight);
+    TTF_Font* opened = TTF_OpenFont(path.c_str(), face.pixels);
+    if (!opened) throw std::runtime_error("cannot open the font " + path);
     // Unhinted letters keep their shape at every window size, and line up with their outlines.
-    TTF_SetFontHinting(font, TTF_HINTING_NONE);
-    TTF_SetFontOutline(font, face.outline);
-    return open_[face] = font;
+    TTF_SetFontHinting(opened, TTF_HINTING_NONE);
+    TTF_SetFontOutline(opened, face.outline);
+    return open_[{font, face}] = opened;
+}
+
+TTF_Font* Fonts::shaping(const TextRun& run, Face face) {
+    TTF_Font* font = open(run.font, face);
+    TTF_SetFontScriptName(font, run.script.c_str());
+    TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    return font;
+}
+
+bool Fonts::has(int font, char32_t character) {
+    return TTF_GlyphIsProvided32(open(font, kProbe), character) != 0;
+}
+
+int Fonts::found(const std::string& file) {
+    for (std::size_t i = 0; i < fallbacks_.size(); ++i) {
+        if (fallbacks_[i].file == file) return static_cast<int>(i) + 1;
+    }
+    // SDL_ttf picks a picture font's size by its number in the font, so two sizes give one height.
+    TTF_Font* small = TTF_OpenFont(file.c_str(), kProbeSize);
+    TTF_Font* large = TTF_OpenFont(file.c_str(), 2 * kProbeSize);
+    const bool usable = small && large;
+    const bool fixedSize = usable && TTF_FontHeight(small) == TTF_FontHeight(large);
+    if (small) TTF_CloseFont(small);
+    if (large) TTF_CloseFont(large);
+    if (!usable) return kNone;
+    fallbacks_.push_back({file, fixedSize});
+    return static_cast<int>(fallbacks_.size());
+}
+
+int Fonts::fontFor(char32_t character, bool colour) {
+    const auto known = fontOfCharacter_.find({character, colour});
+    if (known != fontOfCharacter_.end()) return known->second;
+    int font = kNone;
+    const std::string script = scriptNameOf(character);
+    const bool ofAScript = !takesNeighbouringScript(character);
+    const auto same = fontOfScript_.find(script);
+    if (!colour && has(kLato, character)) {
+        font = kLato;
+    } else if (!colour && same != fontOfScript_.end() && has(same->second, character)) {
+        // One font for a script, so that a name's letters match.
+        font = same->second;
+    } else if (const int other = !colour && !ofAScript ? fallbackWith(character) : kNone; other != kNone) {
+        // Punctuation and symbols look much the same in any font that has them.
+        font = other;
+    } else if (const std::string file = finder_.fileWith(character, colour); !file.empty()) {
+        font = found(file);
+        if (font != kNone && !colour && ofAScript) fontOfScript_.emplace(script, font);
+    }
+    if (font == kNone && colour) font = fontFor(character, false);
+    return fontOfCharacter_[{character, colour}] = font;
+}
+
+int Fonts::fallbackWith(char32_t character) {
+    for (std::size_t i = 0; i < fallbacks_.size(); ++i) {
+        const int font = static_cast<int>(i) + 1;
+        if (!isFixedSize(font) && has(font, character)) return font;
+    }
+    return kNone;
+}
+
+int Fonts::chooseFont(std::u32string_view line, std::size_t index, int previous) {
+    const char32_t character = line[index];
+    if (previous != kNone && belongsToPrevious(character)) return previous;
+    const bool colour = wantsColour(line, index);
+    // Spaces, digits and punctuation stay in the font of the letters around them, if it has them;
+    // in an emoji's font only emoji and their modifiers do.
+    const bool staysInRun = previous != kNone && takesNeighbouringScript(character) && !colour &&
+                            (!isFixedSize(previous) || character >= kFirstEmoji);
+    if (staysInRun && has(previous, character)) return previous;
+    const int font = fontFor(character, colour);
+    return font == kNone ? kLato : font;
+}
+
+std::vector<TextRun> Fonts::runsOf(const std::string& line) {
+    if (isAscii(line)) return {{decodeUtf8(line), kLato, "Latn", false, 0}};
+    return visualRuns(decodeUtf8(line), [this](std::u32string_view text, std::size_t index, int previous) {
+        return chooseFont(text, index, previous);
+    });
 }
 
 std::string Fonts::drawable(std::string_view text) {
@@ -57,29 +180,119 @@ std::string Fonts::drawable(std::string_view text) {
     for (char32_t& character : characters) {
         const bool plain = character == U'\n' || (character >= U' ' && character <= U'~');
         if (plain) continue;
-        if (character < U' ') {
+        if (isControl(character)) {
             character = U' ';
-        } else if (!TTF_GlyphIsProvided32(open({Weight::Black, 16}), character)) {
+        } else if (!belongsToPrevious(character) && fontFor(character, false) == kNone) {
             character = kMissingMark;
         }
     }
     return encodeUtf8(characters);
 }
 
+float Fonts::scaleOf(int font, Face face) {
+    if (!isFixedSize(font)) return 1;
+    const Face lato{face.weight, face.pixels};
+    return static_cast<float>(TTF_FontHeight(open(kLato, lato))) / TTF_FontHeight(open(font, lato));
+}
+
+int Fonts::runWidth(const TextRun& run, Face face) {
+    int measured = 0;
+    const std::string text = encodeUtf8(run.text);
+    TTF_SizeUTF8(shaping(run, {face.weight, face.pixels}), text.c_str(), &measured, nullptr);
+    return static_cast<int>(std::lround(measured * scaleOf(run.font, face)));
+}
+
+int Fonts::runAscent(const TextRun& run, Face face) {
+    const float ascent = static_cast<float>(TTF_FontAscent(open(run.font, {face.weight, face.pixels})));
+    return static_cast<int>(std::lround(ascent * scaleOf(run.font, face)));
+}
+
+Bitmap Fonts::renderRun(const TextRun& run, Face face) {
+    const std::string text = encodeUtf8(run.text);
+    if (!isFixedSize(run.font)) {
+        return Bitmap::take(TTF_RenderUTF8_Blended(shaping(run, face), text.c_str(), {255, 255, 255, 255}));
+    }
+    // Outlines are for shapes, so a picture font is drawn plain, shrunk, and widened for its outline.
+    const float scale = scaleOf(run.font, face);
+    const Bitmap picture = shrunk(
+        Bitmap::take(TTF_RenderUTF8_Blended(shaping(run, face), text.c_str(), {255, 255, 255, 255})), scale);
+    return face.outline > 0 ? widened(picture, face.outline) : picture;
+}
+
 int Fonts::width(Face face, const std::string& line) {
     int measured = 0;
-    if (!line.empty()) TTF_SizeUTF8(open(face), spaced(face.weight, line).c_str(), &measured, nullptr);
+    if (line.empty()) return 0;
+    for (const TextRun& run : spaced(face.weight, runsOf(line))) measured += runWidth(run, face);
     return measured;
 }
 
-int Fonts::ascent(Face face) {
-    return TTF_FontAscent(open(face));
+int Fonts::caretX(Face face, const std::string& line, std::size_t characters) {
+    if (characters == 0 || line.empty()) return 0;
+    // The caret follows the last character before it, on the side where that one's run goes on.
+    const std::size_t last = characters - 1;
+    int left = 0;
+    for (const TextRun& run : spaced(face.weight, runsOf(line))) {
+        const int advance = runWidth(run, face);
+        if (last >= run.start && last < run.start + run.text.size()) {
+            TextRun before = run;
+            before.text.resize(last + 1 - run.start);
+            const int passed = runWidth(before, face);
+            return run.rightToLeft ? left + advance - passed : left + passed;
+        }
+        left += advance;
+    }
+    return left;
 }
 
-Bitmap Fonts::render(Face face, const std::string& line) {
-    if (line.empty()) return {};
-    return Bitmap::take(
-        TTF_RenderUTF8_Blended(open(face), spaced(face.weight, line).c_str(), {255, 255, 255, 255}));
+int Fonts::ascent(Face face) {
+    return TTF_FontAscent(open(kLato, face));
+}
+
+Fonts::Line Fonts::render(Face face, const std::string& line) {
+    struct Piece {
+        Bitmap glyphs;
+        int left;
+        int top;
+        bool colour;
+    };
+    std::vector<Piece> pieces;
+    const int lineAscent = ascent({face.weight, face.pixels});
+    int left = 0;
+    for (const TextRun& run : spaced(face.weight, runsOf(line))) {
+        // SDL_ttf draws nothing for a run of no width, such as a lone joiner.
+        const int advance = runWidth(run, face);
+        if (advance > 0) {
+            pieces.push_back(
+                {renderRun(run, face), left, lineAscent - runAscent(run, face), isFixedSize(run.font)});
+        }
+        left += advance;
+    }
+    std::erase_if(pieces, [](const Piece& piece) { return piece.glyphs.pixels.empty(); });
+    if (pieces.empty()) return {};
+    if (pieces.size() == 1 && !pieces.front().colour) {
+        pieces.front().glyphs.top = pieces.front().top;
+        return {std::move(pieces.front().glyphs), {}};
+    }
+
+    int top = pieces.front().top, bottom = top, right = 0;
+    for (const Piece& piece : pieces) {
+        top = std::min(top, piece.top);
+        bottom = std::max(bottom, piece.top + piece.glyphs.height);
+        right = std::max(right, piece.left + piece.glyphs.width);
+    }
+    Line rendered{Bitmap(right, bottom - top, {255, 255, 255, 0}), {}};
+    rendered.glyphs.top = top;
+    for (const Piece& piece : pieces) {
+        for (int y = 0; y < piece.glyphs.height; ++y) {
+            for (int x = 0; x < piece.glyphs.width; ++x) {
+                const Color pixel = piece.glyphs.at(x, y);
+                Color& target = rendered.glyphs.at(piece.left + x, piece.top - top + y);
+                if (pixel.a > 0) target = over(pixel, 1, target);
+            }
+        }
+        if (piece.colour) rendered.colourColumns.emplace_back(piece.left, piece.left + piece.glyphs.width);
+    }
+    return rendered;
 }
 
 }  // namespace tallowby

@@ -154,4 +154,9 @@ float Painter::textWidth(std::string_view line, const TextStyle& style) {
     return static_cast<float>(tools_->fonts.width(face, tools_->fonts.drawable(line))) / scale_;
 }
 
+float Painter::caretOffset(std::string_view line, std::size_t characters, const TextStyle& style) {
+    const Fonts::Face face{style.weight, std::max(1, PixelRect::nearest(style.size * scale_))};
+    return static_cast<float>(tools_->fonts.caretX(face, tools_->fonts.drawable(line), characters)) / scale_;
+}
+
 }  // namespace tallowby

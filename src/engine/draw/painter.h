@@ -36,6 +36,8 @@ public:
     /// A plain upright rectangle.
     void fill(Rect rect, Color color);
     float textWidth(std::string_view line, const TextStyle& style);
+    /// How far into the line a caret after its first `characters` stands.
+    float caretOffset(std::string_view line, std::size_t characters, const TextStyle& style);
 
     const DrawState& state() const { return state_; }
     void setState(const DrawState& state) { state_ = state; }

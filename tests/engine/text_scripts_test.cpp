@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "engine/draw/text_layout.h"
+#include "engine/draw/text_raster.h"
+#include "platform/text.h"
+
+namespace tallowby {
+namespace {
+
+struct Name {
+    std::string text;
+    /// The font that must draw the name's letters.
+    std::string font;
+};
+
+const Name kNames[] = {
+    {"विराट कोहली", "NotoSansDevanagari"},
+    {"क्षितिज", "NotoSansDevanagari"},
+    {"সাকিব আল হাসান", "NotoSansBengali"},
+    {"شاہین آفریدی", "NotoSansArabic"},
+    {"ښکلی ګل", "NotoSansArabic"},
+    {"முத்தையா முரளிதரன்", "NotoSansTamil"},
+    {"කුමාර් සංගක්කාර", "NotoSansSinhala"},
+    {"ਹਰਭਜਨ ਸਿੰਘ", "NotoSansGurmukhi"},
+    {"🏏🔥", "NotoColorEmoji"},
+    {"🇮🇳👍🏽", "NotoColorEmoji"},
+    {"👨‍👩‍👧", "NotoColorEmoji"},
+};
+
+constexpr Fonts::Face kFace{Weight::Black, 40};
+
+std::string fileOfLetters(Fonts& fonts, const std::string& text) {
+    std::string files;
+    for (const TextRun& run : fonts.runsOf(text)) {
+        if (run.font != 0) files += fonts.fileOf(run.font, kFace.weight) + ' ';
+    }
+    return files;
+}
+
+TEST(TextScripts, EachNameIsDrawnByAFontThatHasItsLetters) {
+    Fonts fonts;
+    for (const Name& name : kNames) {
+        SCOPED_TRACE(name.text);
+        EXPECT_EQ(fonts.drawable(name.text), name.text);
+        EXPECT_NE(fileOfLetters(fonts, name.text).find(name.font), std::string::npos);
+        for (const TextRun& run : fonts.runsOf(name.text)) {
+            for (const char32_t character : run.text) {
+                if (belongsToPrevious(character)) continue;
+                EXPECT_TRUE(fonts.has(run.font, character)) << static_cast<std::uint32_t>(character);
+            }
+        }
+        Bitmap glyphs = fonts.render(kFace, name.text).glyphs;
+        EXPECT_EQ(glyphs.width, fonts.width(kFace, name.text));
+        glyphs.trim();
+        EXPECT_LT(glyphs.height, 2 * kFace.pixels) << "drawn to the size of the line";
+    }
+}
+
+TEST(TextScripts, OnlyCharactersThatNoFontHasBecomeDots) {
+    Fonts fonts;
+    EXPECT_EQ(fonts.drawable("Ab\U0010FFFDc"), "Ab•c");
+    EXPECT_EQ(fonts.drawable("tab\there\x7f"), "tab here ");
+    EXPECT_EQ(fonts.drawable("é ß Ж"), "é ß Ж");
+}
+
+/// Shaped, a conjunct is one glyph and joined Arabic letters take their narrow forms; unshaped,
+/// each letter would stand alone at nearly its full width.
+TEST(TextScripts, RunsAreShapedInTheirScript) {
+    Fonts fonts;
+    const auto width = [&](const char* text) { return static_cast<float>(fonts.width(kFace, text)); };
+    constexpr float kNarrower = 0.85f;
+    EXPECT_LT(width("क्ष"), kNarrower * (width("क") + width("ष")));
+    EXPECT_LT(width("علی"), kNarrower * (width("ع") + width("ل") + width("ی")));
+}
+
+TEST(TextScripts, RightToLeftRunsAreLaidOutInTheirOrder) {
+    Fonts fonts;
+    struct Case {
+        std::string line;
+        std::vector<std::string> runs;
+        std::vector<bool> rightToLeft;
+    };
+    const Case cases[] = {
+        {"Virat علی", {"Virat ", "علی"}, {false, true}},
+        {"علی Khan", {"Khan", "علی "}, {false, true}},
+        {"علی A بابر", {"بابر", " ", "A", "علی "}, {true, true, false, true}},
+        {"بابر اعظم 56", {"56", "بابر اعظم "}, {false, true}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.line);
+        std::vector<std::string> runs;
+        std::vector<bool> rightToLeft;
+        for (const TextRun& run : fonts.runsOf(test.line)) {
+            runs.push_back(encodeUtf8(run.text));
+            rightToLeft.push_back(run.rightToLeft);
+        }
+        EXPECT_EQ(runs, test.runs);
+        EXPECT_EQ(rightToLeft, test.rightToLeft);
+    }
+}
+
+/// Alef rises high above the line, beh does not: read from right to left, alef comes first and so
+/// stands at the right.
+TEST(TextScripts, ARightToLeftWordReadsFromTheRight) {
+    Fonts fonts;
+    const Bitmap glyphs = fonts.render({Weight::Bold, 60}, "اب").glyphs;
+    ASSERT_GT(glyphs.width, 0);
+    const int highRows = fonts.ascent({Weight::Bold, 60}) / 2 - glyphs.top;
+    long inkAtRight = 0, inkAtLeft = 0;
+    for (int y = 0; y < highRows; ++y) {
+        for (int x = 0; x < glyphs.width; ++x)
+            (x < glyphs.width / 2 ? inkAtLeft : inkAtRight) += glyphs.at(x, y).a;
+    }
+    EXPECT_GT(inkAtRight, 4 * inkAtLeft);
+}
+
+/// Typing on in a right-to-left word moves the caret to the left.
+TEST(TextScripts, TheCaretFollowsTheDirectionOfTheText) {
+    Fonts fonts;
+    const std::string line = "Virat علی";
+    const auto caret = [&](std::size_t characters) { return fonts.caretX(kFace, line, characters); };
+    EXPECT_EQ(caret(0), 0);
+    EXPECT_LT(caret(3), caret(6));
+    EXPECT_GT(caret(7), caret(8));
+    EXPECT_GT(caret(8), caret(9));
+    EXPECT_EQ(caret(9), caret(6)) << "the word began where the Latin letters ended";
+    EXPECT_EQ(caret(7), fonts.width(kFace, line) - fonts.width(kFace, "ع"));
+}
+
+TEST(TextScripts, EmojiKeepTheirColours) {
+    Fonts fonts;
+    const Fonts::Line line = fonts.render(kFace, "Go 🏏");
+    ASSERT_EQ(line.colourColumns.size(), 1u);
+    int coloured = 0;
+    for (int y = 0; y < line.glyphs.height; ++y) {
+        for (int x = line.colourColumns[0].first; x < line.colourColumns[0].second; ++x) {
+            const Color pixel = line.glyphs.at(x, y);
+            coloured += pixel.a > 128 && std::abs(pixel.r - pixel.b) > 64;
+        }
+    }
+    EXPECT_GT(coloured, 20);
+    EXPECT_FALSE(line.inColour(0)) << "the letters stay white, to take the text's colour";
+}
+
+TEST(TextScripts, OutlinedNamesAreNotCutAtTheEdges) {
+    Fonts fonts;
+    const TextStyle style{.size = 30, .outline = 3, .drop = 2, .weight = Weight::Black};
+    for (const Name& name : kNames) {
+        SCOPED_TRACE(name.text);
+        const Bitmap bitmap = rasteriseText(fonts, name.text, style, 400, 40, 1.5f);
+        ASSERT_FALSE(bitmap.pixels.empty());
+        for (int x = 0; x < bitmap.width; ++x) {
+            EXPECT_EQ(bitmap.at(x, 0).a, 0);
+            EXPECT_EQ(bitmap.at(x, bitmap.height - 1).a, 0);
+        }
+    }
+}
+
+TEST(TextScripts, LongNamesAreCutShortWithAnEllipsis) {
+    Fonts fonts;
+    for (const Name& name : kNames) {
+        std::string longName = name.text;
+        for (int i = 0; i < 4; ++i) longName += " " + name.text;
+        const TextLayout layout = layOutText(fonts, longName, {.size = 30}, 100, 40, 1);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        EXPECT_TRUE(layout.lines[0].ends_with("…")) << longName;
+        EXPECT_LE(fonts.width(layout.face, layout.lines[0]), 100) << longName;
+    }
+}
+
+}  // namespace
+}  // namespace tallowby
