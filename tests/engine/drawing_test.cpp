@@ -75,7 +75,8 @@ TEST_F(Drawing, AFirstSittingDrawnFrameByFrameEndsAsAFreshScreen) {
     HeadlessGame& game = launch({.pixels = {960, 540}, .fps = 30});
     Offscreen running(game.app().canvas().pixels());
     game.betweenFrames = [&] { running.draw(game.app()); };
-    playFirstRun(game, "Asha");
+    // A name in another script, with an emoji, puts the fallback fonts on the threads too.
+    playFirstRun(game, "आशा 🏏");
     EXPECT_LE(staleness(game.app(), running), kSamplingSlack) << "after the tutorial";
     winAChallenge(game);
     EXPECT_LE(staleness(game.app(), running), kSamplingSlack) << "after a Challenge";
