@@ -169,6 +169,40 @@ TEST_F(MatchJourney, AfterTheLastBallTheResultStands) {
     EXPECT_EQ(resultShownOn(ann), "lose");
 }
 
+TEST_F(MatchJourney, AResultIsPaidWhenTheWindowClosesBeforeItShows) {
+    meet();
+    std::string booked;
+    for (int ball = 1; ball <= 6; ++ball) {
+        batBall(ann, HitType::Two);
+        booked = ann.text("opponentOverText");
+        batBall(ben, HitType::Six);
+    }
+    // Ben closes the window as soon as his last ball is booked, and Ann as soon as she has replayed
+    // it, each a few seconds before the result would show.
+    // The card reads runs and wickets: "28/0".
+    const auto runsOn = [](HeadlessGame& game) { return std::stoi(game.text("playerScoreText")); };
+    const int annRuns = runsOn(ann);
+    const int benRuns = runsOn(ben);
+    ben.quit();
+    ASSERT_TRUE(ann.waitUntil([&] { return ann.text("opponentOverText") != booked; }));
+    EXPECT_FALSE(ann.sees("GameOverPanel"));
+    ann.quit();
+
+    for (HeadlessGame* game : {&ann, &ben, &ann, &ben}) {
+        // A second start finds nothing left to pay.
+        game->start();
+        settle(*game);
+        const bool won = game == &ben;
+        SCOPED_TRACE(won ? "Ben" : "Ann");
+        EXPECT_EQ(gainsOf(*game), (won ? Gains{kPrize - kFee, -1, 1} : Gains{-kFee, -1, 0}));
+        EXPECT_EQ(walletOf(*game).masterXp(), won ? 15 : 5);
+        const CareerTotals career = careerOf(*game);
+        EXPECT_EQ(career.matchesWon, won);
+        EXPECT_EQ(career.multiplayerRuns, won ? benRuns : annRuns);
+        game->quit();
+    }
+}
+
 TEST_F(MatchJourney, AWinWithEverySlotTakenPaysOnlyTheCoins) {
     ann.run([] {
         for (int slot = 0; slot < kSlotCount; ++slot) BagSlotManager::instance().AssignChestToInventory(1, 2);

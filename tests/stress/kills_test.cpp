@@ -19,6 +19,14 @@ constexpr int kPrize = 200;
 /// Low, to keep the frames to try few.
 constexpr int kFps = 20;
 
+/// In the first lobby.
+constexpr int kBallsASide = 6;
+
+/// As the result screen writes them: "12 Runs".
+int runsIn(const std::string& score) {
+    return std::stoi(score);
+}
+
 /// A bag's reveal is swept with the collection's tests.
 class Kills : public GameTest {
 protected:
@@ -45,12 +53,47 @@ protected:
         return player;
     }
 
+    /// Plays a match that the player wins, and returns in the frame in which his device books its
+    /// last ball: his own when he bats last, else the one that it replays.
+    HeadlessGame& reachTheLastBooking(HeadlessGame& player, bool batsLast) {
+        if (rival && rival->isRunning()) rival->kill();
+        rival = &arrive();
+        batsLast ? startMatch(*rival, player) : startMatch(player, *rival);
+        const Duel duel = awaitMatch(player, *rival);
+        const auto plays = [&](HeadlessGame& batter) {
+            return &batter == &player ? HitType::Two : HitType::Zero;
+        };
+        for (int ball = 1; ball < kBallsASide; ++ball) {
+            playBall(duel.first, plays(duel.first));
+            playBall(duel.second, plays(duel.second));
+        }
+        playBall(duel.first, plays(duel.first));
+        const std::string before = player.text("opponentOverText");
+        playBall(duel.second, plays(duel.second));
+        if (!batsLast) {
+            EXPECT_TRUE(player.waitUntil([&] { return player.text("opponentOverText") != before; }));
+        }
+        return player;
+    }
+
     /// A drawn match has given the fee back, and both sides are offered another.
     HeadlessGame& beOfferedARematch() {
         HeadlessGame& player = finishMatch(arrive(), HitType::Zero);
         player.waitFor("Button_Rematch");
         player.wait(1);
         return player;
+    }
+
+    /// What a won match leaves, with the runs that its result showed.
+    static Holdings aWonMatchWithALevelUp(int runs) {
+        return {.coins = kCoins - kFee + kPrize + kLevelCoins,
+                .diamonds = kDiamonds + kLevelDiamonds,
+                .energy = kEnergy - 1,
+                .level = 2,
+                .xp = 14,
+                .bags = 1,
+                .gamesWon = 1,
+                .runs = runs};
     }
 
     /// Leaves the catalogue out: the sweep has compared it.
@@ -82,7 +125,8 @@ TEST_F(Kills, AChallengeRewardWithALevelUp) {
                                                 .energy = kEnergy,
                                                 .level = 2,
                                                 .xp = 9,
-                                                .gamesWon = 1}));
+                                                .gamesWon = 1,
+                                                .runs = 2}));
 }
 
 TEST_F(Kills, AChallengeWonAndLeftBeforeItsPanel) {
@@ -105,25 +149,44 @@ TEST_F(Kills, AChallengeWonAndLeftBeforeItsPanel) {
                                                 .energy = kEnergy,
                                                 .level = 2,
                                                 .xp = 9,
-                                                .gamesWon = 1}));
+                                                .gamesWon = 1,
+                                                .runs = 2}));
 }
 
 TEST_F(Kills, AMatchRewardWithALevelUpAndABag) {
     const auto arrange = [this]() -> HeadlessGame& {
         return finishMatch(oneXpShortOfALevel(), HitType::Two);
     };
-    const auto play = [](HeadlessGame& game) {
+    std::string runs;
+    const auto play = [&runs](HeadlessGame& game) {
         press(game, "Button_ClaimReward");
+        runs = game.text("playerFinalScoreText");
         press(game, "Button_MainMenu");
         game.wait(1);
     };
-    EXPECT_EQ(sweep({arrange, play}), (Holdings{.coins = kCoins - kFee + kPrize + kLevelCoins,
-                                                .diamonds = kDiamonds + kLevelDiamonds,
-                                                .energy = kEnergy - 1,
-                                                .level = 2,
-                                                .xp = 14,
-                                                .bags = 1,
-                                                .gamesWon = 1}));
+    const Holdings held = sweep({arrange, play});
+    EXPECT_EQ(held, aWonMatchWithALevelUp(runsIn(runs)));
+}
+
+TEST_F(Kills, AMatchWonAndLeftBeforeItsResult) {
+    // The result is paid once the last ball is booked, a few seconds before the screen opens, on
+    // the device that bats that ball and on the one that replays it.
+    for (const bool batsLast : {true, false}) {
+        SCOPED_TRACE(batsLast ? "bats the last ball" : "replays the last ball");
+        const auto arrange = [this, batsLast]() -> HeadlessGame& {
+            return reachTheLastBooking(oneXpShortOfALevel(), batsLast);
+        };
+        std::string runs;
+        const auto play = [&runs](HeadlessGame& game) {
+            EXPECT_FALSE(game.sees("GameOverPanel"));
+            press(game, "Button_ClaimReward");
+            runs = game.text("playerFinalScoreText");
+            press(game, "Button_MainMenu");
+            game.wait(1);
+        };
+        const Holdings held = sweep({arrange, play});
+        EXPECT_EQ(held, aWonMatchWithALevelUp(runsIn(runs)));
+    }
 }
 
 TEST_F(Kills, TheChargeForARematchThatIsNotAnswered) {

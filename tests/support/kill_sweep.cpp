@@ -91,6 +91,7 @@ Holdings Holdings::of(HeadlessGame& game) {
             .bags = static_cast<int>(
                 std::ranges::count_if(BagSlotManager::instance().slots(), &BagSlot::holdsBag)),
             .gamesWon = career.matchesWon + career.challengesCleared,
+            .runs = career.multiplayerRuns + career.challengeRuns,
             .catalogue = BatNGlovesUpgradeManager::instance().GetJsonString_And_SaveServer(),
         };
     });
@@ -98,9 +99,9 @@ Holdings Holdings::of(HeadlessGame& game) {
 
 std::ostream& operator<<(std::ostream& out, const Holdings& held) {
     return out << fmt::format(
-               "{} coins, {} diamonds, {} energy, level {} and {} XP, {} bags, {} wins, bats {:x}",
+               "{} coins, {} diamonds, {} energy, level {} and {} XP, {} bags, {} wins, {} runs, bats {:x}",
                held.coins, held.diamonds, held.energy, held.level, held.xp, held.bags, held.gamesWon,
-               std::hash<std::string>{}(held.catalogue));
+               held.runs, std::hash<std::string>{}(held.catalogue));
 }
 
 Holdings sweepKills(const KillableFlow& flow) {

@@ -13,6 +13,8 @@ struct Holdings {
     int xp = 0;
     int bags = 0;
     int gamesWon = 0;
+    /// In the career totals of both modes.
+    int runs = 0;
     std::string catalogue{};
 
     static Holdings of(HeadlessGame& game);

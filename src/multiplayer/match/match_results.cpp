@@ -33,6 +33,15 @@ void GetLeaderBoardAgain() {
 
 }  // namespace
 
+MatchResult MatchResults::onRuns() const {
+    return resultOf(scoreboard_.PLAYER_GAME_SCORE(), scoreboard_.OPPONENT_GAME_SCORE());
+}
+
+void MatchResults::settleOnRuns() {
+    // A forfeit that came first stands.
+    if (!match_.b_IsGameOver) grant(onRuns());
+}
+
 void MatchResults::ShowGameOver() {
     if (!match_.end()) return;
     relayClient().presence.stopWaits();
@@ -47,7 +56,7 @@ void MatchResults::afterInterstitial(ShowAdState state, Callback goAhead) {
 }
 
 Task MatchResults::GameOverAnimationPlay() {
-    Task sequence = present(resultOf(scoreboard_.PLAYER_GAME_SCORE(), scoreboard_.OPPONENT_GAME_SCORE()));
+    Task sequence = present(onRuns());
     co_await sequence;
     after(kBoardRefreshSeconds, GetLeaderBoardAgain);
     match_.view.hud.ResetBallImages();
@@ -58,7 +67,7 @@ Task MatchResults::GameOverAnimationPlay() {
 Task MatchResults::present(MatchResult result) {
     const MatchResultView& view = match_.view.result;
     view.open(result == Win ? kButtonsAfterWin : kButtonsOtherwise);
-    grantResult(result, match_.lobby, scoreboard_.PLAYER_GAME_SCORE());
+    grant(result);
     switch (result) {
         case Win: WinPanel(); break;
         case Draw: DrawPanel(); break;
@@ -82,6 +91,10 @@ Task MatchResults::present(MatchResult result) {
         co_await seconds(kBagFlightSeconds);
     }
     reportResult();
+}
+
+void MatchResults::grant(MatchResult result) {
+    if (!std::exchange(granted_, true)) grantResult(result, match_.lobby, scoreboard_.PLAYER_GAME_SCORE());
 }
 
 void MatchResults::WinPanel() {

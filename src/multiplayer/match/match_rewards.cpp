@@ -7,6 +7,7 @@
 #include "engine/app.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
+#include "player/wallet/level_up_reward.h"
 
 namespace tallowby {
 namespace {
@@ -34,10 +35,15 @@ void reserve(MatchResult result, const LobbyData& lobby) {
 void grantResult(MatchResult result, const LobbyData& lobby, int runsScored) {
     EconomyManager& wallet = EconomyManager::instance();
     wallet.AddXp(xpFor(result));
+    promiseLevelUpReward();
     reserve(result, lobby);
     if (result != Draw) wallet.multiplayerGamePlayScore = result == Win;
     PlayerProfileManager::instance().addToCareer(
         {.matchesWon = result == Win, .multiplayerRuns = runsScored});
+    // The wallet tells the backend of its own changes; these two would otherwise wait for the
+    // screen's report, and the day's score lives in memory alone.
+    addHttpRequest(HTTP_STATE::UPDATE_PROFILE_RUN_MATCHES);
+    addHttpRequest(HTTP_STATE::UPDATE_MULTIPLAYER_TODAY_LEADERBOARD);
 }
 
 int payPrize(MatchResult result, const LobbyData& lobby) {

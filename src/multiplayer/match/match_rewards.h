@@ -9,7 +9,8 @@
 /// that the next menu start settles whatever the result screen did not get to.
 namespace tallowby {
 
-/// Grants the XP and the career totals, and reserves the coins and the bag.
+/// Grants the XP, a level's reward and the career totals, tells the backend of them and of the
+/// day's score, and reserves the coins and the bag.
 void grantResult(MatchResult result, const LobbyData& lobby, int runsScored);
 /// Credits the reserved coins, and gives their number.
 int payPrize(MatchResult result, const LobbyData& lobby);

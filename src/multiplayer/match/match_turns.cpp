@@ -114,6 +114,7 @@ void MatchTurns::finishOnceHeard() {
 
 void MatchTurns::finishAfter(double seconds) {
     match_.decide();
+    booked.raise();
     engine_.StopAllAnimations();
     after(seconds, [this] { finished.raise(); });
 }

@@ -18,6 +18,9 @@ public:
     /// Logs and drops a ball that is out of turn or cannot be replayed.
     void OpponentGamePlay(const GameData& opponentGameData);
 
+    /// The match is decided, and every ball of both innings is booked here: the runs give the
+    /// result, and no later ending changes it.
+    Event<> booked;
     /// Both innings are complete, and the last ball has had its moment.
     Event<> finished;
 
