@@ -37,19 +37,19 @@ JsonReader BackendTest::serverProfileOf(HeadlessGame& game) {
     return JsonReader::parse(ask(game, HTTP_STATE::GET_PROFILE_FORJOINCREATE_API))["Data"];
 }
 
-void BackendTest::signIn(HeadlessGame& game) {
+void BackendTest::signIn(HeadlessGame& game, std::string_view account) {
     game.wait(0.5);
     game.tap("testAccountName");
-    game.type("Asha");
+    game.type(std::string(account));
     game.tap("SignInTestAccount");
     game.wait(1);
 }
 
-void BackendTest::logInFromSettings(HeadlessGame& game) {
+void BackendTest::logInFromSettings(HeadlessGame& game, std::string_view account) {
     game.tap("OpenSettingPanel");
     game.wait(0.5);
     game.tap("FBLogin");
-    signIn(game);
+    signIn(game, account);
 }
 
 std::vector<HTTP_STATE> BackendTest::sentBy(HeadlessGame& game) {

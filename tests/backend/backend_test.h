@@ -19,10 +19,10 @@ protected:
     /// The player's profile as the server holds it.
     static JsonReader serverProfileOf(HeadlessGame& game);
 
-    /// Signs in to the social login's test account, in its open dialog.
-    static void signIn(HeadlessGame& game);
+    /// Signs in to one of the social login's test accounts, in its open dialog.
+    static void signIn(HeadlessGame& game, std::string_view account = "Asha");
     /// The same from the main panel, through the settings.
-    static void logInFromSettings(HeadlessGame& game);
+    static void logInFromSettings(HeadlessGame& game, std::string_view account = "Asha");
 
     /// The operations in the game's log, in order.
     static std::vector<HTTP_STATE> sentBy(HeadlessGame& game);

@@ -90,6 +90,12 @@ protected:
         return game;
     }
 
+    /// What a bag can pay into.
+    static Holdings paidInto(HeadlessGame& game) {
+        const Holdings held = Holdings::of(game);
+        return {.coins = held.coins, .diamonds = held.diamonds, .catalogue = held.catalogue};
+    }
+
     static bool holdsBag(HeadlessGame& game) {
         return game.run([] { return BagSlotManager::instance().slots()[0].holdsBag(); });
     }
@@ -100,15 +106,31 @@ protected:
             game.tap("CollectCoin");
             game.wait(1.5);
         }
+        openBag(game);
+    }
+
+    /// The bag's reveal, from the tap on its slot to the close of its panel.
+    static void openBag(HeadlessGame& game) {
         if (!holdsBag(game)) return;
+        revealUntil(game, [&] { return game.sees("Close_BagOpenPanel"); });
+        game.tap("Close_BagOpenPanel");
+        game.wait(1);
+    }
+
+    /// Opens the bag and plays its reveal frame by frame, tapping whenever the bag allows.
+    static void revealUntil(HeadlessGame& game, const std::function<bool()>& done) {
         game.tap("ClickOnBag:0");
         game.waitFor("bagOpenPanel");
-        for (int frame = 0; !game.sees("Close_BagOpenPanel"); ++frame) {
+        for (int frame = 0; !done(); ++frame) {
             ASSERT_LT(frame, kFrameLimit);
             game.node("OpenBag").enabled ? game.tap("OpenBag") : game.frame();
         }
-        game.tap("Close_BagOpenPanel");
-        game.wait(1);
+    }
+
+    /// The state of the first slot in such a copy.
+    static BagState firstSlotOf(const Copy& copy) {
+        const std::string slots = unzipText(decodeBase64(copy.at("SlotData")));
+        return static_cast<BagState>(JsonReader::parse(slots)["0"]["bagState"].integer());
     }
 
     /// Each standing update went out once more, after the welcome where there was one.
@@ -250,6 +272,77 @@ TEST_F(Standing, TwoDevicesOnOneAccountNeverOpenOneBagTwice) {
     first.restart();
     first.waitFor("Button_Guest");
     EXPECT_FALSE(holdsBag(first));
+}
+
+/// Another device signs in to the account of one killed anywhere in a bag's reveal, either while
+/// that one lies killed or once it is back. It finds the bag ready only as long as the account holds
+/// nothing of what the bag pays, and otherwise never more than the bag pays.
+TEST_F(Standing, ABagThatHasBegunToPayIsNeverOfferedToAnotherDevice) {
+    int accounts = 0;
+    std::string account;
+    const auto arrange = [&]() -> HeadlessGame& {
+        HeadlessGame& first = withReadyBag();
+        account = fmt::format("Asha {}", ++accounts);
+        logInFromSettings(first, account);
+        press(first, "CloseSettingPanel");
+        return first;
+    };
+    HeadlessGame& undisturbed = arrange();
+    const Holdings before = paidInto(undisturbed);
+    openBag(undisturbed);
+    const Holdings after = paidInto(undisturbed);
+    undisturbed.kill();
+
+    int offered = 0;
+    int withheld = 0;
+    for (const bool firstReturns : {false, true}) {
+        SCOPED_TRACE(firstReturns ? "once the first is back" : "while the first lies killed");
+        forEachKill({arrange, openBag}, [&](HeadlessGame& first) {
+            if (firstReturns) {
+                first.start();
+                reachMainPanel(first).wait(1);
+            }
+            HeadlessGame& second = player();
+            logInFromSettings(second, account);
+            second.wait(1);
+
+            const Holdings adopted = paidInto(second);
+            if (holdsBag(second)) {
+                ++offered;
+                EXPECT_EQ(adopted, before);
+            } else {
+                ++withheld;
+                EXPECT_NE(adopted, before);
+                EXPECT_LE(adopted.coins, after.coins);
+                EXPECT_LE(adopted.diamonds, after.diamonds);
+            }
+            if (firstReturns) {
+                EXPECT_EQ(adopted, paidInto(first));
+                first.kill();
+            }
+            second.kill();
+        });
+    }
+    EXPECT_GT(offered, 0);
+    EXPECT_GT(withheld, 0);
+}
+
+TEST_F(Standing, APauseThatTakesBackAllABagPaidOffersItAgainUntilTheResume) {
+    HeadlessGame& game = withReadyBag();
+    const auto coins = [&game] { return game.run([] { return EconomyManager::instance().coins(); }); };
+    const int before = coins();
+    revealUntil(game, [&] { return coins() > before; });
+    game.wait(0.1);
+    EXPECT_EQ(firstSlotOf(onBackend(game)), BagState::Empty);
+
+    game.pause();
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(firstSlotOf(onDevice(game)), BagState::Ready);
+
+    game.resume();
+    game.wait(0.5);
+    EXPECT_EQ(firstSlotOf(onBackend(game)), BagState::Empty);
+    EXPECT_EQ(onBackend(game), onDevice(game));
 }
 
 TEST_F(Standing, TheBackendsNewerCopyIsNeverSentOver) {

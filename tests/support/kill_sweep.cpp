@@ -27,18 +27,18 @@ std::string diskOf(HeadlessGame& game) {
     return folder.read("preferences.json").value_or("") + folder.read(SaveLoad::kFileName).value_or("");
 }
 
-void killAndReturn(HeadlessGame& game) {
-    game.betweenFrames = {};
-    game.kill();
+void comeBack(HeadlessGame& game) {
     game.start();
     reachMainPanel(game).wait(kAftermathSeconds);
 }
 
-/// The second kill shows whatever the first start paid without noting that it had.
-Holdings holdingsAfterAKill(HeadlessGame& game, const KillableFlow& flow) {
-    killAndReturn(game);
+/// From a game just killed. The second kill shows whatever the first start paid without noting
+/// that it had.
+Holdings holdingsOnReturn(HeadlessGame& game, const KillableFlow& flow) {
+    comeBack(game);
     flow.catchUp(game);
-    killAndReturn(game);
+    game.kill();
+    comeBack(game);
     const Holdings held = Holdings::of(game);
     flow.check(game);
     game.kill();
@@ -59,7 +59,8 @@ std::vector<int> rehearse(HeadlessGame& game, const KillableFlow& flow) {
     return points;
 }
 
-void playUpTo(int lastFrame, Death death, HeadlessGame& game, const KillableFlow& flow) {
+/// Plays the flow up to that frame, and kills it there in that way.
+void killAfter(int lastFrame, Death death, HeadlessGame& game, const KillableFlow& flow) {
     int frame = 0;
     const auto interrupt = [&] {
         if (death == Death::Unheard && frame == lastFrame - 1) game.net(false);
@@ -74,6 +75,21 @@ void playUpTo(int lastFrame, Death death, HeadlessGame& game, const KillableFlow
     }
     game.betweenFrames = {};
     if (death == Death::AfterAPause) game.pause();
+    game.kill();
+}
+
+void killAtEach(const std::vector<int>& points, const KillableFlow& flow,
+                const std::function<void(HeadlessGame& killed)>& aftermath) {
+    EXPECT_GT(points.size(), 1u) << "the flow saved nothing";
+    for (const auto& [death, how] : kDeaths) {
+        for (const int lastFrame : points) {
+            HeadlessGame& game = flow.arrange();
+            SCOPED_TRACE(fmt::format("{} after frame {}, seed {}", how, lastFrame, game.options().seed));
+            killAfter(lastFrame, death, game, flow);
+            aftermath(game);
+        }
+    }
+    std::cout << points.size() * std::size(kDeaths) << " kills\n";
 }
 
 }  // namespace
@@ -107,20 +123,17 @@ std::ostream& operator<<(std::ostream& out, const Holdings& held) {
 Holdings sweepKills(const KillableFlow& flow) {
     HeadlessGame& undisturbed = flow.arrange();
     const std::vector<int> points = rehearse(undisturbed, flow);
-    const Holdings expected = holdingsAfterAKill(undisturbed, flow);
-    EXPECT_GT(points.size(), 1u) << "the flow saved nothing";
-
-    for (const auto& [death, how] : kDeaths) {
-        for (const int lastFrame : points) {
-            SCOPED_TRACE(fmt::format("{} after frame {}", how, lastFrame));
-            HeadlessGame& game = flow.arrange();
-            playUpTo(lastFrame, death, game, flow);
-            EXPECT_EQ(holdingsAfterAKill(game, flow), expected)
-                << how << " after frame " << lastFrame << ", seed " << game.options().seed;
-        }
-    }
-    std::cout << points.size() * std::size(kDeaths) << " kills\n";
+    undisturbed.kill();
+    const Holdings expected = holdingsOnReturn(undisturbed, flow);
+    killAtEach(points, flow, [&](HeadlessGame& game) { EXPECT_EQ(holdingsOnReturn(game, flow), expected); });
     return expected;
+}
+
+void forEachKill(const KillableFlow& flow, const std::function<void(HeadlessGame& killed)>& aftermath) {
+    HeadlessGame& rehearsal = flow.arrange();
+    const std::vector<int> points = rehearse(rehearsal, flow);
+    rehearsal.kill();
+    killAtEach(points, flow, aftermath);
 }
 
 }  // namespace tallowby

@@ -43,4 +43,9 @@ struct KillableFlow {
 /// nothing else behind; the long run takes no such short cut and tries every frame.
 Holdings sweepKills(const KillableFlow& flow);
 
+/// Kills the flow at the same points and in the same ways, and hands each killed game to
+/// `aftermath`, for what a test must see beyond a restart: another device at work meanwhile, say.
+/// The flow's catch-up and check are not used.
+void forEachKill(const KillableFlow& flow, const std::function<void(HeadlessGame& killed)>& aftermath);
+
 }  // namespace tallowby

@@ -32,6 +32,8 @@ struct BagSlot {
     std::optional<double> bagDifferenceTime{};
 
     bool holdsBag() const;
+    /// The slot once its bag has gone. The start time stays whatever it last held.
+    BagSlot emptied() const { return {.soltId = soltId, .startTime = startTime}; }
     bool isWaiting() const { return bagState == BagState::Locked || bagState == BagState::Unlocking; }
     DateTime endTime(const BagKindConfig& kind) const { return startTime.plusMinutes(kind.bagTimeInMinute); }
     /// The price of opening now. It falls by a fifth as each fifth of the unlock time passes, so

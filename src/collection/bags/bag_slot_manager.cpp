@@ -131,16 +131,21 @@ void BagSlotManager::makeReady(int slotId) {
 void BagSlotManager::BagCompletelyOpen(int slotId) {
     BagSlot& slot = slots_.at(slotId);
     SavedDraw(prefs(), slotId).remove();
-    slot = {.soltId = slotId, .startTime = slot.startTime};
+    slot = slot.emptied();
     SaveChest(slot);
 }
 
-std::string BagSlotManager::allSlotDataSaveString() const {
-    return encodeBase64(zipText(slotJson(slots_)));
+void BagSlotManager::paymentsChanged() {
+    if (allSlotDataSaveString() != reported_) SaveStringFromServer();
 }
 
-void BagSlotManager::SaveStringFromServer() const {
-    logDebug("Bag slots: {}", slotJson(slots_));
+std::string BagSlotManager::allSlotDataSaveString() const {
+    return encodeBase64(zipText(slotJson(reportedSlots())));
+}
+
+void BagSlotManager::SaveStringFromServer() {
+    logDebug("Bag slots: {}", slotJson(reportedSlots()));
+    reported_ = allSlotDataSaveString();
     addHttpRequest(HTTP_STATE::UPDATE_PROFILE_SAVE_BAG_DATA);
 }
 
@@ -174,6 +179,16 @@ void BagSlotManager::SaveChest(const BagSlot& slot) {
     store(slot);
     SaveStringFromServer();
     changed.raise();
+}
+
+/// Once a bag has paid anything, it is this device's alone: another device that took the account
+/// over must find its slot empty, even while this one has the rest of the reveal to show.
+BagSlots BagSlotManager::reportedSlots() const {
+    BagSlots reported = slots_;
+    for (BagSlot& slot : reported) {
+        if (SavedDraw(prefs(), slot.soltId).hasPaidAny()) slot = slot.emptied();
+    }
+    return reported;
 }
 
 }  // namespace tallowby

@@ -38,9 +38,12 @@ public:
     /// Forgets the slot's draw and empties it.
     void BagCompletelyOpen(int slotId);
 
+    /// A reveal has paid a card, or a pause has taken payments back.
+    void paymentsChanged();
+
     /// The profile attribute "SlotData".
     std::string allSlotDataSaveString() const;
-    void SaveStringFromServer() const;
+    void SaveStringFromServer();
     /// Restores the slots from such a text. Damage is logged and ends the restore there.
     void AssignSlotDataFromServer(std::string_view slotDataString);
 
@@ -51,8 +54,12 @@ private:
     void LoadChest(BagSlot slot);
     void LoadChestFromServer(const BagSlot& slot);
     void SaveChest(const BagSlot& slot);
+    /// The slots as the backend is told of them.
+    BagSlots reportedSlots() const;
 
     BagSlots slots_;
+    /// The slot text last sent.
+    std::string reported_;
 };
 
 }  // namespace tallowby

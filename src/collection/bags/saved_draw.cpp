@@ -68,6 +68,13 @@ bool SavedDraw::hasPaidBatCard() const {
     return false;
 }
 
+bool SavedDraw::hasPaidAny() const {
+    for (int card = 0; card < kMostCards; ++card) {
+        if (paid(card) > 0) return true;
+    }
+    return false;
+}
+
 bool SavedDraw::isTurnedIntoCoins(int card) const {
     return preferences_.getInt(key(kTurnedIntoCoins, card)) != 0;
 }

@@ -34,6 +34,9 @@ public:
     int paid(int card) const;
     void setPaid(int card, int amount);
     bool hasPaidBatCard() const;
+    /// Whether the wallet or the catalogue holds anything of the bag: a card has paid, and no pause
+    /// has taken back all that it gave.
+    bool hasPaidAny() const;
     bool isTurnedIntoCoins(int card) const;
     void turnIntoCoins(int card);
 

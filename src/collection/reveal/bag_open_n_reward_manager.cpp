@@ -60,11 +60,13 @@ void BagOpenNRewardManager::Close_BagOpenPanel() {
 void BagOpenNRewardManager::onPause() {
     if (!SavedDraw(prefs(), SlotId).isPending()) return;
     for (Card& card : generateCardList) card.data.takeBack();
+    BagSlotManager::instance().paymentsChanged();
 }
 
 void BagOpenNRewardManager::onResume() {
     if (!SavedDraw(prefs(), SlotId).isPending()) return;
     for (Card& card : generateCardList) card.data.giveBack();
+    BagSlotManager::instance().paymentsChanged();
 }
 
 void BagOpenNRewardManager::addCard(const CardDataStore& data) {
@@ -178,6 +180,7 @@ Task BagOpenNRewardManager::credit(int index) {
     Task replacing = replaceIfSurplus(index);
     co_await replacing;
     card.data.AddValueOfCards();
+    BagSlotManager::instance().paymentsChanged();
     card.view.markCredited();
     refreshCards();
 }
