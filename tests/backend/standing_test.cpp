@@ -192,6 +192,7 @@ TEST_F(Standing, ARefusedUpdateIsTriedAgainAtTheNextStart) {
     game.prefs().setString(claimKey, std::string(5000, 'x'));
     send(game, UPDATE_PROFILE_COIN_TIMER);
     EXPECT_EQ(game.prefs().getString(kStandingKey), "35");
+    EXPECT_TRUE(game.logged("The backend refused UPDATE_PROFILE_COIN_TIMER with code"));
 
     // The backend is there, and would say the same.
     game.log().clear();

@@ -6,6 +6,7 @@
 #include "backend/replies/reply.h"
 #include "backend/replies/welcome_sync.h"
 #include "backend/rooms/room_chain.h"
+#include "backend/standing_updates.h"
 #include "contracts/menu.h"
 #include "platform/log.h"
 
@@ -55,6 +56,9 @@ void actOn(HTTP_STATE state, const Reply& reply, Owner& owner) {
 
 bool dispatchReply(HTTP_STATE state, const JsonReader& root, Owner& owner) {
     const Reply reply(root);
+    // The profile's own update says why where it is finished.
+    if (!reply.accepted() && isStandingUpdate(state) && state != HTTP_STATE::UPDATE_PROFILE_FBID)
+        logError("The backend refused {} with code {}: {}", nameOf(state), reply.code(), reply.reason());
     actOn(state, reply, owner);
     return reply.accepted();
 }
