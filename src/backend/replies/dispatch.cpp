@@ -56,9 +56,10 @@ void actOn(HTTP_STATE state, const Reply& reply, Owner& owner) {
 
 bool dispatchReply(HTTP_STATE state, const JsonReader& root, Owner& owner) {
     const Reply reply(root);
-    // The profile's own update says why where it is finished.
+    // The profile's own update says why where it is finished. A refusal is the backend's answer, not
+    // a fault of the game: a country reported before the player is registered is refused, say.
     if (!reply.accepted() && isStandingUpdate(state) && state != HTTP_STATE::UPDATE_PROFILE_FBID)
-        logError("The backend refused {} with code {}: {}", nameOf(state), reply.code(), reply.reason());
+        logDebug("The backend refused {} with code {}: {}", nameOf(state), reply.code(), reply.reason());
     actOn(state, reply, owner);
     return reply.accepted();
 }
