@@ -216,8 +216,18 @@ TEST_F(MatchJourney, AResultIsPaidWhenTheWindowClosesBeforeItShows) {
     }
 }
 
-/// Ann wins, and closes the window this long after Ben's last ball has reached her to be replayed.
-class ClosedDuringTheLastReplay : public MatchJourney, public testing::WithParamInterface<double> {};
+/// Ann wins, and closes the window this long after Ben's last ball has reached her to be replayed,
+/// straight from the match or once she has minimised the game.
+struct Closing {
+    double afterSeconds;
+    bool minimised;
+
+    friend std::ostream& operator<<(std::ostream& out, const Closing& closing) {
+        return out << closing.afterSeconds << " s in" << (closing.minimised ? ", minimised" : "");
+    }
+};
+
+class ClosedDuringTheLastReplay : public MatchJourney, public testing::WithParamInterface<Closing> {};
 
 TEST_P(ClosedDuringTheLastReplay, PlaysItOutAndIsPaidOnce) {
     meet();
@@ -226,8 +236,12 @@ TEST_P(ClosedDuringTheLastReplay, PlaysItOutAndIsPaidOnce) {
         batBall(ben, HitType::Two);
     }
     ASSERT_TRUE(ann.waitUntil([&] { return isBallInPlay(ann); }, 1));
-    ann.wait(GetParam());
+    ann.wait(GetParam().afterSeconds);
     ASSERT_TRUE(isBallInPlay(ann));
+    if (GetParam().minimised) {
+        ann.pause();
+        ben.wait(3);
+    }
     ann.quit();
 
     // His result on runs, and not a win handed over by the pause and the parting that came after.
@@ -246,7 +260,9 @@ TEST_P(ClosedDuringTheLastReplay, PlaysItOutAndIsPaidOnce) {
 }
 
 // From the frame in which the ball arrives, through its flight and its strike, to the struck ball.
-INSTANTIATE_TEST_SUITE_P(MatchJourney, ClosedDuringTheLastReplay, testing::Values(0.0, 0.5, 1.0, 1.3));
+INSTANTIATE_TEST_SUITE_P(MatchJourney, ClosedDuringTheLastReplay,
+                         testing::Values(Closing{0, false}, Closing{0.5, false}, Closing{1.0, false},
+                                         Closing{1.3, false}, Closing{0.5, true}));
 
 TEST_F(MatchJourney, AWindowClosedDuringAnEarlierReplayClosesAtOnce) {
     meet();
