@@ -44,13 +44,21 @@ private:
     double due_;
 };
 
+/// What the desktop asks for. A closed game takes no more input: it only finishes what holds its quit.
+void takeRequests(App& app, Window& window, const StopSignals& stopSignals) {
+    if (app.quitRequested()) return;
+    window.pumpEvents(app, app.isPaused() ? kMinimisedNapSeconds : 0);
+    if (stopSignals.arrived()) app.requestQuit();
+}
+
 }  // namespace
 
 void runFrames(App& app, Window& window, const StopSignals& stopSignals) {
     FramePacer pacer(app.platform().clock());
-    while (!app.quitRequested() && !stopSignals.arrived()) {
+    while (true) {
         const bool wasPaused = app.isPaused();
-        window.pumpEvents(app, wasPaused ? kMinimisedNapSeconds : 0);
+        takeRequests(app, window, stopSignals);
+        if (app.isQuitDue()) break;
         const double elapsed = pacer.lap();
         if (app.isPaused()) {
             if (!wasPaused) letTrafficLeave(app);
@@ -58,7 +66,7 @@ void runFrames(App& app, Window& window, const StopSignals& stopSignals) {
             continue;
         }
         app.frame(wasPaused ? 0 : elapsed);
-        window.present(app);
+        app.quitRequested() ? window.hide() : window.present(app);
         pacer.sleepUntilNextFrame(app.frameRate());
     }
     app.quit();

@@ -2,10 +2,12 @@
 
 #include <exception>
 #include <memory>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/canvas.h"
 #include "engine/input.h"
+#include "engine/quit_hold.h"
 #include "engine/random.h"
 #include "engine/registry.h"
 #include "engine/scene_tree.h"
@@ -70,9 +72,18 @@ public:
     }
     int droppedSteps() const { return droppedSteps_; }
 
-    /// Asks whoever runs the frames to call quit() and end the process.
-    void requestQuit() { quitRequested_ = true; }
+    /// Asks whoever runs the frames to call quit() and end the process, as closing the window does.
+    /// While something holds the quit they go on with the frames, which need not be drawn; a paused
+    /// app is resumed for that.
+    void requestQuit();
     bool quitRequested() const { return quitRequested_; }
+    /// Holds any quit for at most that many seconds of real time, and never longer than
+    /// kLongestQuitHold, so that a closing game always ends soon.
+    [[nodiscard]] QuitHold holdQuit(double seconds);
+    bool isQuitHeld() const;
+    /// A quit has been asked for, and nothing holds it any more.
+    bool isQuitDue() const { return quitRequested_ && !isQuitHeld(); }
+    static constexpr double kLongestQuitHold = 8;
     bool isPaused() const { return paused_; }
     bool isDev() const { return dev_; }
 
@@ -117,6 +128,8 @@ private:
     SceneTree scenes_;
     std::unique_ptr<PhysicsWorld> physics_;
     Owner subscriptions_;
+    /// When each hold lets go; a released one has expired.
+    std::vector<std::weak_ptr<const double>> quitHolds_;
     double unsteppedSeconds_ = 0;
     int scopeDepth_ = 0;
     int droppedSteps_ = 0;

@@ -1,6 +1,7 @@
 #include "support/match_test.h"
 
 #include "contracts/pref_keys.h"
+#include "multiplayer/match/multi_player_gameplay_controller.h"
 
 namespace tallowby {
 namespace {
@@ -30,6 +31,18 @@ protected:
             batBall(ben, HitType::Two);
         }
         ben.wait(6);
+    }
+
+    /// Closing the window, with nothing to finish first: no frame runs in between.
+    bool closesAtOnce(HeadlessGame& game) {
+        const double before = simulation.clock().steadySeconds();
+        game.quit();
+        return simulation.clock().steadySeconds() == before;
+    }
+
+    /// A ball has been bowled or is being replayed, and is not yet booked.
+    static bool isBallInPlay(HeadlessGame& game) {
+        return game.run([] { return MultiPlayerGameplayController::find()->engine().isBallInPlay(); });
     }
 
     /// The win's 15 XP then complete Ann's first level, which pays this.
@@ -183,10 +196,10 @@ TEST_F(MatchJourney, AResultIsPaidWhenTheWindowClosesBeforeItShows) {
     const auto runsOn = [](HeadlessGame& game) { return std::stoi(game.text("playerScoreText")); };
     const int annRuns = runsOn(ann);
     const int benRuns = runsOn(ben);
-    ben.quit();
+    EXPECT_TRUE(closesAtOnce(ben));
     ASSERT_TRUE(ann.waitUntil([&] { return ann.text("opponentOverText") != booked; }));
     EXPECT_FALSE(ann.sees("GameOverPanel"));
-    ann.quit();
+    EXPECT_TRUE(closesAtOnce(ann));
 
     for (HeadlessGame* game : {&ann, &ben, &ann, &ben}) {
         // A second start finds nothing left to pay.
@@ -201,6 +214,63 @@ TEST_F(MatchJourney, AResultIsPaidWhenTheWindowClosesBeforeItShows) {
         EXPECT_EQ(career.multiplayerRuns, won ? benRuns : annRuns);
         game->quit();
     }
+}
+
+/// Ann wins, and closes the window this long after Ben's last ball has reached her to be replayed,
+/// straight from the match or once she has minimised the game.
+struct Closing {
+    double afterSeconds;
+    bool minimised;
+
+    friend std::ostream& operator<<(std::ostream& out, const Closing& closing) {
+        return out << closing.afterSeconds << " s in" << (closing.minimised ? ", minimised" : "");
+    }
+};
+
+class ClosedDuringTheLastReplay : public MatchJourney, public testing::WithParamInterface<Closing> {};
+
+TEST_P(ClosedDuringTheLastReplay, PlaysItOutAndIsPaidOnce) {
+    meet();
+    for (int ball = 1; ball <= 6; ++ball) {
+        batBall(ann, HitType::Six);
+        batBall(ben, HitType::Two);
+    }
+    ASSERT_TRUE(ann.waitUntil([&] { return isBallInPlay(ann); }, 1));
+    ann.wait(GetParam().afterSeconds);
+    ASSERT_TRUE(isBallInPlay(ann));
+    if (GetParam().minimised) {
+        ann.pause();
+        ben.wait(3);
+    }
+    ann.quit();
+
+    // His result on runs, and not a win handed over by the pause and the parting that came after.
+    ben.waitFor("GameOverPanel");
+    EXPECT_EQ(resultShownOn(ben), "lose");
+    EXPECT_FALSE(ben.sees("opponentLeftGameMessage"));
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        ann.start();
+        settle(ann);
+        EXPECT_EQ(gainsOf(ann), (Gains{kPrize - kFee, -1, 1}));
+        EXPECT_EQ(walletOf(ann).masterXp(), 15);
+        EXPECT_EQ(careerOf(ann).matchesWon, 1);
+        ann.quit();
+    }
+}
+
+// From the frame in which the ball arrives, through its flight and its strike, to the struck ball.
+INSTANTIATE_TEST_SUITE_P(MatchJourney, ClosedDuringTheLastReplay,
+                         testing::Values(Closing{0, false}, Closing{0.5, false}, Closing{1.0, false},
+                                         Closing{1.3, false}, Closing{0.5, true}));
+
+TEST_F(MatchJourney, AWindowClosedDuringAnEarlierReplayClosesAtOnce) {
+    meet();
+    batBall(ann, HitType::Two);
+    batBall(ben, HitType::Two);
+    ASSERT_TRUE(ann.waitUntil([&] { return isBallInPlay(ann); }, 1));
+    ann.wait(0.5);
+    EXPECT_TRUE(closesAtOnce(ann));
 }
 
 TEST_F(MatchJourney, AWinWithEverySlotTakenPaysOnlyTheCoins) {

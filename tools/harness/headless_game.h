@@ -44,7 +44,7 @@ public:
 
     /// Launches the game on its data folder, up to and including its first frame.
     void start();
-    /// As closing the window does.
+    /// As closing the window does: the frames go on while something holds the quit.
     void quit();
     /// As SIGKILL does: no pause, and nothing more reaches the disk or the network.
     void kill();
@@ -120,6 +120,8 @@ private:
     /// Infinite while the game is paused or not running.
     double nextFrameAt() const;
     void runFrame();
+    /// The quit itself: a pause and the actors' last word.
+    void end();
     void settleNetwork();
     void stop();
     Input& input();

@@ -6,13 +6,6 @@
 #include "batting/field/sparks.h"
 
 namespace tallowby {
-namespace {
-
-constexpr double kBowledLifeSeconds = 4;
-constexpr double kStruckLifeSeconds = 2;
-
-}  // namespace
-
 Ball::Ball(const Place& place, Vec2 worldPosition, Smoothing smoothing, const BodyShape& shape,
            double lifeSeconds)
     : WorldNode(place, worldPosition, smoothing), body_(attach<Body>(shape)) {
@@ -38,7 +31,7 @@ void Ball::onPhysicsStepDone() {
 BallController::BallController(const Place& place, const BallFlight& flight)
     : Ball(place, flight.position(), Smoothing::Ahead,
            {.kind = BodyShape::Kind::Steered, .radius = field::kBallRadius, .trigger = true},
-           kBowledLifeSeconds),
+           ball_life::kBowledSeconds),
       flight_(flight) {
     add<BallLook>({}, *this, kWhite);
 }
@@ -58,7 +51,7 @@ void BallController::onPhysicsStep() {
 BallhitController::BallhitController(const Place& place, Vec2 worldPosition, Vec2 force, HitType type,
                                      Body& pitch)
     : Ball(place, worldPosition, Smoothing::Behind,
-           {.kind = BodyShape::Kind::Free, .radius = field::kBallRadius}, kStruckLifeSeconds) {
+           {.kind = BodyShape::Kind::Free, .radius = field::kBallRadius}, ball_life::kStruckSeconds) {
     body().ignoreCollisionsWith(pitch);
     body().addForce(force);
     auto& look = add<BallLook>({}, *this, blend(colorOf(type), kWhite, 0.4f));

@@ -5,6 +5,12 @@
 
 namespace tallowby {
 
+/// How long each ball lives at most, in game time, if nothing ends it first.
+namespace ball_life {
+constexpr double kBowledSeconds = 4;
+constexpr double kStruckSeconds = 2;
+}  // namespace ball_life
+
 /// What the two balls share: each reports once, after the step in which it met its trigger.
 class Ball : public WorldNode {
 public:

@@ -34,6 +34,8 @@ public:
     /// The swing starts at the first of these two lines, and meets the ball at the second.
     static constexpr float ShotRange = -1;
     static constexpr float kStrikeLine = -4.015f;
+    /// No delivery takes longer: the bowled ball is struck at the end of its life, at the latest.
+    static constexpr double kLongestDeliverySeconds = ball_life::kBowledSeconds + ball_life::kStruckSeconds;
 
     BattingEngine(Node& node, Field& field, BattingRules rules = {});
 

@@ -1,5 +1,6 @@
 #include "multiplayer/match/match_turns.h"
 
+#include "engine/app.h"
 #include "multiplayer/match/rules/ball_packet.h"
 #include "platform/log.h"
 
@@ -60,7 +61,10 @@ void MatchTurns::OpponentGamePlay(const GameData& opponentGameData) {
     begin();
     overdue_.cancel();
     order_.beginReplay();
-    if (order_.isDecided()) match_.decide();
+    if (order_.isDecided()) {
+        match_.decide();
+        closing_ = app().holdQuit(BattingEngine::kLongestDeliverySeconds);
+    }
     engine_.replay(std::move(record), {.sixerValue = readyMatchData().batSixerValue,
                                        .selectedBatType = match_.link.opponentSelectedBatType});
 }
@@ -115,11 +119,13 @@ void MatchTurns::finishOnceHeard() {
 void MatchTurns::finishAfter(double seconds) {
     match_.decide();
     booked.raise();
+    closing_.release();
     engine_.StopAllAnimations();
     after(seconds, [this] { finished.raise(); });
 }
 
 void MatchTurns::stop() {
+    closing_.release();
     cancelJobs();
     match_.view.announcer.tapToplay.hide();
     engine_.StopGame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batting/play/batting_engine.h"
+#include "engine/quit_hold.h"
 #include "multiplayer/match/match_scoreboard.h"
 #include "multiplayer/match/rules/turn_order.h"
 
@@ -44,6 +45,8 @@ private:
     TurnOrder order_;
     JobHandle changingSides_;
     JobHandle overdue_;
+    /// While the last ball is replayed: a game closed then plays it out, and is paid what it decides.
+    QuitHold closing_;
     bool started_ = false;
 };
 
