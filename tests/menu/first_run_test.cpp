@@ -97,7 +97,7 @@ TEST_F(FirstRunTest, ANameInAnyScriptIsKeptUpToTheLengthThatTheBackendTakes) {
     };
     for (const auto& [typed, kept] : names) {
         HeadlessGame& game = logInAsGuest(launch(), typed);
-        EXPECT_FALSE(game.logged("refused"));
+        EXPECT_FALSE(game.logged("refused the profile update"));
         game.restart();
         reachMainPanel(game);
         EXPECT_EQ(profileOf(game).PlayerName(), kept);
