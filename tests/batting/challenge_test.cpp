@@ -64,6 +64,7 @@ TEST_F(ChallengeTest, AWinIsPaidHoweverThePlayerLeavesBeforeItsPanel) {
         {"by the exit popup",
          [&] {
              game.tap("Button_MainMenu");
+             EXPECT_THAT(game.text("warningText"), testing::HasSubstr("keeps all that it earned"));
              game.tap("Button_ExitGame_Yes");
          }},
         {"by closing the window", [&] { game.restart(); }},

@@ -21,10 +21,14 @@ void passInterstitial(ShowAdState moment, Callback goAhead) {
                                                    ParameterName::Interstitial_ad, "post_challenge");
 }
 
+constexpr const char* kExitWarning = "This challenge will end, and the energy you spent on it is gone.";
+/// Between the winning ball and the panel, leaving loses nothing: the win is paid already.
+constexpr const char* kWonExitWarning = "You have won this challenge, and leaving keeps all that it earned.";
+
 }  // namespace
 
 ChallengeGamePlayController::ChallengeGamePlayController(Node& root)
-    : SoloMode(root, {}, "This challenge will end, and the energy you spent on it is gone."),
+    : SoloMode(root, {}, kExitWarning),
       target_(targetOf(matchSetup())),
       targetView_(root, view_, target_),
       result_(root.attach<ChallengeResult>(view_)) {
@@ -61,7 +65,10 @@ void ChallengeGamePlayController::showRemaining() {
 void ChallengeGamePlayController::decide(bool won) {
     innings_.finish();
     isDecided_ = true;
-    if (won) result_.payWin(innings_.tally());
+    if (won) {
+        result_.payWin(innings_.tally());
+        view_.exit.warningText.setText(kWonExitWarning);
+    }
     after(kResultDelay, [this, won] { won ? ShowCompleteChallengePanel() : ShowGameOver(); });
     challenge_log::outcome(won ? "Win" : "Lose");
 }

@@ -10,10 +10,10 @@ ExitPopupView::ExitPopupView(Node& parent, int layer, std::string warning)
           {.name = "Button_ExitGame_Yes", .at = {-140, 112}, .size = {240, 80}},
           ButtonLook{theme::kRedButton, "LEAVE", "icons/home"})),
       no(ExitGamePopup.body().add<Button>({.name = "Button_ExitGame_No", .at = {140, 112}, .size = {240, 80}},
-                                          ButtonLook{theme::kGoldButton, "PLAY ON", "icons/play"})) {
+                                          ButtonLook{theme::kGoldButton, "PLAY ON", "icons/play"})),
+      warningText(ExitGamePopup.body().add<Text>({.name = "warningText", .at = {80, -32}, .size = {380, 150}},
+                                                 std::move(warning), theme::kBody.aligned(Align::Left))) {
     ExitGamePopup.body().add<Image>({.at = {-200, -32}, .size = {130, 130}}, "icons/stumps");
-    ExitGamePopup.body().add<Text>({.at = {80, -32}, .size = {380, 150}}, std::move(warning),
-                                   theme::kBody.aligned(Align::Left));
 }
 
 }  // namespace tallowby

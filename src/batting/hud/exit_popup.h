@@ -12,6 +12,7 @@ struct ExitPopupView {
     Popup& ExitGamePopup;
     Button& yes;
     Button& no;
+    Text& warningText;
 };
 
 }  // namespace tallowby
