@@ -84,6 +84,17 @@ protected:
         return player;
     }
 
+    /// What a Challenge won by one ball of two runs leaves.
+    static Holdings aWonChallengeWithALevelUp() {
+        return {.coins = kCoins + 50 + kLevelCoins,
+                .diamonds = kDiamonds + kLevelDiamonds,
+                .energy = kEnergy,
+                .level = 2,
+                .xp = 9,
+                .gamesWon = 1,
+                .runs = 2};
+    }
+
     /// What a won match leaves, with the runs that its result showed.
     static Holdings aWonMatchWithALevelUp(int runs) {
         return {.coins = kCoins - kFee + kPrize + kLevelCoins,
@@ -120,13 +131,7 @@ TEST_F(Kills, AChallengeRewardWithALevelUp) {
         press(game, "Button_MainMenu");
         game.wait(0.5);
     };
-    EXPECT_EQ(sweep({arrange, play}), (Holdings{.coins = kCoins + 50 + kLevelCoins,
-                                                .diamonds = kDiamonds + kLevelDiamonds,
-                                                .energy = kEnergy,
-                                                .level = 2,
-                                                .xp = 9,
-                                                .gamesWon = 1,
-                                                .runs = 2}));
+    EXPECT_EQ(sweep({arrange, play}), aWonChallengeWithALevelUp());
 }
 
 TEST_F(Kills, AChallengeWonAndLeftBeforeItsPanel) {
@@ -144,13 +149,7 @@ TEST_F(Kills, AChallengeWonAndLeftBeforeItsPanel) {
         game.tap("Button_ExitGame_Yes");
         game.wait(1);
     };
-    EXPECT_EQ(sweep({arrange, play}), (Holdings{.coins = kCoins + 50 + kLevelCoins,
-                                                .diamonds = kDiamonds + kLevelDiamonds,
-                                                .energy = kEnergy,
-                                                .level = 2,
-                                                .xp = 9,
-                                                .gamesWon = 1,
-                                                .runs = 2}));
+    EXPECT_EQ(sweep({arrange, play}), aWonChallengeWithALevelUp());
 }
 
 TEST_F(Kills, AMatchRewardWithALevelUpAndABag) {
