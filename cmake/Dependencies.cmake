@@ -15,6 +15,8 @@ find_package(spdlog REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 find_package(ZLIB REQUIRED)
+# Where text parts into what a reader takes for one character.
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -4,6 +4,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "names/name_rule.h"
 #include "platform/codecs.h"
 #include "platform/text.h"
 #include "server/api/fields.h"
@@ -27,7 +28,7 @@ constexpr auto kAttributes = std::to_array<Attribute>({
     {"WhoWinner", Kind::Integer},
     {"unique_id", Kind::Text},
     {"fb_id", Kind::Text},
-    {"playerName", Kind::Name, 0, "Guest"},
+    {"playerName", Kind::Name, 0, kDefaultPlayerName},
     {"playerimagevalue", Kind::Integer},
     {"playerSelectedCountry", Kind::Integer, -1},
     {"playerSelectedCity", Kind::Integer, -1},

@@ -3,7 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "platform/player_name.h"
+#include "names/name_rule.h"
 #include "platform/text.h"
 #include "server/api/refusal.h"
 
@@ -58,7 +58,7 @@ std::string Fields::text(const std::string& key, std::size_t maxBytes) const {
 
 std::string Fields::playerName(const std::string& key) const {
     std::string name = text(key);
-    if (characterCount(name) > kMaxPlayerNameLength) refuse(key);
+    if (!withinPlayerNameLimit(name)) refuse(key);
     return name;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/app.h"
 #include "engine/draw/painter.h"
+#include "platform/graphemes.h"
 #include "platform/text.h"
 
 namespace tallowby {
@@ -27,7 +28,8 @@ std::string InputField::text() const {
 }
 
 void InputField::setText(std::string_view text) {
-    characters_ = decodeUtf8(text).substr(0, maxLength_);
+    characters_ = decodeUtf8(text);
+    characters_.resize(wholeGraphemesWithin(characters_, maxLength_));
     moveCaret(characters_.size());
 }
 
@@ -62,8 +64,9 @@ void InputField::onText(std::string_view text) {
     std::u32string typed = decodeUtf8(text);
     std::erase_if(typed, isControlCharacter);
     const bool erased = eraseSelection();
-    // Whole characters only: the line is held as code points, so no cut falls inside one.
-    typed.resize(std::min(typed.size(), maxLength_ - std::min(maxLength_, characters_.size())));
+    // Whole graphemes only, so that what does not fit is left out whole: no accent without its
+    // letter, no part of an emoji sequence or flag.
+    typed.resize(wholeGraphemesWithin(typed, maxLength_ - std::min(maxLength_, characters_.size())));
     characters_.insert(caret_, typed);
     caret_ += typed.size();
     if (erased || !typed.empty()) changed.raise();

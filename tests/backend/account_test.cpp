@@ -2,9 +2,10 @@
 #include "backend/replies/account_merge.h"
 #include "collection/bags/bag_slot_manager.h"
 #include "collection/bats/catalogue.h"
-#include "platform/player_name.h"
+#include "names/name_rule.h"
 #include "player/clocks/reward_manager.h"
 #include "player/profile/player_profile_manager.h"
+#include "player/record/game.h"
 #include "player/wallet/economy_manager.h"
 #include "services/ads/all_ads_controller.h"
 #include "services/social/facebook_login_script.h"
@@ -225,8 +226,8 @@ TEST_F(Account, AProfileUpdateRefusedForItselfIsLoggedSoAndMergesNothing) {
     const std::string kept = serverProfileOf(game)["playerName"].text();
     game.log().clear();
     game.run([] {
-        // Past the limit of the name entries, which the backend holds to as well.
-        PlayerProfileManager::instance().setPlayerName(std::string(kMaxPlayerNameLength + 1, 'W'));
+        // Past the limit that the backend holds to, which the name rule keeps a profile within.
+        SaveLoad::savedGames().setPlayerName(std::string(kMaxPlayerNameLength + 1, 'W'));
         addHttpRequest(UPDATE_PROFILE_FBID);
     });
     game.wait(0.5);

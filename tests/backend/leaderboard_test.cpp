@@ -1,4 +1,5 @@
 #include "backend/backend_test.h"
+#include "backend/leaderboard/board_row_view.h"
 #include "backend/leaderboard/challenge_board_refresh.h"
 #include "backend/leaderboard/leader_board_in_game.h"
 #include "platform/json_object.h"
@@ -46,6 +47,22 @@ protected:
                                                              mode);
     }
 };
+
+TEST(BoardPortrait, ShowsTheFirstCharacterThatDrawsSomethingWhole) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"asha", "A"},
+        {"\u200B\u200Dzed", "Z"},
+        {"🇮🇳 Dev", "🇮🇳"},
+        {"\u2800\u0301👍🏽", "👍🏽"},
+        {"👨\u200D👩\u200D👧 home", "👨\u200D👩\u200D👧"},
+        {"e\u0301lan", "e\u0301"},
+        {"क्षितिज", "क्षि"},
+        {"ا\u064B\u064C\u064D\u064E\u064F", "ا"},
+        {"\u2800 \u0301", "?"},
+        {"", "?"},
+    };
+    for (const auto& [name, initial] : cases) EXPECT_EQ(initialOf(name), initial) << name;
+}
 
 TEST_F(Leaderboard, TheOwnRowIsAmongTheTopOrReplacesItsLast) {
     const struct {

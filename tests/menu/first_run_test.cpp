@@ -1,7 +1,7 @@
 #include "contracts/match_setup.h"
 #include "contracts/scenes.h"
 #include "menu/menu_test.h"
-#include "platform/player_name.h"
+#include "names/name_rule.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/record/game.h"
 

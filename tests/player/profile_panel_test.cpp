@@ -1,4 +1,4 @@
-#include "platform/player_name.h"
+#include "names/name_rule.h"
 #include "player/player_fixture.h"
 #include "player/profile/ip_tracker.h"
 

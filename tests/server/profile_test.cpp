@@ -1,4 +1,4 @@
-#include "platform/player_name.h"
+#include "names/name_rule.h"
 #include "server/fixture.h"
 
 namespace tallowby {

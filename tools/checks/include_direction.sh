@@ -24,5 +24,5 @@ for layer in "${layers[@]}"; do
     check "src/$layer" "${allowed[@]}"
 done
 check src/app "${allowed[@]}" app server
-check server platform server
+check server platform names server
 exit $status

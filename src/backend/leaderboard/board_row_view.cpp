@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
+#include "names/name_rule.h"
 #include "platform/codecs.h"
+#include "platform/graphemes.h"
 #include "platform/text.h"
 #include "player/profile/player_profile_manager.h"
 
@@ -29,13 +32,8 @@ constexpr BoxStyle kHighlight{.top = rgb(0x1fa355),
 constexpr BoxStyle kRankDisc{.top = theme::kInk.withAlpha(0.55f), .radius = 60};
 constexpr std::array kPortraitColors{theme::kSky,   theme::kPurple, theme::kRed,
                                      theme::kAmber, rgb(0x2cc7b4),  rgb(0xff7ab8)};
-
-std::string initialOf(const std::string& name) {
-    const std::u32string letters = decodeUtf8(trim(name));
-    if (letters.empty()) return "?";
-    const char32_t first = letters.front();
-    return encodeUtf8(std::u32string(1, first >= 'a' && first <= 'z' ? first - 'a' + 'A' : first));
-}
+/// More marks than this on one letter would stand out of the portrait.
+constexpr long kMostMarksOnBadge = 3;
 
 }  // namespace
 
@@ -93,6 +91,14 @@ Node& addPortrait(Node& parent, const Place& place, const BoardRow& row) {
         frame.add<Text>(wholeParent(), initialOf(row.name), theme::kLabel.sized(side * 0.56f));
     }
     return frame;
+}
+
+std::string initialOf(const std::string& name) {
+    std::u32string initial = decodeUtf8(firstShownCharacter(name));
+    if (initial.empty()) return "?";
+    if (std::ranges::count_if(initial, isCombiningMark) > kMostMarksOnBadge) initial.resize(1);
+    if (initial.size() == 1 && initial[0] >= 'a' && initial[0] <= 'z') initial[0] += 'A' - 'a';
+    return encodeUtf8(initial);
 }
 
 std::string figureText(const BoardRow& row, BoardMode mode) {

@@ -18,6 +18,10 @@ public:
 /// The player's own picture and flag, or for anyone else their initial on a colour of their own: a board
 /// tells nothing of the others but their names.
 Node& addPortrait(Node& parent, const Place& place, const BoardRow& row);
+/// What a portrait shows of a name: its first character that draws something, whole with its marks,
+/// a flag or an emoji sequence; its letter alone under more marks than the portrait has room for;
+/// "?" when nothing of the name shows.
+std::string initialOf(const std::string& name);
 /// "Runs : 57" or "Wins : 3".
 std::string figureText(const BoardRow& row, BoardMode mode);
 /// The art of the first three ranks; empty for the others.

@@ -6,8 +6,7 @@
 #include "contracts/menu.h"
 #include "contracts/request_entry.h"
 #include "engine/app.h"
-#include "platform/player_name.h"
-#include "player/profile/player_name.h"
+#include "names/name_rule.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
 

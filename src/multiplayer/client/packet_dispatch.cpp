@@ -3,6 +3,7 @@
 #include "collection/bats/catalogue.h"
 #include "multiplayer/client/main_socket_connection.h"
 #include "multiplayer/client/match_link.h"
+#include "names/name_rule.h"
 #include "platform/json_reader.h"
 #include "platform/log.h"
 
@@ -97,6 +98,9 @@ void PacketDispatch::onProfile(PlayerData profile) {
     logDebug("playerData");
     if (client_.oppenentPlayerData) return;
     client_.room.opponentPlayerId = profile.playerId;
+    // Only shown, yet under the same rule as one's own: a peer's name may be anything at all.
+    profile.playerName = playerNameFrom(profile.playerName);
+    if (profile.playerName.empty()) profile.playerName = kDefaultPlayerName;
     client_.oppenentPlayerData = std::move(profile);
     client_.AssignOpponentName.raise();
 }

@@ -6,11 +6,10 @@
 #include "frame/offline_mode.h"
 #include "frame/settings/settings_requests.h"
 #include "frame/toast.h"
+#include "names/name_rule.h"
 #include "platform/log.h"
-#include "platform/player_name.h"
 #include "player/displays/profile_bar_manager.h"
 #include "player/displays/profile_widgets.h"
-#include "player/profile/player_name.h"
 #include "player/wallet/economy_manager.h"
 
 namespace tallowby {

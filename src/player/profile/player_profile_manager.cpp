@@ -6,10 +6,9 @@
 #include "engine/app.h"
 #include "frame/offline_mode.h"
 #include "frame/settings/settings_requests.h"
-#include "platform/player_name.h"
+#include "names/name_rule.h"
 #include "platform/text.h"
 #include "player/profile/ip_tracker.h"
-#include "player/profile/player_name.h"
 #include "player/record/local_wipe.h"
 #include "player/wallet/economy_manager.h"
 
@@ -26,9 +25,9 @@ bool hasLoggedInBefore() {
 
 PlayerProfileManager::PlayerProfileManager(Node& node) : Behaviour(node) {
     listen(settingsRequests().wipeLocalData, wipeLocalDataAndRestart);
-    // A name kept from before names had a limit would have every request that carries it refused.
-    if (characterCount(PlayerName()) > kMaxPlayerNameLength)
-        record_.setPlayerName(playerNameFrom(PlayerName()));
+    // A save from before the name rule, or one spoilt, holds a name the backend may refuse.
+    if (std::string name = playerNameFrom(PlayerName()); name.empty() || name != PlayerName())
+        record_.setPlayerName(name.empty() ? std::string(kDefaultPlayerName) : std::move(name));
     if (!hasLoggedInBefore()) return;
     country_ = record_.PlayerSelectedCountry();
     city_ = record_.PlayerSelectedCity();
@@ -49,7 +48,9 @@ void PlayerProfileManager::setLoginType(std::string_view type) {
     detailsChanged.raise();
 }
 
-void PlayerProfileManager::setPlayerName(std::string name) {
+void PlayerProfileManager::setPlayerName(std::string_view given) {
+    std::string name = playerNameFrom(given);
+    if (name.empty()) return;
     record_.setPlayerName(std::move(name));
     changePlayerName.raise(PlayerName());
 }

@@ -36,7 +36,9 @@ public:
     void setPlayerFb_Id(std::string id) { record_.setFBID(std::move(id)); }
 
     const std::string& PlayerName() const { return record_.PlayerName(); }
-    void setPlayerName(std::string name);
+    /// Under the name rule, which every name obeys however it comes: one that shows nothing is
+    /// not taken, and the player keeps the name he has.
+    void setPlayerName(std::string_view given);
 
     /// An avatar's index, or kSocialAvatar. The picture follows at the next SetPlayerImage.
     int PlayerImageValue() const { return record_.PlayerImageValue(); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "names/name_rule.h"
 #include "player/record/coded_number.h"
 
 namespace tallowby {
@@ -20,7 +21,7 @@ struct GameFields {
     std::int64_t localVersion = 0;
     std::string loginType = std::string(kGuestLogin);
     std::string fbID;
-    std::string playerName = "Guest";
+    std::string playerName = std::string(kDefaultPlayerName);
     int user_Id = -1;
     int playerImageValue = 0;
     CodedNumber coins{3000};

@@ -6,7 +6,6 @@
 #include "frame/settings/settings_requests.h"
 #include "platform/json_reader.h"
 #include "player/clocks/timer_rewards_engine.h"
-#include "player/profile/player_name.h"
 #include "player/profile/player_profile_manager.h"
 #include "services/outside_services.h"
 #include "services/social/social_pictures.h"
@@ -89,8 +88,7 @@ void FacebookLoginScript::displayReceivedName(std::string_view rawReply) {
     const auto token = network().accessToken();
     if (!token) return;
     profile().setLoginType(kSocialLogin);
-    if (std::string name = playerNameFrom(nameIn(rawReply)); !name.empty())
-        profile().setPlayerName(std::move(name));
+    profile().setPlayerName(nameIn(rawReply));
     profile().setPlayerImageValue(kSocialAvatar);
     profile().setPlayerFb_Id(token->userId);
     addHttpRequest(HTTP_STATE::UPDATE_PROFILE_FBID);

@@ -1,0 +1,100 @@
+#include "names/name_rule.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/graphemes.h"
+#include "platform/text.h"
+
+namespace tallowby {
+namespace {
+
+std::string times(std::size_t count, std::string_view piece) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
+/// Fills the name up to one code point short of the limit, so that what follows falls across it.
+std::string acrossTheLimit(std::string_view tail) {
+    return times(kMaxPlayerNameLength - 1, "W") + std::string(tail);
+}
+
+TEST(NameRule, KeepsWhatShowsInAnyScriptUpToItsLength) {
+    const std::size_t limit = kMaxPlayerNameLength;
+    const std::string family = "👨\u200D👩\u200D👧";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"  Asha ", "Asha"},
+        {"सौरव गांगुली", "सौरव गांगुली"},
+        {"عمران \"خان\" 🏏", "عمران \"خان\" 🏏"},
+        {family, family},
+        {"Ra\x7Fj\u0085\x01", "Raj"},
+        {"\u200BZ", "\u200BZ"},
+        {times(300'000, "W"), times(limit, "W")},
+        {times(limit + 1, "🏏"), times(limit, "🏏")},
+        {times(limit + 5, "क"), times(limit, "क")},
+        {times(limit - 1, "W") + " tail", times(limit - 1, "W")},
+        // What falls across the limit goes whole, and the rest stays: no accent without its
+        // letter, no man from a family, no half of a flag or a syllable.
+        {acrossTheLimit("e\u0301"), times(limit - 1, "W")},
+        {acrossTheLimit(family), times(limit - 1, "W")},
+        {acrossTheLimit("🇮🇳"), times(limit - 1, "W")},
+        {acrossTheLimit("👍🏽"), times(limit - 1, "W")},
+        {acrossTheLimit("\u1100\u1161\u11A8"), times(limit - 1, "W")},
+        {acrossTheLimit("क्ष"), times(limit - 1, "W")},
+        {times(limit - 2, "W") + "\x01"
+                                 "e\u0301",
+         times(limit - 2, "W") + "e\u0301"},
+        {times(limit / 2, "🇮🇳") + "🇮", times(limit / 2, "🇮🇳")},
+        {times(7, family), times(6, family)},
+        {"ا" + times(31, "\u064B") + "b", "ا" + times(31, "\u064B")},
+        {"ا" + times(40, "\u064B"), ""},
+    };
+    for (const auto& [given, name] : cases) {
+        SCOPED_TRACE(given.substr(0, 160));
+        const std::string taken = playerNameFrom(given);
+        EXPECT_EQ(taken, name);
+        EXPECT_TRUE(isValidUtf8(taken));
+        EXPECT_TRUE(withinPlayerNameLimit(taken));
+        EXPECT_EQ(playerNameFrom(taken), taken) << "a second time changes it";
+    }
+}
+
+TEST(NameRule, ANameThatShowsNothingIsEmpty) {
+    for (const std::string given : {
+             "",
+             "\u200B",
+             "\u200B\x7F\u200D\uFE0F\u2060\u00AD\uFEFF\u3164\u202E \u3000",
+             "\u2800\u2800\u2800",
+             "\u0301\u0308\u0327",
+             "\u0903\u093E",
+             "\u20DD",
+             " \u0301 \u2800\u0308",
+             "\u2800\u200B\u0301",
+         }) {
+        SCOPED_TRACE(given);
+        EXPECT_EQ(playerNameFrom(given), "");
+        EXPECT_EQ(firstShownCharacter(given), "");
+    }
+}
+
+TEST(NameRule, TheFirstShownCharacterIsWhole) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Asha", "A"},
+        {"\u200Bzed", "z"},
+        {"\u2800\u0301🇮🇳 Dev", "🇮🇳"},
+        {"👍🏽 up", "👍🏽"},
+        {"👨\u200D👩\u200D👧 home", "👨\u200D👩\u200D👧"},
+        {"e\u0301lan", "e\u0301"},
+        {"क्षितिज", "क्षि"},
+        {"\u1100\u1161\u11A8", "\u1100\u1161\u11A8"},
+    };
+    for (const auto& [name, first] : cases) EXPECT_EQ(firstShownCharacter(name), first) << name;
+}
+
+TEST(NameRule, TheBackendTakesNamesUpToTheLimitInCodePoints) {
+    EXPECT_TRUE(withinPlayerNameLimit(times(kMaxPlayerNameLength, "🏏")));
+    EXPECT_FALSE(withinPlayerNameLimit(times(kMaxPlayerNameLength + 1, "W")));
+}
+
+}  // namespace
+}  // namespace tallowby
