@@ -3,7 +3,8 @@
 #include "engine/draw/offscreen.h"
 #include "engine/draw/picture_raster.h"
 #include "engine/draw/svg_raster.h"
-#include "engine/draw/text_layout.h"
+#include "engine/text/shaping.h"
+#include "engine/text/text_layout.h"
 #include "support/solo_steps.h"
 #include "ui/graphics.h"
 
@@ -96,8 +97,8 @@ TEST(TextLayout, AnyTextStaysInsideItsBox) {
         for (const bool wrap : {false, true}) {
             const TextLayout layout = layOutText(fonts, text, {.size = 30, .wrap = wrap}, 200, 80, 1);
             EXPECT_LE(layout.lineHeight() * static_cast<int>(layout.lines.size()), 80) << text;
-            for (const std::string& line : layout.lines)
-                EXPECT_LE(fonts.width(layout.face, line), 200) << text;
+            for (const TextLine& line : layout.lines)
+                EXPECT_LE(lineWidth(fonts, layout.face, line), 200) << text;
         }
     }
 }
