@@ -37,7 +37,9 @@ bool SharedFormats::holds(std::uint32_t format) {
 }
 
 void SharedFormats::noteMade(std::uint32_t format) {
-    if (!holds(format)) unheld.store(format, std::memory_order_relaxed);
+    // SDL gives each surface of a format with a palette, as greyscale photos have, a description
+    // of its own, so those are never shared.
+    if (!holds(format) && !SDL_ISPIXELFORMAT_INDEXED(format)) unheld.store(format, std::memory_order_relaxed);
 }
 
 std::uint32_t SharedFormats::lastUnheld() {
