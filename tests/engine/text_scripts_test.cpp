@@ -246,6 +246,16 @@ TEST(TextScripts, NamesAreDrawnTheSameWhateverOtherFontsTheMachineHas) {
     }
 }
 
+/// The lowest row of ink of a rendered line, from the top of Lato's line.
+int lowestInk(const GlyphLine& line) {
+    int lowest = -1;
+    for (int y = 0; y < line.glyphs.height; ++y) {
+        for (int x = 0; x < line.glyphs.width; ++x)
+            if (line.glyphs.at(x, y).a > 128) lowest = y;
+    }
+    return line.glyphs.top + lowest;
+}
+
 /// One letter with as many marks as a name may have would stand as a column far above its line.
 TEST(TextScripts, MarksStackedOnOneLetterStayNearTheirLine) {
     Fonts fonts;
@@ -254,6 +264,10 @@ TEST(TextScripts, MarksStackedOnOneLetterStayNearTheirLine) {
     const std::u32string drawable = decodeUtf8(fonts.drawable(column));
     EXPECT_EQ(drawable.size(), 31u) << "no more than 30 marks in a row";
     EXPECT_EQ(fonts.drawable("é́̀ Ab"), "é́̀ Ab") << "a few marks stay";
+    for (const Fonts::Face face : {kFace, Fonts::Face{Weight::Bold, 40}})
+        EXPECT_NEAR(lowestInk(renderLine(fonts, face, fonts.line(fonts.drawable(column)))),
+                    lowestInk(renderLine(fonts, face, fonts.line("ب"))), 1)
+            << "the letter stays on its line, under its marks";
 
     const TextStyle style{.size = 30, .outline = 2};
     constexpr int kHeight = 40;
@@ -264,7 +278,7 @@ TEST(TextScripts, MarksStackedOnOneLetterStayNearTheirLine) {
         EXPECT_LE(bitmap.top + bitmap.height, kHeight + layout.lineHeight());
     }
     // Marks of real scripts reach no further than that, and are kept whole.
-    const Bitmap thai = rasteriseText(fonts, "ญี่ปุ่น ฟ้้้", style, 400, kHeight, 1);
+    const Bitmap thai = rasteriseText(fonts, "ญี่ปุ่น ที่นี่ ปิ่นโต", style, 400, kHeight, 1);
     for (int x = 0; x < thai.width; ++x) EXPECT_EQ(thai.at(x, 0).a, 0);
 }
 

@@ -117,6 +117,10 @@ int Fonts::ascentOf(const TextRun& run, Face face) {
     return static_cast<int>(std::lround(ascent * scaleOf(run.font, face)));
 }
 
+int Fonts::lineHeightOf(const TextRun& run, Face face) {
+    return TTF_FontHeight(open(run.font, face));
+}
+
 int Fonts::found(const std::string& file) {
     for (std::size_t i = 0; i < fallbacks_.size(); ++i) {
         if (fallbacks_[i].file == file) return static_cast<int>(i) + 1;

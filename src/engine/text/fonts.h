@@ -27,6 +27,8 @@ struct TextLine {
 /// in the order they are first needed: 0 is Lato.
 class Fonts {
 public:
+    static constexpr int kLato = 0;
+
     struct Face {
         Weight weight;
         int pixels;
@@ -59,9 +61,10 @@ public:
     _TTF_Font* shaping(const TextRun& run, Face face);
     /// From the top of a rendered run to its baseline, fitted to Lato's line.
     int ascentOf(const TextRun& run, Face face);
+    /// The height of a rendered run that stays within its font's line, outline included.
+    int lineHeightOf(const TextRun& run, Face face);
 
 private:
-    static constexpr int kLato = 0;
     static constexpr int kNone = -1;
 
     struct Fallback {

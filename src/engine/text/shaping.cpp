@@ -7,6 +7,7 @@
 
 #include "engine/text/colour_glyphs.h"
 #include "engine/text/glyph_stamp.h"
+#include "engine/text/run_extents.h"
 #include "platform/text.h"
 
 namespace tallowby {
@@ -19,7 +20,7 @@ std::vector<TextRun> spaced(Weight weight, const std::vector<TextRun>& runs) {
     std::vector<TextRun> widened = runs;
     if (weight == Weight::Bold) return widened;
     for (TextRun& run : widened) {
-        if (run.font == 0) std::replace(run.text.begin(), run.text.end(), U' ', U'\u2005');
+        if (run.font == Fonts::kLato) std::replace(run.text.begin(), run.text.end(), U' ', U'\u2005');
     }
     return widened;
 }
@@ -40,6 +41,16 @@ Bitmap renderRun(Fonts& fonts, const TextRun& run, Fonts::Face face) {
     return face.outline > 0 ? widened(picture, face.outline) : picture;
 }
 
+/// How far SDL_ttf lowered the run's baseline in its bitmap, for glyphs that reach above the font's
+/// line, as many marks stacked on one letter do. Lato's text stays where it has always been drawn.
+int loweredBy(Fonts& fonts, const TextRun& run, Fonts::Face face, const Bitmap& drawn) {
+    const int overflow = drawn.height - fonts.lineHeightOf(run, face);
+    if (overflow <= 0 || run.font == Fonts::kLato || fonts.isFixedSize(run.font)) return 0;
+    const int above = heightAboveBaseline(fonts.fileOf(run.font, face.weight), face.pixels, run) -
+                      fonts.ascentOf(run, face);
+    return std::clamp(above, 0, overflow);
+}
+
 struct Piece {
     Bitmap glyphs;
     int left;
@@ -55,8 +66,9 @@ std::vector<Piece> piecesOf(Fonts& fonts, Fonts::Face face, const TextLine& line
         // SDL_ttf draws nothing for a run of no width, such as a lone joiner.
         const int advance = runWidth(fonts, run, face);
         if (advance > 0) {
-            pieces.push_back({renderRun(fonts, run, face), left, lineAscent - fonts.ascentOf(run, face),
-                              fonts.isFixedSize(run.font)});
+            Bitmap drawn = renderRun(fonts, run, face);
+            const int top = lineAscent - fonts.ascentOf(run, face) - loweredBy(fonts, run, face, drawn);
+            pieces.push_back({std::move(drawn), left, top, fonts.isFixedSize(run.font)});
         }
         left += advance;
     }
