@@ -8,6 +8,9 @@ namespace {
 
 constexpr double kToastSeconds = 1;
 constexpr int kAboveTheScene = 1000;
+/// Low enough to leave in sight the bottom edge of a popup as tall as the update prompts on the
+/// widest screens, since the back key toasts over them.
+constexpr float kAboveTheBottom = 60;
 constexpr BoxStyle kToastBox{.top = kWhite,
                              .bottom = rgb(0xdfe8ff),
                              .radius = 34,
@@ -19,7 +22,7 @@ constexpr BoxStyle kToastBox{.top = kWhite,
 
 ToastView::ToastView(Node& root)
     : ToastMessagePopup(root.add<Panel>({.name = "ToastMessagePopup",
-                                         .at = {0, -110},
+                                         .at = {0, -kAboveTheBottom},
                                          .size = {800, 68},
                                          .anchor = anchor::kBottom,
                                          .layer = kAboveTheScene,

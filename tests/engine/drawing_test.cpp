@@ -2,8 +2,11 @@
 
 #include "engine/draw/offscreen.h"
 #include "engine/draw/picture_raster.h"
+#include "engine/draw/shared_formats.h"
 #include "engine/draw/svg_raster.h"
-#include "engine/draw/text_layout.h"
+#include "engine/text/shaping.h"
+#include "engine/text/text_layout.h"
+#include "platform/codecs.h"
 #include "support/solo_steps.h"
 #include "ui/graphics.h"
 
@@ -80,6 +83,7 @@ TEST_F(Drawing, AFirstSittingDrawnFrameByFrameEndsAsAFreshScreen) {
     EXPECT_LE(staleness(game.app(), running), kSamplingSlack) << "after the tutorial";
     winAChallenge(game);
     EXPECT_LE(staleness(game.app(), running), kSamplingSlack) << "after a Challenge";
+    EXPECT_EQ(SharedFormats::lastUnheld(), 0u) << "a pixel format that drawing made is not shared";
 }
 
 TEST(TextLayout, AnyTextStaysInsideItsBox) {
@@ -96,8 +100,8 @@ TEST(TextLayout, AnyTextStaysInsideItsBox) {
         for (const bool wrap : {false, true}) {
             const TextLayout layout = layOutText(fonts, text, {.size = 30, .wrap = wrap}, 200, 80, 1);
             EXPECT_LE(layout.lineHeight() * static_cast<int>(layout.lines.size()), 80) << text;
-            for (const std::string& line : layout.lines)
-                EXPECT_LE(fonts.width(layout.face, line), 200) << text;
+            for (const TextLine& line : layout.lines)
+                EXPECT_LE(lineWidth(fonts, layout.face, line), 200) << text;
         }
     }
 }
@@ -149,6 +153,43 @@ TEST(Pictures, ALargeOneIsMadeOpaqueWholeOrNotAtAll) {
                 << each.name << " at " << size.x;
             EXPECT_EQ(bitmap.at(10, 10).a, 255) << each.name << " at " << size.x;
         }
+    }
+}
+
+std::string bigEndian(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::string chunk(std::string_view kind, const std::string& data) {
+    const std::string typed = std::string(kind) + data;
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + typed + bigEndian(crc32Of(typed));
+}
+
+/// A 2 x 2 PNG of that colour type, each row `row` after its filter byte, with a palette of two.
+std::string pngOf(char colourType, const std::string& row) {
+    const std::string header = bigEndian(2) + bigEndian(2) + std::string{8, colourType, 0, 0, 0};
+    const std::string rows = '\0' + row + '\0' + row;
+    std::string png = "\x89PNG\r\n\x1a\n" + chunk("IHDR", header);
+    if (colourType == 3) png += chunk("PLTE", std::string("\xff\0\0\0\0\xff", 6));
+    return png + chunk("IDAT", zipText(rows)) + chunk("IEND", "");
+}
+
+TEST(Pictures, EveryKindOfPhotoDecodesToAFormatThatDrawingShares) {
+    const struct {
+        const char* kind;
+        std::string png;
+    } photos[] = {
+        {"grey", pngOf(0, "\x10\x80")},
+        {"colour", pngOf(2, std::string(6, '\x40'))},
+        {"palette", pngOf(3, std::string("\0\1", 2))},
+        {"grey and alpha", pngOf(4, std::string(4, '\x7f'))},
+        {"colour and alpha", pngOf(6, std::string(8, '\x7f'))},
+        {"a screenshot", Offscreen({4, 4}).png()},
+    };
+    for (const auto& photo : photos) {
+        EXPECT_TRUE(Picture::decode(photo.png)) << photo.kind;
+        EXPECT_EQ(SharedFormats::lastUnheld(), 0u) << std::hex << photo.kind;
     }
 }
 

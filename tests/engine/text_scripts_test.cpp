@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/draw/text_layout.h"
-#include "engine/draw/text_raster.h"
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "engine/text/shaping.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/text_raster.h"
 #include "platform/text.h"
+#include "support/temp_folder.h"
 
 namespace tallowby {
 namespace {
@@ -22,6 +28,10 @@ const Name kNames[] = {
     {"முத்தையா முரளிதரன்", "NotoSansTamil"},
     {"කුමාර් සංගක්කාර", "NotoSansSinhala"},
     {"ਹਰਭਜਨ ਸਿੰਘ", "NotoSansGurmukhi"},
+    {"สมชาย ใจดี", "NotoSansThai"},
+    {"李小龙", "wqy-microhei"},
+    {"さくら 桜", "wqy-microhei"},
+    {"김연아", "wqy-microhei"},
     {"🏏🔥", "NotoColorEmoji"},
     {"🇮🇳👍🏽", "NotoColorEmoji"},
     {"👨‍👩‍👧", "NotoColorEmoji"},
@@ -31,7 +41,7 @@ constexpr Fonts::Face kFace{Weight::Black, 40};
 
 std::string fileOfLetters(Fonts& fonts, const std::string& text) {
     std::string files;
-    for (const TextRun& run : fonts.runsOf(text)) {
+    for (const TextRun& run : fonts.line(text).runs) {
         if (run.font != 0) files += fonts.fileOf(run.font, kFace.weight) + ' ';
     }
     return files;
@@ -43,14 +53,14 @@ TEST(TextScripts, EachNameIsDrawnByAFontThatHasItsLetters) {
         SCOPED_TRACE(name.text);
         EXPECT_EQ(fonts.drawable(name.text), name.text);
         EXPECT_NE(fileOfLetters(fonts, name.text).find(name.font), std::string::npos);
-        for (const TextRun& run : fonts.runsOf(name.text)) {
+        for (const TextRun& run : fonts.line(name.text).runs) {
             for (const char32_t character : run.text) {
                 if (belongsToPrevious(character)) continue;
                 EXPECT_TRUE(fonts.has(run.font, character)) << static_cast<std::uint32_t>(character);
             }
         }
-        Bitmap glyphs = fonts.render(kFace, name.text).glyphs;
-        EXPECT_EQ(glyphs.width, fonts.width(kFace, name.text));
+        Bitmap glyphs = renderLine(fonts, kFace, fonts.line(name.text)).glyphs;
+        EXPECT_EQ(glyphs.width, lineWidth(fonts, kFace, fonts.line(name.text)));
         glyphs.trim();
         EXPECT_LT(glyphs.height, 2 * kFace.pixels) << "drawn to the size of the line";
     }
@@ -67,7 +77,9 @@ TEST(TextScripts, OnlyCharactersThatNoFontHasBecomeDots) {
 /// each letter would stand alone at nearly its full width.
 TEST(TextScripts, RunsAreShapedInTheirScript) {
     Fonts fonts;
-    const auto width = [&](const char* text) { return static_cast<float>(fonts.width(kFace, text)); };
+    const auto width = [&](const char* text) {
+        return static_cast<float>(lineWidth(fonts, kFace, fonts.line(text)));
+    };
     constexpr float kNarrower = 0.85f;
     EXPECT_LT(width("क्ष"), kNarrower * (width("क") + width("ष")));
     EXPECT_LT(width("علی"), kNarrower * (width("ع") + width("ل") + width("ی")));
@@ -90,7 +102,7 @@ TEST(TextScripts, RightToLeftRunsAreLaidOutInTheirOrder) {
         SCOPED_TRACE(test.line);
         std::vector<std::string> runs;
         std::vector<bool> rightToLeft;
-        for (const TextRun& run : fonts.runsOf(test.line)) {
+        for (const TextRun& run : fonts.line(test.line).runs) {
             runs.push_back(encodeUtf8(run.text));
             rightToLeft.push_back(run.rightToLeft);
         }
@@ -103,7 +115,7 @@ TEST(TextScripts, RightToLeftRunsAreLaidOutInTheirOrder) {
 /// stands at the right.
 TEST(TextScripts, ARightToLeftWordReadsFromTheRight) {
     Fonts fonts;
-    const Bitmap glyphs = fonts.render({Weight::Bold, 60}, "اب").glyphs;
+    const Bitmap glyphs = renderLine(fonts, {Weight::Bold, 60}, fonts.line("اب")).glyphs;
     ASSERT_GT(glyphs.width, 0);
     const int highRows = fonts.ascent({Weight::Bold, 60}) / 2 - glyphs.top;
     long inkAtRight = 0, inkAtLeft = 0;
@@ -118,18 +130,20 @@ TEST(TextScripts, ARightToLeftWordReadsFromTheRight) {
 TEST(TextScripts, TheCaretFollowsTheDirectionOfTheText) {
     Fonts fonts;
     const std::string line = "Virat علی";
-    const auto caret = [&](std::size_t characters) { return fonts.caretX(kFace, line, characters); };
+    const auto caret = [&](std::size_t characters) {
+        return caretX(fonts, kFace, fonts.line(line), characters);
+    };
     EXPECT_EQ(caret(0), 0);
     EXPECT_LT(caret(3), caret(6));
     EXPECT_GT(caret(7), caret(8));
     EXPECT_GT(caret(8), caret(9));
     EXPECT_EQ(caret(9), caret(6)) << "the word began where the Latin letters ended";
-    EXPECT_EQ(caret(7), fonts.width(kFace, line) - fonts.width(kFace, "ع"));
+    EXPECT_EQ(caret(7), lineWidth(fonts, kFace, fonts.line(line)) - lineWidth(fonts, kFace, fonts.line("ع")));
 }
 
 TEST(TextScripts, EmojiKeepTheirColours) {
     Fonts fonts;
-    const Fonts::Line line = fonts.render(kFace, "Go 🏏");
+    const GlyphLine line = renderLine(fonts, kFace, fonts.line("Go 🏏"));
     ASSERT_EQ(line.colourColumns.size(), 1u);
     int coloured = 0;
     for (int y = 0; y < line.glyphs.height; ++y) {
@@ -163,9 +177,109 @@ TEST(TextScripts, LongNamesAreCutShortWithAnEllipsis) {
         for (int i = 0; i < 4; ++i) longName += " " + name.text;
         const TextLayout layout = layOutText(fonts, longName, {.size = 30}, 100, 40, 1);
         ASSERT_EQ(layout.lines.size(), 1u);
-        EXPECT_TRUE(layout.lines[0].ends_with("…")) << longName;
-        EXPECT_LE(fonts.width(layout.face, layout.lines[0]), 100) << longName;
+        EXPECT_TRUE(layout.lines[0].text.ends_with("…")) << longName;
+        EXPECT_LE(lineWidth(fonts, layout.face, layout.lines[0]), 100) << longName;
     }
+}
+
+/// Each name's fonts and pixels, as a fresh set of fonts draws them.
+struct Drawn {
+    std::vector<std::string> files;
+    std::vector<Bitmap> bitmaps;
+};
+
+Drawn drawnNames() {
+    Fonts fonts;
+    Drawn drawn;
+    for (const Name& name : kNames) {
+        drawn.files.push_back(fileOfLetters(fonts, name.text));
+        drawn.bitmaps.push_back(rasteriseText(fonts, name.text, {.size = 30, .outline = 2}, 400, 40, 1));
+    }
+    return drawn;
+}
+
+/// A font configuration that adds a folder of other fonts and ranks them first: copies of fonts
+/// that cover the names, under another family, where another program's fonts would be.
+void writeConfigurationWithOtherFonts(const TempFolder& folder) {
+    const std::filesystem::path others = folder.pathOf("others");
+    std::filesystem::create_directories(others);
+    for (const std::string& file : FontFinder::ownFiles()) {
+        const std::string name = std::filesystem::path(file).filename();
+        if (name.starts_with("wqy") || name.starts_with("NotoSerifDevanagari-Bold"))
+            std::filesystem::copy_file(file, others / ("Other" + name));
+    }
+    folder.write("fonts.conf", R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>)" + folder.pathOf("cache") +
+                                   R"(</cachedir>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <dir>)" + others.string() + R"(</dir>
+  <match target="scan">
+    <test name="file" compare="contains"><string>/others/</string></test>
+    <edit name="family" mode="assign" binding="same"><string>Noto Sans Other</string></edit>
+  </match>
+  <alias binding="strong"><family>sans-serif</family><prefer><family>Noto Sans Other</family></prefer></alias>
+</fontconfig>
+)");
+}
+
+TEST(TextScripts, NamesAreDrawnTheSameWhateverOtherFontsTheMachineHas) {
+    const std::vector<std::string> own = FontFinder::ownFiles();
+    const Drawn alone = drawnNames();
+    for (std::size_t i = 0; i < std::size(kNames); ++i) {
+        std::istringstream files(alone.files[i]);
+        for (std::string file; files >> file;)
+            EXPECT_NE(std::find(own.begin(), own.end(), file), own.end()) << kNames[i].text << " in " << file;
+    }
+
+    const TempFolder folder;
+    writeConfigurationWithOtherFonts(folder);
+    ASSERT_EQ(setenv("FONTCONFIG_FILE", folder.pathOf("fonts.conf").c_str(), 1), 0);
+    const Drawn beside = drawnNames();
+    unsetenv("FONTCONFIG_FILE");
+    for (std::size_t i = 0; i < std::size(kNames); ++i) {
+        SCOPED_TRACE(kNames[i].text);
+        EXPECT_EQ(beside.files[i], alone.files[i]);
+        EXPECT_EQ(beside.bitmaps[i].width, alone.bitmaps[i].width);
+        EXPECT_TRUE(beside.bitmaps[i].pixels == alone.bitmaps[i].pixels);
+    }
+}
+
+/// The lowest row of ink of a rendered line, from the top of Lato's line.
+int lowestInk(const GlyphLine& line) {
+    int lowest = -1;
+    for (int y = 0; y < line.glyphs.height; ++y) {
+        for (int x = 0; x < line.glyphs.width; ++x)
+            if (line.glyphs.at(x, y).a > 128) lowest = y;
+    }
+    return line.glyphs.top + lowest;
+}
+
+/// One letter with as many marks as a name may have would stand as a column far above its line.
+TEST(TextScripts, MarksStackedOnOneLetterStayNearTheirLine) {
+    Fonts fonts;
+    std::string column = "ب";
+    for (int i = 0; i < 31; ++i) column += "\u0651";
+    const std::u32string drawable = decodeUtf8(fonts.drawable(column));
+    EXPECT_EQ(drawable.size(), 31u) << "no more than 30 marks in a row";
+    EXPECT_EQ(fonts.drawable("é́̀ Ab"), "é́̀ Ab") << "a few marks stay";
+    for (const Fonts::Face face : {kFace, Fonts::Face{Weight::Bold, 40}})
+        EXPECT_NEAR(lowestInk(renderLine(fonts, face, fonts.line(fonts.drawable(column)))),
+                    lowestInk(renderLine(fonts, face, fonts.line("ب"))), 1)
+            << "the letter stays on its line, under its marks";
+
+    const TextStyle style{.size = 30, .outline = 2};
+    constexpr int kHeight = 40;
+    for (const std::string& text : {column, "a" + column + " " + column}) {
+        const Bitmap bitmap = rasteriseText(fonts, text, style, 400, kHeight, 1);
+        const TextLayout layout = layOutText(fonts, text, style, 400, kHeight, 1);
+        EXPECT_GE(bitmap.top, -layout.lineHeight());
+        EXPECT_LE(bitmap.top + bitmap.height, kHeight + layout.lineHeight());
+    }
+    // Marks of real scripts reach no further than that, and are kept whole.
+    const Bitmap thai = rasteriseText(fonts, "ญี่ปุ่น ที่นี่ ปิ่นโต", style, 400, kHeight, 1);
+    for (int x = 0; x < thai.width; ++x) EXPECT_EQ(thai.at(x, 0).a, 0);
 }
 
 }  // namespace

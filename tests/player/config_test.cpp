@@ -15,8 +15,10 @@ protected:
         setup.firstScene = [](Node&) { ensureForProcess<JsonDataHandler>(); };
         return launch(setup);
     }
-    HeadlessGame& launchOutdated(int softUpdate, int forceUpdate) {
-        HeadlessGame& game = launchToMenu(returningPlayer());
+    HeadlessGame& launchOutdated(int softUpdate, int forceUpdate, Vec2 pixels = Canvas::kReference) {
+        GameSetup setup = returningPlayer();
+        setup.pixels = pixels;
+        HeadlessGame& game = launchToMenu(setup);
         EXPECT_TRUE(game.waitUntil([] { return config().pIsSyncedWithServer(); }));
         game.run([=] {
             config().GetUpdateData() = {config().VersionCode() + 1, softUpdate, forceUpdate,
@@ -116,6 +118,21 @@ TEST_F(ConfigTest, TheForcedPromptCannotBeLeft) {
     EXPECT_THAT(game.openedUrls(), testing::ElementsAre("http://127.0.0.1/store"));
     EXPECT_TRUE(game.sees("updateForcePanel"));
     EXPECT_FALSE(game.sees("btnClose"));
+}
+
+TEST_F(ConfigTest, TheBackKeysToastLeavesTheForcedPromptInSight) {
+    for (const Vec2 pixels : {Vec2{1024, 768}, Vec2{1920, 1080}, Vec2{2520, 1080}}) {
+        HeadlessGame& game = launchOutdated(0, 1, pixels);
+        game.tap("Button_Multiplayer");
+        game.wait(0.5);
+        game.back();
+        game.wait(0.5);
+        ASSERT_TRUE(game.sees("ToastMessagePopup"));
+        const Rect toast = game.node("ToastMessagePopup").bounds;
+        const Rect card = game.node("updateForceCard").bounds;
+        EXPECT_GT(toast.origin.y, card.end().y) << "below the card at " << pixels.x << "x" << pixels.y;
+        game.quit();
+    }
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ namespace tallowby {
 class Rig : public GameTest {
 public:
     Rig() {
-        game.run(
-            [] { PlayerProfileManager::instance().setPlayerName("विराट कोहली 🏏"); });
+        game.run([] {
+            PlayerProfileManager::instance().setPlayerName("विराट कोहली 李小龙 🏏");
+        });
     }
 
     void drawFrame() {

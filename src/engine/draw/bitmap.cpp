@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include "engine/draw/shared_formats.h"
+
 namespace tallowby {
 
 Bitmap Bitmap::take(SDL_Surface* surface) {
     if (!surface) return {};
+    SharedFormats::noteMade(surface->format->format);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (!rgba) return {};

@@ -5,7 +5,8 @@
 #include "engine/draw/key.h"
 #include "engine/draw/picture_raster.h"
 #include "engine/draw/sprite_cache.h"
-#include "engine/draw/text_raster.h"
+#include "engine/text/shaping.h"
+#include "engine/text/text_raster.h"
 
 namespace tallowby {
 namespace {
@@ -151,12 +152,16 @@ void Painter::fill(Rect rect, Color color) {
 
 float Painter::textWidth(std::string_view line, const TextStyle& style) {
     const Fonts::Face face{style.weight, std::max(1, PixelRect::nearest(style.size * scale_))};
-    return static_cast<float>(tools_->fonts.width(face, tools_->fonts.drawable(line))) / scale_;
+    return static_cast<float>(
+               lineWidth(tools_->fonts, face, tools_->fonts.line(tools_->fonts.drawable(line)))) /
+           scale_;
 }
 
 float Painter::caretOffset(std::string_view line, std::size_t characters, const TextStyle& style) {
     const Fonts::Face face{style.weight, std::max(1, PixelRect::nearest(style.size * scale_))};
-    return static_cast<float>(tools_->fonts.caretX(face, tools_->fonts.drawable(line), characters)) / scale_;
+    return static_cast<float>(
+               caretX(tools_->fonts, face, tools_->fonts.line(tools_->fonts.drawable(line)), characters)) /
+           scale_;
 }
 
 }  // namespace tallowby

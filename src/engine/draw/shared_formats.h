@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 struct SDL_PixelFormat;
@@ -19,6 +20,13 @@ public:
     ~SharedFormats();
     SharedFormats(const SharedFormats&) = delete;
     SharedFormats& operator=(const SharedFormats&) = delete;
+
+    static bool holds(std::uint32_t format);
+    /// Drawing tells of each surface it makes, so that an ordinary test sees a format missing here
+    /// as well as ThreadSanitizer would.
+    static void noteMade(std::uint32_t format);
+    /// The last format drawing made that is not held here; 0 while there has been none.
+    static std::uint32_t lastUnheld();
 
 private:
     std::vector<SDL_PixelFormat*> held_;

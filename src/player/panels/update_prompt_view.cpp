@@ -14,6 +14,7 @@ Popup& addPopup(Node& panel, bool closable) {
                                    PopupLook{.size = {780, 430},
                                              .title = closable ? "NEW VERSION" : "UPDATE REQUIRED",
                                              .closeButton = closable ? "btnClose" : ""});
+    popup.body().setName(closable ? "updateCard" : "updateForceCard");
     addSunburst(popup.body(), {.at = kIconAt, .size = {310, 310}}, theme::kSky);
     popup.body()
         .add<Image>({.at = kIconAt, .size = {170, 170}}, "ui/app_icon")

@@ -1,11 +1,11 @@
-#include "engine/draw/fonts.h"
+#include "engine/text/fonts.h"
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/draw/colour_glyphs.h"
 #include "platform/text.h"
 
 namespace tallowby {
@@ -15,6 +15,9 @@ constexpr std::string_view kFolder = "/usr/share/fonts/truetype/lato/";
 constexpr std::size_t kMostOpenFaces = 48;
 constexpr std::size_t kLongestText = 600;
 constexpr char32_t kMissingMark = U'•';
+/// As the stream-safe text format allows: enough for any letter of a real script, and short of a
+/// column of marks that would reach far out of its line.
+constexpr int kMostMarksInARow = 30;
 /// Sizes at which a font is opened to tell whether it has outlines, or pictures at one size only.
 constexpr int kProbeSize = 16;
 constexpr Fonts::Face kProbe{Weight::Bold, kProbeSize};
@@ -29,21 +32,8 @@ std::string_view latoOf(Weight weight) {
     return weight == Weight::Black ? "Lato-Black.ttf" : "Lato-BlackItalic.ttf";
 }
 
-/// The heavy weights of Lato are drawn outlined, which would close their narrow spaces.
-std::vector<TextRun> spaced(Weight weight, std::vector<TextRun> runs) {
-    if (weight == Weight::Bold) return runs;
-    for (TextRun& run : runs) {
-        if (run.font == 0) std::replace(run.text.begin(), run.text.end(), U' ', U'\u2005');
-    }
-    return runs;
-}
-
 bool isAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char byte) { return (byte & 0x80) == 0; });
-}
-
-bool isControl(char32_t character) {
-    return character < U' ' || (character >= 0x7f && character < 0xa0);
 }
 
 bool wantsColour(std::u32string_view line, std::size_t index) {
@@ -51,12 +41,16 @@ bool wantsColour(std::u32string_view line, std::size_t index) {
     return next == kAsEmoji || (line[index] >= kFirstEmoji && next != kAsText);
 }
 
-}  // namespace
-
-bool Fonts::Line::inColour(int x) const {
-    return std::any_of(colourColumns.begin(), colourColumns.end(),
-                       [x](const auto& columns) { return x >= columns.first && x < columns.second; });
+/// Without the marks past the most that one letter may carry.
+void limitMarks(std::u32string& characters) {
+    int inARow = 0;
+    std::erase_if(characters, [&inARow](char32_t character) {
+        inARow = isNonStarter(character) ? inARow + 1 : 0;
+        return inARow > kMostMarksInARow;
+    });
 }
+
+}  // namespace
 
 Fonts::Fonts() {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot draw text: ") + TTF_GetError());
@@ -106,6 +100,25 @@ TTF_Font* Fonts::shaping(const TextRun& run, Face face) {
 
 bool Fonts::has(int font, char32_t character) {
     return TTF_GlyphIsProvided32(open(font, kProbe), character) != 0;
+}
+
+float Fonts::scaleOf(int font, Face face) {
+    if (!isFixedSize(font)) return 1;
+    const Face lato{face.weight, face.pixels};
+    return static_cast<float>(TTF_FontHeight(open(kLato, lato))) / TTF_FontHeight(open(font, lato));
+}
+
+int Fonts::ascent(Face face) {
+    return TTF_FontAscent(open(kLato, face));
+}
+
+int Fonts::ascentOf(const TextRun& run, Face face) {
+    const float ascent = static_cast<float>(TTF_FontAscent(open(run.font, {face.weight, face.pixels})));
+    return static_cast<int>(std::lround(ascent * scaleOf(run.font, face)));
+}
+
+int Fonts::lineHeightOf(const TextRun& run, Face face) {
+    return TTF_FontHeight(open(run.font, face));
 }
 
 int Fonts::found(const std::string& file) {
@@ -168,131 +181,31 @@ int Fonts::chooseFont(std::u32string_view line, std::size_t index, int previous)
     return font == kNone ? kLato : font;
 }
 
-std::vector<TextRun> Fonts::runsOf(const std::string& line) {
-    if (isAscii(line)) return {{decodeUtf8(line), kLato, "Latn", false, 0}};
-    return visualRuns(decodeUtf8(line), [this](std::u32string_view text, std::size_t index, int previous) {
-        return chooseFont(text, index, previous);
-    });
+TextLine Fonts::line(std::string text) {
+    if (isAscii(text)) {
+        std::u32string characters = decodeUtf8(text);
+        return {std::move(text), {{std::move(characters), kLato, "Latn", false, 0}}};
+    }
+    std::vector<TextRun> runs =
+        visualRuns(decodeUtf8(text), [this](std::u32string_view characters, std::size_t index, int previous) {
+            return chooseFont(characters, index, previous);
+        });
+    return {std::move(text), std::move(runs)};
 }
 
 std::string Fonts::drawable(std::string_view text) {
     std::u32string characters = decodeUtf8(text.substr(0, kLongestText));
+    limitMarks(characters);
     for (char32_t& character : characters) {
         const bool plain = character == U'\n' || (character >= U' ' && character <= U'~');
         if (plain) continue;
-        if (isControl(character)) {
+        if (isControlCharacter(character)) {
             character = U' ';
         } else if (!belongsToPrevious(character) && fontFor(character, false) == kNone) {
             character = kMissingMark;
         }
     }
     return encodeUtf8(characters);
-}
-
-float Fonts::scaleOf(int font, Face face) {
-    if (!isFixedSize(font)) return 1;
-    const Face lato{face.weight, face.pixels};
-    return static_cast<float>(TTF_FontHeight(open(kLato, lato))) / TTF_FontHeight(open(font, lato));
-}
-
-int Fonts::runWidth(const TextRun& run, Face face) {
-    int measured = 0;
-    const std::string text = encodeUtf8(run.text);
-    TTF_SizeUTF8(shaping(run, {face.weight, face.pixels}), text.c_str(), &measured, nullptr);
-    return static_cast<int>(std::lround(measured * scaleOf(run.font, face)));
-}
-
-int Fonts::runAscent(const TextRun& run, Face face) {
-    const float ascent = static_cast<float>(TTF_FontAscent(open(run.font, {face.weight, face.pixels})));
-    return static_cast<int>(std::lround(ascent * scaleOf(run.font, face)));
-}
-
-Bitmap Fonts::renderRun(const TextRun& run, Face face) {
-    const std::string text = encodeUtf8(run.text);
-    if (!isFixedSize(run.font)) {
-        return Bitmap::take(TTF_RenderUTF8_Blended(shaping(run, face), text.c_str(), {255, 255, 255, 255}));
-    }
-    // Outlines are for shapes, so a picture font is drawn plain, shrunk, and widened for its outline.
-    const float scale = scaleOf(run.font, face);
-    const Bitmap picture = shrunk(
-        Bitmap::take(TTF_RenderUTF8_Blended(shaping(run, face), text.c_str(), {255, 255, 255, 255})), scale);
-    return face.outline > 0 ? widened(picture, face.outline) : picture;
-}
-
-int Fonts::width(Face face, const std::string& line) {
-    int measured = 0;
-    if (line.empty()) return 0;
-    for (const TextRun& run : spaced(face.weight, runsOf(line))) measured += runWidth(run, face);
-    return measured;
-}
-
-int Fonts::caretX(Face face, const std::string& line, std::size_t characters) {
-    if (characters == 0 || line.empty()) return 0;
-    // The caret follows the last character before it, on the side where that one's run goes on.
-    const std::size_t last = characters - 1;
-    int left = 0;
-    for (const TextRun& run : spaced(face.weight, runsOf(line))) {
-        const int advance = runWidth(run, face);
-        if (last >= run.start && last < run.start + run.text.size()) {
-            TextRun before = run;
-            before.text.resize(last + 1 - run.start);
-            const int passed = runWidth(before, face);
-            return run.rightToLeft ? left + advance - passed : left + passed;
-        }
-        left += advance;
-    }
-    return left;
-}
-
-int Fonts::ascent(Face face) {
-    return TTF_FontAscent(open(kLato, face));
-}
-
-Fonts::Line Fonts::render(Face face, const std::string& line) {
-    struct Piece {
-        Bitmap glyphs;
-        int left;
-        int top;
-        bool colour;
-    };
-    std::vector<Piece> pieces;
-    const int lineAscent = ascent({face.weight, face.pixels});
-    int left = 0;
-    for (const TextRun& run : spaced(face.weight, runsOf(line))) {
-        // SDL_ttf draws nothing for a run of no width, such as a lone joiner.
-        const int advance = runWidth(run, face);
-        if (advance > 0) {
-            pieces.push_back(
-                {renderRun(run, face), left, lineAscent - runAscent(run, face), isFixedSize(run.font)});
-        }
-        left += advance;
-    }
-    std::erase_if(pieces, [](const Piece& piece) { return piece.glyphs.pixels.empty(); });
-    if (pieces.empty()) return {};
-    if (pieces.size() == 1 && !pieces.front().colour) {
-        pieces.front().glyphs.top = pieces.front().top;
-        return {std::move(pieces.front().glyphs), {}};
-    }
-
-    int top = pieces.front().top, bottom = top, right = 0;
-    for (const Piece& piece : pieces) {
-        top = std::min(top, piece.top);
-        bottom = std::max(bottom, piece.top + piece.glyphs.height);
-        right = std::max(right, piece.left + piece.glyphs.width);
-    }
-    Line rendered{Bitmap(right, bottom - top, {255, 255, 255, 0}), {}};
-    rendered.glyphs.top = top;
-    for (const Piece& piece : pieces) {
-        for (int y = 0; y < piece.glyphs.height; ++y) {
-            for (int x = 0; x < piece.glyphs.width; ++x) {
-                const Color pixel = piece.glyphs.at(x, y);
-                Color& target = rendered.glyphs.at(piece.left + x, piece.top - top + y);
-                if (pixel.a > 0) target = over(pixel, 1, target);
-            }
-        }
-        if (piece.colour) rendered.colourColumns.emplace_back(piece.left, piece.left + piece.glyphs.width);
-    }
-    return rendered;
 }
 
 }  // namespace tallowby

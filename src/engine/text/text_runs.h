@@ -38,5 +38,7 @@ bool takesNeighbouringScript(char32_t character);
 /// Whether the character belongs with the one before it whatever it is: a combining mark, a
 /// joiner, a variation selector.
 bool belongsToPrevious(char32_t character);
+/// Whether the character is a mark that is placed on the letter before it, by its combining class.
+bool isNonStarter(char32_t character);
 
 }  // namespace tallowby

@@ -1,7 +1,9 @@
-#include "engine/draw/text_layout.h"
+#include "engine/text/text_layout.h"
 
+#include <cmath>
 #include <utility>
 
+#include "engine/text/shaping.h"
 #include "platform/text.h"
 
 namespace tallowby {
@@ -12,21 +14,27 @@ constexpr float kSmallestShare = 0.55f;
 constexpr float kShrinkStep = 0.94f;
 constexpr std::string_view kEllipsis = "…";
 
-std::vector<std::string> wrap(Fonts& fonts, Fonts::Face face, const std::vector<std::string>& paragraphs,
-                              int width) {
-    std::vector<std::string> lines;
+std::vector<TextLine> wrap(Fonts& fonts, Fonts::Face face, const std::vector<std::string>& paragraphs,
+                           int width) {
+    std::vector<TextLine> lines;
     for (const std::string& paragraph : paragraphs) {
-        std::string line;
+        TextLine line = fonts.line({});
         for (const std::string& word : split(paragraph, ' ')) {
-            std::string longer = line.empty() ? word : line + ' ' + word;
-            if (line.empty() || fonts.width(face, longer) <= width) {
+            TextLine longer = fonts.line(line.text.empty() ? word : line.text + ' ' + word);
+            if (line.text.empty() || lineWidth(fonts, face, longer) <= width) {
                 line = std::move(longer);
             } else {
-                lines.push_back(std::exchange(line, word));
+                lines.push_back(std::exchange(line, fonts.line(word)));
             }
         }
-        lines.push_back(line);
+        lines.push_back(std::move(line));
     }
+    return lines;
+}
+
+std::vector<TextLine> unwrapped(Fonts& fonts, const std::vector<std::string>& paragraphs) {
+    std::vector<TextLine> lines;
+    for (const std::string& paragraph : paragraphs) lines.push_back(fonts.line(paragraph));
     return lines;
 }
 
@@ -37,24 +45,28 @@ std::size_t linesThatFit(const TextLayout& layout, int height) {
 bool fits(Fonts& fonts, const TextLayout& layout, int width, int height) {
     return layout.lines.size() <= linesThatFit(layout, height) &&
            std::all_of(layout.lines.begin(), layout.lines.end(),
-                       [&](const std::string& line) { return fonts.width(layout.face, line) <= width; });
+                       [&](const TextLine& line) { return lineWidth(fonts, layout.face, line) <= width; });
 }
 
-void shorten(Fonts& fonts, Fonts::Face face, std::string& line, int width) {
+void shorten(Fonts& fonts, Fonts::Face face, TextLine& line, int width) {
     const auto continuesCharacter = [](char byte) { return (byte & 0xc0) == 0x80; };
-    while (!line.empty() && fonts.width(face, line + std::string(kEllipsis)) > width) {
-        while (continuesCharacter(line.back())) line.pop_back();
-        line.pop_back();
+    std::string text = line.text;
+    TextLine shortened = fonts.line(text + std::string(kEllipsis));
+    while (!text.empty() && lineWidth(fonts, face, shortened) > width) {
+        while (continuesCharacter(text.back())) text.pop_back();
+        text.pop_back();
+        shortened = fonts.line(text + std::string(kEllipsis));
     }
-    line += kEllipsis;
+    line = std::move(shortened);
 }
 
 void cutToFit(Fonts& fonts, TextLayout& layout, int width, int height) {
     const bool linesDropped = layout.lines.size() > linesThatFit(layout, height);
     if (linesDropped) layout.lines.resize(linesThatFit(layout, height));
-    for (std::string& line : layout.lines) {
+    for (TextLine& line : layout.lines) {
         const bool endsEarly = linesDropped && &line == &layout.lines.back();
-        if (endsEarly || fonts.width(layout.face, line) > width) shorten(fonts, layout.face, line, width);
+        if (endsEarly || lineWidth(fonts, layout.face, line) > width)
+            shorten(fonts, layout.face, line, width);
     }
 }
 
@@ -69,7 +81,7 @@ TextLayout layOutText(Fonts& fonts, std::string_view text, const TextStyle& styl
     const std::vector<std::string> paragraphs = split(fonts.drawable(text), '\n');
     const int fullSize = std::max(1, static_cast<int>(std::lround(style.size * scale)));
     const int smallest = std::max(1, static_cast<int>(fullSize * kSmallestShare));
-    TextLayout layout{{style.weight, fullSize}, paragraphs};
+    TextLayout layout{{style.weight, fullSize}, unwrapped(fonts, paragraphs)};
     if (width <= 0) return layout;
 
     const int room = std::max(1, width - static_cast<int>(2 * style.outline * scale));

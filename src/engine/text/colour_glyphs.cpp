@@ -1,4 +1,4 @@
-#include "engine/draw/colour_glyphs.h"
+#include "engine/text/colour_glyphs.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/draw/text_runs.h"
+#include "engine/text/text_runs.h"
 
 #include <fribidi.h>
 #include <hb.h>
@@ -101,6 +101,11 @@ std::string scriptNameOf(char32_t character) {
 
 bool belongsToPrevious(char32_t character) {
     return scriptOf(character) == HB_SCRIPT_INHERITED;
+}
+
+bool isNonStarter(char32_t character) {
+    return hb_unicode_combining_class(hb_unicode_funcs_get_default(), character) !=
+           HB_UNICODE_COMBINING_CLASS_NOT_REORDERED;
 }
 
 std::vector<TextRun> visualRuns(std::u32string_view line, const FontChooser& chooseFont) {

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/fonts.h"
+#include "engine/draw/styles.h"
+#include "engine/text/fonts.h"
 
 namespace tallowby {
 
 struct TextLayout {
     Fonts::Face face;
-    std::vector<std::string> lines;
+    std::vector<TextLine> lines;
 
     int lineHeight() const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/draw/fonts.h"
+#include "engine/draw/bitmap.h"
+#include "engine/text/fonts.h"
 
 namespace tallowby {
 
