@@ -20,8 +20,9 @@ constexpr HitType kTaps[] = {HitType::Six, HitType::Three, HitType::Six, HitType
 constexpr int kPausedEvery = 3;
 /// The one ball paused where the pause takes it back.
 constexpr int kTakenBackBall = 10;
-/// Where a struck ball is about halfway to the glove and the zones.
+/// Where a struck ball is about halfway to the glove and the zones, and where it nears them.
 constexpr float kMidwayX = 2;
+constexpr float kNearTheGloveX = 5.5f;
 
 struct Mode {
     const char* name;
@@ -42,9 +43,23 @@ constexpr int kFrameRates[] = {30, 45, kReferenceFps, 144};
 enum class PauseKind { Settings, Minimising, ExitPopup };
 constexpr const char* kPauseKinds[] = {"the settings", "minimising", "the exit popup"};
 
-enum class Moment { JustStruck, StruckMidway, Booked, Coming, MissedFlying };
-constexpr const char* kMoments[] = {"as the ball is struck", "with the struck ball midway",
-                                    "after the booking", "with the ball on its way",
+enum class Moment {
+    InTheCountdown,
+    JustStruck,
+    StruckMidway,
+    NearTheGlove,
+    Booked,
+    AtAMilestone,
+    Coming,
+    MissedFlying,
+};
+constexpr const char* kMoments[] = {"in the countdown",
+                                    "as the ball is struck",
+                                    "with the struck ball midway",
+                                    "with the struck ball near the glove",
+                                    "after the booking",
+                                    "at a milestone",
+                                    "with the ball on its way",
                                     "with a missed ball flying on"};
 
 bool takesBack(Moment moment) {
@@ -63,8 +78,9 @@ void pauseOnce(HeadlessGame& game, PauseKind kind) {
             game.pause();
             game.wait(kPauseSeconds);
             game.resume();
-            game.waitFor("SettingPanel");
-            game.back();
+            game.frame();
+            // Over a milestone's popup the settings do not open, and the popup holds play.
+            if (game.sees("SettingPanel")) game.back();
             break;
         case PauseKind::ExitPopup:
             game.tap("Button_MainMenu");
@@ -85,9 +101,12 @@ std::string batPausedBall(HeadlessGame& game, HitType window, PauseKind kind, Mo
     const std::string overBefore = overOf(game);
     switch (moment) {
         case Moment::JustStruck:
-        case Moment::StruckMidway: {
+        case Moment::StruckMidway:
+        case Moment::NearTheGlove: {
             tapInWindow(game, window);
-            const float from = moment == Moment::JustStruck ? -100 : kMidwayX;
+            const float from = moment == Moment::JustStruck     ? -100
+                               : moment == Moment::StruckMidway ? kMidwayX
+                                                                : kNearTheGloveX;
             const auto inFlight = [&] { return struckBallX(game).value_or(-100) > from; };
             if (!game.waitUntil([&] { return inFlight() || overOf(game) != overBefore; }))
                 throw std::runtime_error("the ball was never struck");
@@ -99,6 +118,8 @@ std::string batPausedBall(HeadlessGame& game, HitType window, PauseKind kind, Mo
             pauseOnce(game, kind);
             return token;
         }
+        case Moment::InTheCountdown: pauseOnce(game, kind); return batBall(game, window);
+        case Moment::AtAMilestone: return batBall(game, window);
         case Moment::Coming:
             awaitBall(game);
             pauseOnce(game, kind);
@@ -118,6 +139,7 @@ struct Pause {
     Moment moment;
 
     bool isDueAt(int ball) const {
+        if (moment == Moment::InTheCountdown) return ball == 0;
         return takesBack(moment) ? ball == kTakenBackBall : ball % kPausedEvery == 1;
     }
 };
@@ -127,12 +149,20 @@ std::string inningsOf(HeadlessGame& game, const Mode& mode, std::optional<Pause>
     reachMainPanel(game);
     mode.enter(game);
     std::string innings;
+    bool milestonePaused = false;
     while (std::ssize(innings) < kBalls) {
-        const auto readyToBat = [&] { return game.sees("Button_GoAhead") || game.sees("ball"); };
+        const bool countingDown = innings.empty() && pause && pause->isDueAt(0);
+        const auto readyToBat = [&] {
+            return countingDown || game.sees("Button_GoAhead") || game.sees("ball");
+        };
         if (!game.waitUntil(readyToBat, 10)) throw std::runtime_error("no ball after " + innings);
         if (game.sees("Button_GoAhead")) {
             game.wait(0.5);
-            game.tap("Button_GoAhead");
+            if (pause && pause->moment == Moment::AtAMilestone && !std::exchange(milestonePaused, true)) {
+                pauseOnce(game, pause->kind);
+                continue;
+            }
+            if (game.sees("Button_GoAhead")) game.tap("Button_GoAhead");
             continue;
         }
         const HitType window = kTaps[innings.size() % std::size(kTaps)];
@@ -142,6 +172,8 @@ std::string inningsOf(HeadlessGame& game, const Mode& mode, std::optional<Pause>
     }
     game.waitFor("GameOverPanel");
     game.kill();
+    if (pause && pause->moment == Moment::AtAMilestone && !milestonePaused)
+        throw std::runtime_error("no milestone came to be paused");
     return innings;
 }
 
