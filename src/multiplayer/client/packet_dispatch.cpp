@@ -5,6 +5,7 @@
 #include "multiplayer/client/match_link.h"
 #include "platform/json_reader.h"
 #include "platform/log.h"
+#include "platform/text.h"
 
 namespace tallowby {
 namespace {
@@ -24,6 +25,17 @@ auto readOrLog(Read read) -> std::optional<decltype(read())> {
     }
 }
 
+/// The number of a frame in the form that every packet takes on the wire, read without parsing the
+/// rest, so that a flood of refused frames costs next to nothing.
+std::optional<int> leadingNumber(std::string_view frame) {
+    constexpr std::string_view kHead = R"({"packetId":)";
+    if (!frame.starts_with(kHead)) return std::nullopt;
+    frame.remove_prefix(kHead.size());
+    const std::size_t end = frame.find_first_not_of("-0123456789");
+    if (end == frame.npos || frame[end] != ',') return std::nullopt;
+    return parseInt(frame.substr(0, end));
+}
+
 template <class Packet>
 std::optional<Packet> packetOf(const JsonReader& json) {
     return readOrLog([&] { return readPacket<Packet>(json); });
@@ -34,6 +46,11 @@ std::optional<Packet> packetOf(const JsonReader& json) {
 void PacketDispatch::handle(const std::string& frame) {
     if (frame.find(kPacketIdKey) == frame.npos && frame.find(kLostIdKey) == frame.npos) return;
     if (frame.size() > kLongestPacketBytes) return logError("A packet of the opponent was dropped: too long");
+    if (const std::optional<int> number = leadingNumber(frame);
+        number && !client_.numbering.follows(*number)) {
+        ++refusals_;
+        return;
+    }
     const std::optional<JsonReader> json = readOrLog([&] { return JsonReader::parse(frame); });
     if (!json) return;
 
