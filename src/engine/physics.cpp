@@ -66,6 +66,7 @@ PhysicsWorld::PhysicsWorld() : state_(std::make_unique<State>()) {
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::step() {
+    if (held_) return;
     for (Body* body : state_->bodies) body->beforeStep();
     state_->world.Step(static_cast<float>(FrameTime::kPhysicsStep), kVelocityIterations, kPositionIterations);
     for (Body* body : state_->bodies) body->afterStep();

@@ -21,11 +21,15 @@ public:
 
     /// Moves the bodies, then reports the contacts that began.
     void step();
+    /// A held world stands still: no body moves and no contact begins, and each keeps its speed.
+    void hold(bool held) { held_ = held; }
+    bool isHeld() const { return held_; }
 
 private:
     friend class Body;
     struct State;
     std::unique_ptr<State> state_;
+    bool held_ = false;
 };
 
 struct BodyShape {

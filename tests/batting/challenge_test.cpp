@@ -51,8 +51,9 @@ TEST_F(ChallengeTest, NothingBowlsAgainOnceTheInningsIsDecided) {
         game.back();
         game.wait(0.3);
     }
-    game.waitFor("GoAheadObj");
-    // The result covers the popup, whose button does just this.
+    // The fifty came with the deciding ball, and its popup would only stop play that is over.
+    game.waitFor("ChallengeCompletePanel");
+    EXPECT_FALSE(game.sees("GoAheadObj"));
     game.run([] { ChallengeGamePlayController::instance().innings().PlayGame(); });
     EXPECT_FALSE(bowlsAgain());
     EXPECT_EQ(wallet().coins(), coins + 50);

@@ -82,7 +82,7 @@ TEST_F(PracticeTest, TheStripEmptiesAfterAnOverAndTenWicketsEndTheInnings) {
     EXPECT_EQ(game.prefs().getInt("AdShowSeesion"), 1);
 }
 
-TEST_F(PracticeTest, APauseTakesBackABowledBallButNotAStruckOne) {
+TEST_F(PracticeTest, APauseTakesBackABowledBallAndHoldsAStruckOne) {
     HeadlessGame& game = practise(6);
     tapInWindow(game, HitType::Six);
     game.back();
@@ -90,9 +90,15 @@ TEST_F(PracticeTest, APauseTakesBackABowledBallButNotAStruckOne) {
     EXPECT_FALSE(bowlsWithin(game, 8));
     game.back();
 
+    // A struck ball stands with the field for as long as the pause lasts, then flies on.
     tapInWindow(game, HitType::Two);
     game.waitFor("ballHit");
     game.tap("Button_MainMenu");
+    const NodeReport held = game.node("ballHit");
+    game.wait(3);
+    EXPECT_EQ(game.node("ballHit").world->x, held.world->x);
+    EXPECT_EQ(game.text("overText"), "Over : 0.0");
+    game.tap("Button_ExitGame_No");
     EXPECT_THAT(awaitBooking(game), AnyOf("1", "2"));
     EXPECT_EQ(game.text("overText"), "Over : 0.1");
 

@@ -37,11 +37,6 @@ void tapWhenPast(HeadlessGame& game, float x) {
     tapField(game);
 }
 
-/// A match names the player's own panel apart from the opponent's.
-std::string overOf(HeadlessGame& game) {
-    return game.text(game.sees("overText") ? "overText" : "playerOverText");
-}
-
 void enter(HeadlessGame& game, GameType type, std::string_view sceneName) {
     game.run([&] {
         matchSetup().gameType = type;
@@ -66,6 +61,10 @@ void enterChallenge(HeadlessGame& game, const ChallengesList& target) {
     game.wait(0.5);
 }
 
+std::string overOf(HeadlessGame& game) {
+    return game.text(game.sees("overText") ? "overText" : "playerOverText");
+}
+
 void awaitBall(HeadlessGame& game) {
     require(game.waitUntil([&] { return isBallComing(game) && !game.sees("opponentCatchingHand"); }),
             "a ball");
@@ -88,7 +87,10 @@ void tapInWindow(HeadlessGame& game, HitType window) {
 }
 
 std::string awaitBooking(HeadlessGame& game) {
-    const std::string before = overOf(game);
+    return awaitBookingAfter(game, overOf(game));
+}
+
+std::string awaitBookingAfter(HeadlessGame& game, const std::string& before) {
     require(game.waitUntil([&] { return overOf(game) != before; }), "the ball to be booked");
     const int slot = (overOf(game).back() - '0' + kBallsInOver - 1) % kBallsInOver;
     return game.text((game.sees("overText") ? "ballImage:" : "playerBallImage:") + std::to_string(slot));

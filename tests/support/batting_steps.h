@@ -19,8 +19,12 @@ HittingWindow barOf(HeadlessGame& game, HitType window);
 void tapField(HeadlessGame& game);
 /// Taps the next ball inside that window, and returns at once.
 void tapInWindow(HeadlessGame& game, HitType window);
+/// The over count, in any mode: a match names the player's own panel apart from the opponent's.
+std::string overOf(HeadlessGame& game);
 /// Waits until the over count changes, and gives the token that the strip then shows.
 std::string awaitBooking(HeadlessGame& game);
+/// The same, for a ball that may have been booked since the count read `before`.
+std::string awaitBookingAfter(HeadlessGame& game, const std::string& before);
 
 /// These play the next ball and give its token: "0" to "4", "6" or "W".
 std::string batBall(HeadlessGame& game, HitType window);

@@ -69,7 +69,7 @@ void ChallengeGamePlayController::decide(bool won) {
         result_.payWin(innings_.tally());
         view_.exit.warningText.setText(kWonExitWarning);
     }
-    after(kResultDelay, [this, won] { won ? ShowCompleteChallengePanel() : ShowGameOver(); });
+    showResultAfterGap([this, won] { won ? ShowCompleteChallengePanel() : ShowGameOver(); });
     challenge_log::outcome(won ? "Win" : "Lose");
 }
 

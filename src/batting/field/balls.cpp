@@ -1,16 +1,29 @@
 #include "batting/field/balls.h"
 
+#include <cmath>
+
 #include "batting/field/ball_look.h"
+#include "batting/field/field.h"
 #include "batting/field/layout.h"
 #include "batting/field/run_colors.h"
 #include "batting/field/sparks.h"
 
 namespace tallowby {
-Ball::Ball(const Place& place, Vec2 worldPosition, Smoothing smoothing, const BodyShape& shape,
-           double lifeSeconds)
-    : WorldNode(place, worldPosition, smoothing), body_(attach<Body>(shape)) {
+
+Ball::Ball(const Place& place, const Field& field, Vec2 worldPosition, Smoothing smoothing,
+           const BodyShape& shape, double lifeSeconds)
+    : WorldNode(place, worldPosition, smoothing),
+      field_(field),
+      body_(attach<Body>(shape)),
+      stepsLeft_(static_cast<int>(std::lround(lifeSeconds / FrameTime::kPhysicsStep))) {
     listen(body_.triggerEntered, [this](const Body& other) { noteContact(other); });
-    after(lifeSeconds, [this] { destroy(); });
+}
+
+void Ball::onPhysicsStep() {
+    // Its life is counted in the field's steps, so that a pause neither ends a ball nor shortens it.
+    if (field_.isHeld()) return;
+    if (stepsLeft_-- <= 0) return destroy();
+    fly();
 }
 
 void Ball::noteContact(const Body& other) {
@@ -28,8 +41,8 @@ void Ball::onPhysicsStepDone() {
     arrived.raise(*met_.get());
 }
 
-BallController::BallController(const Place& place, const BallFlight& flight)
-    : Ball(place, flight.position(), Smoothing::Ahead,
+BallController::BallController(const Place& place, const Field& field, const BallFlight& flight)
+    : Ball(place, field, flight.position(), Smoothing::Ahead,
            {.kind = BodyShape::Kind::Steered, .radius = field::kBallRadius, .trigger = true},
            ball_life::kBowledSeconds),
       flight_(flight) {
@@ -40,17 +53,16 @@ void BallController::ResetStump() const {
     if (collider() && collider()->contact() == Contact::Stumps) collider()->BackToNormal();
 }
 
-void BallController::onPhysicsStep() {
-    if (paused_) return;
+void BallController::fly() {
     const bool wasFalling = !flight_.hasBounced();
     flight_.UpdatePosition();
     if (wasFalling && flight_.hasBounced()) sparks::dust(*parent(), {worldPosition().x, field::kGroundY});
     stepTo(flight_.position());
 }
 
-BallhitController::BallhitController(const Place& place, Vec2 worldPosition, Vec2 force, HitType type,
-                                     Body& pitch)
-    : Ball(place, worldPosition, Smoothing::Behind,
+BallhitController::BallhitController(const Place& place, const Field& field, Vec2 worldPosition, Vec2 force,
+                                     HitType type, Body& pitch)
+    : Ball(place, field, worldPosition, Smoothing::Behind,
            {.kind = BodyShape::Kind::Free, .radius = field::kBallRadius}, ball_life::kStruckSeconds) {
     body().ignoreCollisionsWith(pitch);
     body().addForce(force);

@@ -72,7 +72,7 @@ void Field::draw(Painter& painter) const {
 }
 
 BallController& Field::bowl(const BallFlight& flight) {
-    auto& ball = add<BallController>({.name = "ball", .layer = kBallLayer}, flight);
+    auto& ball = add<BallController>({.name = "ball", .layer = kBallLayer}, *this, flight);
     watch(ball);
     return ball;
 }
@@ -80,9 +80,14 @@ BallController& Field::bowl(const BallFlight& flight) {
 void Field::strike(BallController& bowled, Vec2 force, HitType type) {
     const Vec2 spot = bowled.worldPosition();
     bowled.destroy();
-    watch(add<BallhitController>({.name = "ballHit", .layer = kBallLayer}, spot, force, type, pitch_));
+    watch(add<BallhitController>({.name = "ballHit", .layer = kBallLayer}, *this, spot, force, type, pitch_));
     sparks::impact(*this, spot, colorOf(type));
     AudioManager::instance().Play_BallHitSound();
+}
+
+void Field::hold(bool held) {
+    held_ = held;
+    app().physics().hold(held);
 }
 
 void Field::watch(Ball& ball) {

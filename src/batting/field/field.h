@@ -17,6 +17,12 @@ public:
     /// Replaces the bowled ball by a struck one.
     void strike(BallController& bowled, Vec2 force, HitType type);
 
+    /// Every pause of play holds the field, and a held field stands still as a whole: the balls,
+    /// their lives, the bodies of the world and the fielder's glove. Released, it goes on from
+    /// where it stood, so that the pause changes nothing of what the balls then meet.
+    void hold(bool held);
+    bool isHeld() const { return held_; }
+
     void draw(Painter& painter) const override;
 
     WindowBars& bars;
@@ -35,6 +41,7 @@ private:
     void finishDelivery(Ball& ball, FieldTrigger& trigger);
 
     Body& pitch_;
+    bool held_ = false;
     Picture stadium_ = Picture::art("field/stadium");
 };
 

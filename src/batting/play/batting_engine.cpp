@@ -71,12 +71,10 @@ void BattingEngine::showWindows(const BatStats& bat) {
 
 void BattingEngine::StopGame() {
     b_isGamePaused_ = true;
-    isStopHand_ = false;
+    field_.hold(true);
     shot_ = Shot::Over;
     ResetPlayer();
-    if (!ballInstance_Bowl_) return;
-    ballInstance_Bowl_->setPaused(true);
-    if (std::exchange(isBallGoAhead_, true)) return;
+    if (!ballInstance_Bowl_ || std::exchange(isBallGoAhead_, true)) return;
     ballInstance_Bowl_->ResetStump();
     ballInstance_Bowl_->destroy();
     --(replaying_ ? ballsReplayed_ : ballsFaced_);
@@ -84,8 +82,8 @@ void BattingEngine::StopGame() {
 
 void BattingEngine::PlayGame() {
     b_isGamePaused_ = false;
+    field_.hold(false);
     field_.batsman.animator().stopPlayback();
-    if (ballInstance_Bowl_) ballInstance_Bowl_->setPaused(false);
 }
 
 std::optional<float> BattingEngine::bowledBallX() const {
@@ -102,7 +100,7 @@ void BattingEngine::onFrame() {
 }
 
 void BattingEngine::onPhysicsStep() {
-    if (isBallGoAhead_) return;
+    if (isBallGoAhead_ || field_.isHeld()) return;
     replaying_ ? handleHandRotation() : swingHand();
 }
 

@@ -47,13 +47,15 @@ public:
     /// Ends as it did for its batter. The record must pass canReplay; the bat only sizes the bars.
     void replay(BallRecord record, const BatStats& bat);
 
-    /// Takes back a bowled ball that is not yet booked, and holds the hand. A struck ball flies on.
+    /// Holds the whole field, and takes back a bowled ball that is not yet booked, to be bowled
+    /// again. A struck ball stands where it is, and flies on from there after PlayGame.
     void StopGame();
     void PlayGame();
     /// While set there are no taps and no strikes.
     void setGameOver(bool over) { b_IsGameOver_ = over; }
 
-    /// Beyond resting between balls, the hand is held until its first release, and by StopGame.
+    /// Beyond resting between balls and standing with the held field, the hand is held until its
+    /// first release.
     void PlayHandMovement() { isStopHand_ = true; }
     void PauseHandMovement() { isStopHand_ = false; }
     void ResetPlayer();

@@ -77,7 +77,7 @@ void PlayOffGameplayController::afterBooking(const Outcome& outcome) {
     if (wasLastBall) innings_.engine().StopAllAnimations();
     if (!innings_.isGameOver() && (wasLastBall || tally.WICKETS_FALLEN() >= WICKETS_SELECTED)) {
         innings_.finish();
-        after(kResultDelay, [this] { ShowGameOver(); });
+        showResultAfterGap([this] { ShowGameOver(); });
     }
     if (outcome.score == 0) return;
     FirebaseEventManager::FirebaseCallEventStrings(EventName::matches_runs, ParameterName::runs,

@@ -58,6 +58,8 @@ void SoloInnings::holdHand(bool held) {
 void SoloInnings::finish() {
     engine_.setGameOver(true);
     bowling_.cancel();
+    // A milestone on the deciding ball would pause play that is over, over its result.
+    milestoneDue_.cancel();
 }
 
 void SoloInnings::StopGame() {

@@ -51,6 +51,20 @@ void SoloMode::setUpInnings() {
     innings_.CalculateAllThings({});
 }
 
+void SoloMode::showResultAfterGap(Callback showResult) {
+    after(kResultDelay, [this, showResult = std::move(showResult)] {
+        closeInterruptions();
+        showResult();
+    });
+}
+
+void SoloMode::closeInterruptions() {
+    view_.exit.ExitGamePopup.hide();
+    view_.playerCardPanel.hide();
+    if (settingManager.isOpen()) return toggleSettings();
+    resumeUnlessCovered();
+}
+
 void SoloMode::logSelectedBat() const {
     FirebaseEventManager::FirebaseCallEventStrings(
         EventName::bat_select, ParameterName::Bat_selected,

@@ -26,6 +26,10 @@ protected:
 
     /// Music, header, kit and bat, then the scoreboard's reset.
     void setUpInnings();
+    /// The innings is decided: its result shows after a gap of kResultDelay, which no panel opened
+    /// over play outlives. The result closes the exit popup, the settings and the player's card, as
+    /// a match's result does, since there is no play left for them to pause or resume.
+    void showResultAfterGap(Callback showResult);
     void logSelectedBat() const;
     void onPause() override;
     /// Pauses, and asks whether to leave.
@@ -48,6 +52,7 @@ private:
     void Button_OpenPlayerCardPanel();
     bool closePanel(Popup& panel);
     void resumeUnlessCovered();
+    void closeInterruptions();
 
     SettingManager& settingManager;
 };

@@ -5,11 +5,14 @@
 #include "multiplayer/client/match_link.h"
 #include "multiplayer/client/notices.h"
 #include "multiplayer/client/own_packets.h"
+#include "platform/patience.h"
 
 namespace tallowby {
 namespace {
 
 constexpr int kFramesPerSecond = 30;
+/// Of real time, a quarter of a frame at the client's own frame rate.
+constexpr double kReadingSecondsPerFrame = 0.25 / kFramesPerSecond;
 
 template <class Packet>
 Packet packetSaying(bool Packet::*flag, bool value) {
@@ -114,11 +117,16 @@ void MainSocketConnection::leaveSearch() {
 
 void MainSocketConnection::onFrame() {
     connection.takeUpEvents();
-    // A frame taken now would reach a scene that is about to go.
-    const bool mayTake = !app().scenes().isLoadPending();
-    if (const std::optional<std::string> frame = mayTake ? connection.takeFrame() : std::nullopt) {
+    // Everything that waits is read, in order, unless a flood of frames would hold up the game: what
+    // is left over waits for the next frame.
+    const Patience budget(kReadingSecondsPerFrame);
+    // A frame taken once a scene is about to go would reach that scene.
+    while (!budget.exhausted() && !app().scenes().isLoadPending()) {
+        const std::optional<std::string> frame = connection.takeFrame();
+        if (!frame) break;
         if (!handleNotice(*this, *frame)) dispatch_.handle(*frame);
     }
+    dispatch_.logRefusals();
     if (connection.takeClose()) handleClose();
 }
 

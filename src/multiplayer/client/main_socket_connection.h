@@ -11,8 +11,9 @@
 
 namespace tallowby {
 
-/// The game's client of the match relay, kept across scenes. Each frame it hands one received frame
-/// to the notices or the packet dispatch, which reach the match through MatchLink.
+/// The game's client of the match relay, kept across scenes. Each frame it hands every received frame,
+/// within a budget of time, to the notices or the packet dispatch, which reach the match through
+/// MatchLink.
 class MainSocketConnection : public Behaviour, public Singleton<MainSocketConnection> {
 public:
     /// Makes the client when there is none. It connects only when asked to.

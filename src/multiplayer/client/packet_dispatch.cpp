@@ -6,6 +6,7 @@
 #include "names/name_rule.h"
 #include "platform/json_reader.h"
 #include "platform/log.h"
+#include "platform/text.h"
 
 namespace tallowby {
 namespace {
@@ -25,6 +26,17 @@ auto readOrLog(Read read) -> std::optional<decltype(read())> {
     }
 }
 
+/// The number of a frame in the form that every packet takes on the wire, read without parsing the
+/// rest, so that a flood of refused frames costs next to nothing.
+std::optional<int> leadingNumber(std::string_view frame) {
+    constexpr std::string_view kHead = R"({"packetId":)";
+    if (!frame.starts_with(kHead)) return std::nullopt;
+    frame.remove_prefix(kHead.size());
+    const std::size_t end = frame.find_first_not_of("-0123456789");
+    if (end == frame.npos || frame[end] != ',') return std::nullopt;
+    return parseInt(frame.substr(0, end));
+}
+
 template <class Packet>
 std::optional<Packet> packetOf(const JsonReader& json) {
     return readOrLog([&] { return readPacket<Packet>(json); });
@@ -35,6 +47,11 @@ std::optional<Packet> packetOf(const JsonReader& json) {
 void PacketDispatch::handle(const std::string& frame) {
     if (frame.find(kPacketIdKey) == frame.npos && frame.find(kLostIdKey) == frame.npos) return;
     if (frame.size() > kLongestPacketBytes) return logError("A packet of the opponent was dropped: too long");
+    if (const std::optional<int> number = leadingNumber(frame);
+        number && !client_.numbering.follows(*number)) {
+        ++refusals_;
+        return;
+    }
     const std::optional<JsonReader> json = readOrLog([&] { return JsonReader::parse(frame); });
     if (!json) return;
 
@@ -48,37 +65,49 @@ void PacketDispatch::receive(const JsonReader& json) {
         [&] { return std::pair(json[kPacketIdKey].integer(), MessageId{json[kMessageIdKey].integer()}); });
     if (!head) return;
     const auto [number, kind] = *head;
-    client_.presence.StopDataRecevieTimer();
-    if (!client_.numbering.accept(number)) return logDebug("Package Data Lost");
+    if (!client_.numbering.accept(number)) {
+        ++refusals_;
+        return;
+    }
     if (number == 0 && client_.isRematch) client_.isPeerInRematch = true;
 
     switch (kind) {
         case MessageId::playerData:
-            if (const auto profile = packetOf<PlayerData>(json)) onProfile(*profile);
-            return;
+            return take<PlayerData>(json, [this](PlayerData profile) { onProfile(std::move(profile)); });
         case MessageId::gameData:
             logDebug("Recevice Message{}", json.json());
-            if (const auto ball = packetOf<GameData>(json)) onBall(*ball);
-            return;
-        case MessageId::reMatch:
-            if (const auto wish = packetOf<Rematch>(json)) onRematch(*wish);
-            return;
+            return take<GameData>(json, [this](const GameData& ball) { onBall(ball); });
+        case MessageId::reMatch: return take<Rematch>(json, [this](const Rematch& wish) { onRematch(wish); });
         case MessageId::readyMatch:
-            if (const auto ready = packetOf<ReadyForGame>(json)) onReady(*ready);
-            return;
+            return take<ReadyForGame>(json, [this](const ReadyForGame& ready) { onReady(ready); });
         case MessageId::gameLeft:
-            if (const auto pause = packetOf<GameLeft>(json)) client_.presence.onPeerPause(*pause);
-            return;
+            return take<GameLeft>(json,
+                                  [this](const GameLeft& pause) { client_.presence.onPeerPause(pause); });
         case MessageId::gameOpponent:
-            if (!packetOf<GameOpponent>(json)) return;
-            client_.room.opponentisWinner = true;
-            return logDebug("Opponent is win------------");
+            return take<GameOpponent>(json, [this](const GameOpponent&) {
+                client_.room.opponentisWinner = true;
+                logDebug("Opponent is win------------");
+            });
         case MessageId::forceQuitGame:
-            if (!packetOf<ForceQuitGame>(json)) return;
-            if (MatchLink* match = MatchLink::find()) match->PlayerLeftGameOver();
-            return logDebug("You is win------------");
+            return take<ForceQuitGame>(json, [](const ForceQuitGame&) {
+                if (MatchLink* match = MatchLink::find()) match->PlayerLeftGameOver();
+                logDebug("You is win------------");
+            });
         default: return;
     }
+}
+
+template <class Packet, class Act>
+void PacketDispatch::take(const JsonReader& json, Act act) {
+    std::optional<Packet> packet = packetOf<Packet>(json);
+    if (!packet) return;
+    // First, so that a pause of the peer starts a wait that this would stop.
+    client_.presence.StopDataRecevieTimer();
+    act(std::move(*packet));
+}
+
+void PacketDispatch::logRefusals() {
+    if (refusals_ > 0) logDebug("Package Data Lost: {} out of order", std::exchange(refusals_, 0));
 }
 
 void PacketDispatch::resend(const DataLost& request) {

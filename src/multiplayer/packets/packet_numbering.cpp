@@ -8,7 +8,7 @@ const std::string& PacketNumbering::number(ObjectPacket& packet) {
 }
 
 bool PacketNumbering::accept(int packetId) {
-    if (packetId != 0 && packetId != receviceDataCounter_ + 1) return false;
+    if (!follows(packetId)) return false;
     receviceDataCounter_ = packetId;
     return true;
 }

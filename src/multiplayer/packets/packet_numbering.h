@@ -17,6 +17,8 @@ public:
     /// True, and counted, when the number follows the last one accepted. 0 opens a match, so it is
     /// always accepted.
     bool accept(int packetId);
+    /// Whether accept() would take that number.
+    bool follows(int packetId) const { return packetId == 0 || packetId == receviceDataCounter_ + 1; }
 
     /// The next packet sent is number 0 again; what has been received stays counted.
     void restartSending() { sendDataList_.clear(); }

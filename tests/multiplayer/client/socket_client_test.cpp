@@ -86,21 +86,17 @@ TEST_F(SocketClient, PacketsForAMatchThatIsNotThereOnlyCount) {
     EXPECT_EQ(menuStateOf(game), MenuState::Matchmaking);
 }
 
-TEST_F(SocketClient, ABurstSentJustBeforeClosingArrivesOnePerFrameAheadOfLeft) {
+TEST_F(SocketClient, ABurstSentJustBeforeClosingIsReadInOneFrameAheadOfLeft) {
     meet();
     constexpr int kBurst = 50;
     peer.run([] {
         for (int i = 0; i < kBurst; ++i) client().SendPlayerData(MessageId::reMatch);
         client().DisConnect();
     });
-    ASSERT_TRUE(game.waitUntil([&] { return lastAccepted() == 1; }));
-    for (int number = 2; number <= kBurst; ++number) {
-        game.frame();
-        ASSERT_EQ(lastAccepted(), number);
-    }
-    EXPECT_FALSE(game.logged("Opponent Left the game"));
-    game.frame();
-    EXPECT_TRUE(game.logged("Opponent Left the game"));
+    ASSERT_TRUE(game.waitUntil([&] { return lastAccepted() > 0; }));
+    EXPECT_EQ(lastAccepted(), kBurst);
+    EXPECT_TRUE(game.waitUntil([&] { return game.logged("Opponent Left the game"); }));
+    EXPECT_EQ(lastAccepted(), kBurst);
 }
 
 TEST_F(SocketClient, ANewSearchInheritsNothingFromTheLastConnection) {

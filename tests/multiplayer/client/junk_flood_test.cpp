@@ -1,0 +1,58 @@
+#include <fmt/format.h>
+
+#include "multiplayer/match/match.h"
+#include "support/match_test.h"
+
+/// An opponent that floods the relay with frames that are refused neither holds up the match nor
+/// counts as present: what waits behind the flood is read within a few seconds, and a flood from a
+/// game that has stopped playing ends the match by the waits' rules.
+namespace tallowby {
+namespace {
+
+/// About 6.8 MB.
+constexpr int kJunkFrames = 200'000;
+/// Far beyond any number of a match, so that every one of them is refused.
+constexpr int kJunkNumber = 999'999;
+
+enum class Flooder { PlaysOn, StandsStill };
+
+class JunkFlood : public MatchTest, public testing::WithParamInterface<Flooder> {
+protected:
+    static void flood(HeadlessGame& sender) {
+        const std::string junk = fmt::format(R"({{"packetId":{},"messegeID":1}})", kJunkNumber);
+        sender.run([&] {
+            for (int frame = 0; frame < kJunkFrames; ++frame) relayClient().connection.send(junk);
+        });
+    }
+};
+
+/// One checker for both: the match ends by its own rules, with one winner whom both agree on.
+TEST_P(JunkFlood, NeitherStallsTheMatchNorStandsInForTheOpponent) {
+    meet();
+    playBall(ann, HitType::Two);
+    if (GetParam() == Flooder::PlaysOn) {
+        // His ball comes behind the flood, and the match is played out on runs.
+        flood(ben);
+        playOut({ann, ben}, HitType::Two, HitType::Zero);
+        ann.waitFor("GameOverPanel");
+        ben.waitFor("GameOverPanel");
+        EXPECT_EQ(resultShownOn(ann), "win");
+        EXPECT_EQ(resultShownOn(ben), "lose");
+        expectScoresAgree({ann, ben});
+    } else {
+        // His game stands still without a word, and the flood is all that comes from him.
+        ben.run([] { app().setTimeScale(0); });
+        flood(ben);
+        ann.waitFor("waittingForOpponentpopup");
+        ann.waitFor("winTextHeading");
+        EXPECT_FALSE(ben.sees("winTextHeading"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flooders, JunkFlood, testing::Values(Flooder::PlaysOn, Flooder::StandsStill),
+                         [](const auto& info) {
+                             return info.param == Flooder::PlaysOn ? "BattingOnBehindIt" : "StandingStill";
+                         });
+
+}  // namespace
+}  // namespace tallowby
