@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/log.h"
+#include "server/net/connections.h"
 #include "server/net/http_session.h"
 
 namespace tallowby::server {
@@ -21,6 +22,10 @@ using boost::system::error_code;
 
 /// Accepting fails at once while the process is out of descriptors; retrying at once would spin.
 constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
+/// However often accepting fails, the log hears of it no more often than this.
+constexpr std::chrono::seconds kAcceptFailureLogInterval{1};
+/// How often deadlines are looked at, in real time. They are on the server's clock, which a test moves.
+constexpr std::chrono::milliseconds kSweepInterval{100};
 
 constexpr int kKeepAliveIdleSeconds = 5;
 constexpr int kKeepAliveIntervalSeconds = 2;
@@ -48,11 +53,24 @@ void tune(tcp::socket& socket) {
 }  // namespace
 
 struct Listener::State {
+    State(RequestHandler handler, Rooms& rooms, const Clock& clock, const ServerLimits& limits)
+        : handler(std::move(handler)),
+          rooms(rooms),
+          relayMemory{.cap = limits.relayMemoryBytes},
+          connections(clock, limits, relayMemory) {}
+
     RequestHandler handler;
     Rooms& rooms;
+    /// Built once: making a sink takes a descriptor, and there may be none to spare when it is needed.
+    Log log{Log::standardError()};
+    /// These two outlive the io context, whose handlers hold the connections.
+    RelayMemory relayMemory;
+    Connections connections;
     asio::io_context io{1};
     tcp::acceptor acceptor{io};
     asio::steady_timer retry{io};
+    asio::steady_timer sweeper{io};
+    std::chrono::steady_clock::time_point lastFailureLogged{};
     std::uint16_t port = 0;
     std::thread thread{};
 
@@ -60,18 +78,37 @@ struct Listener::State {
         acceptor.async_accept([this](error_code error, tcp::socket socket) {
             if (error) return acceptLater(error);
             accept();
+            // Refused at once: closed before a byte is read.
+            if (!connections.makeRoom()) return;
             tune(socket);
-            serveHttp(std::move(socket), handler, rooms);
+            serveHttp(std::move(socket), handler, rooms, connections);
         });
     }
 
     void acceptLater(error_code error) {
-        logError("server: cannot accept a connection: {}", error.message());
+        const bool outOfDescriptors = error == asio::error::no_descriptors || error.value() == ENFILE;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastFailureLogged >= kAcceptFailureLogInterval) {
+            lastFailureLogged = now;
+            logError("server: cannot accept a connection: {}", error.message());
+        }
+        // The newcomer may take the descriptor of a connection that only waits itself.
+        if (outOfDescriptors && connections.closeLongestWaiting()) return accept();
         retry.expires_after(kAcceptRetryDelay);
         retry.async_wait([this](error_code) { accept(); });
     }
 
+    void sweep() {
+        sweeper.expires_after(kSweepInterval);
+        sweeper.async_wait([this](error_code error) {
+            if (error) return;
+            connections.sweep();
+            sweep();
+        });
+    }
+
     void run() {
+        const Log::Scope scope(log);
         while (!io.stopped()) {
             try {
                 io.run();
@@ -82,8 +119,9 @@ struct Listener::State {
     }
 };
 
-Listener::Listener(const std::string& host, std::uint16_t port, RequestHandler handler, Rooms& rooms)
-    : state_(std::make_unique<State>(std::move(handler), rooms)) {
+Listener::Listener(const std::string& host, std::uint16_t port, RequestHandler handler, Rooms& rooms,
+                   const Clock& clock, const ServerLimits& limits)
+    : state_(std::make_unique<State>(std::move(handler), rooms, clock, limits)) {
     try {
         const auto found =
             tcp::resolver(state_->io).resolve(host, std::to_string(port), tcp::resolver::passive);
@@ -95,6 +133,7 @@ Listener::Listener(const std::string& host, std::uint16_t port, RequestHandler h
             fmt::format("cannot listen on {}:{}: {}", host, port, error.code().message()));
     }
     state_->accept();
+    state_->sweep();
     state_->thread = std::thread(&State::run, state_.get());
 }
 
@@ -105,6 +144,10 @@ Listener::~Listener() {
 
 std::uint16_t Listener::port() const {
     return state_->port;
+}
+
+std::size_t Listener::relayBytesHeld() const {
+    return state_->relayMemory.held;
 }
 
 }  // namespace tallowby::server
