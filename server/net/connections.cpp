@@ -26,8 +26,9 @@ double Connections::now() const {
     return clock_.steadySeconds();
 }
 
-bool Connections::makeRoom() {
-    if (open_.size() - shed_ < static_cast<std::size_t>(limits_.maxConnections)) return true;
+bool Connections::makeRoom(std::size_t connectionsThatFit) {
+    const std::size_t cap = std::min(static_cast<std::size_t>(limits_.maxConnections), connectionsThatFit);
+    if (open_.size() - shed_ < cap) return true;
     return closeLongestWaiting();
 }
 

@@ -64,9 +64,9 @@ public:
     /// Ends the connections whose deadlines have passed.
     void sweep();
 
-    /// Whether a newcomer may stay; at the cap, the connection that has waited longest for a request
-    /// is closed to make room.
-    bool makeRoom();
+    /// Whether a newcomer may stay; at the cap, or at the number that the process has descriptors for,
+    /// the connection that has waited longest for a request is closed to make room.
+    bool makeRoom(std::size_t connectionsThatFit);
     /// Closes the connection that has waited longest for a request, if there is one.
     bool closeLongestWaiting();
 

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -26,6 +28,10 @@ constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
 constexpr std::chrono::seconds kAcceptFailureLogInterval{1};
 /// How often deadlines are looked at, in real time. They are on the server's clock, which a test moves.
 constexpr std::chrono::milliseconds kSweepInterval{100};
+
+/// Descriptors that connections leave free: for the database, and for the sanitizers, which need one
+/// to look at memory and take a failure to get one for a fault.
+constexpr std::size_t kSpareDescriptors = 16;
 
 constexpr int kKeepAliveIdleSeconds = 5;
 constexpr int kKeepAliveIntervalSeconds = 2;
@@ -50,6 +56,20 @@ void tune(tcp::socket& socket) {
     closeOnExec(socket.native_handle());
 }
 
+std::size_t openDescriptors() {
+    std::error_code ignored;
+    const auto listing = std::filesystem::directory_iterator("/proc/self/fd", ignored);
+    return static_cast<std::size_t>(std::distance(begin(listing), end(listing)));
+}
+
+/// How many connections the process has descriptors for, beside those it held when the server started.
+std::size_t connectionsThatFit(std::size_t heldBefore) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+    const std::size_t kept = heldBefore + kSpareDescriptors;
+    return limit.rlim_cur > kept ? limit.rlim_cur - kept : 0;
+}
+
 }  // namespace
 
 struct Listener::State {
@@ -61,7 +81,7 @@ struct Listener::State {
 
     RequestHandler handler;
     Rooms& rooms;
-    /// Built once: making a sink takes a descriptor, and there may be none to spare when it is needed.
+    /// Built once: building a sink when no descriptor is free fails, and that is when it is needed most.
     Log log{Log::standardError()};
     /// These two outlive the io context, whose handlers hold the connections.
     RelayMemory relayMemory;
@@ -71,6 +91,7 @@ struct Listener::State {
     asio::steady_timer retry{io};
     asio::steady_timer sweeper{io};
     std::chrono::steady_clock::time_point lastFailureLogged{};
+    const std::size_t heldBefore = openDescriptors();
     std::uint16_t port = 0;
     std::thread thread{};
 
@@ -79,7 +100,7 @@ struct Listener::State {
             if (error) return acceptLater(error);
             accept();
             // Refused at once: closed before a byte is read.
-            if (!connections.makeRoom()) return;
+            if (!connections.makeRoom(connectionsThatFit(heldBefore))) return;
             tune(socket);
             serveHttp(std::move(socket), handler, rooms, connections);
         });
@@ -92,7 +113,8 @@ struct Listener::State {
             lastFailureLogged = now;
             logError("server: cannot accept a connection: {}", error.message());
         }
-        // The newcomer may take the descriptor of a connection that only waits itself.
+        // Only other programs' descriptors leave none for this one: it may take that of a connection that
+        // only waits itself.
         if (outOfDescriptors && connections.closeLongestWaiting()) return accept();
         retry.expires_after(kAcceptRetryDelay);
         retry.async_wait([this](error_code) { accept(); });

@@ -181,7 +181,6 @@ TEST_F(Limits, AServerWithNoDescriptorLeftKeepsServingAndNeverExits) {
     }
     program.signal(SIGTERM);
     EXPECT_EQ(program.exitCode(), 0) << program.errors();
-    EXPECT_THAT(program.errors(), testing::HasSubstr("cannot accept a connection"));
 }
 
 }  // namespace
