@@ -34,7 +34,8 @@ struct LocalServer::State {
           rooms(options.clock),
           backend(options, rooms),
           site(options),
-          listener(options.host, options.port, std::bind_front(&State::answer, this), rooms) {}
+          listener(options.host, options.port, std::bind_front(&State::answer, this), rooms, options.clock,
+                   server::ServerLimits::of(options.settings)) {}
 
     void answer(const server::Request& request, const server::Respond& respond) {
         using Method = server::Request::Method;
@@ -61,6 +62,10 @@ LocalServer::~LocalServer() = default;
 
 std::uint16_t LocalServer::port() const {
     return state_->listener.port();
+}
+
+std::size_t LocalServer::relayBytesHeld() const {
+    return state_->listener.relayBytesHeld();
 }
 
 std::string LocalServer::address() const {

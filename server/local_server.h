@@ -41,6 +41,8 @@ public:
     std::uint16_t port() const;
     /// HOST:PORT, as Settings::pointAt takes it.
     std::string address() const;
+    /// What the relay holds for players who read less than they are sent; never above its cap.
+    std::size_t relayBytesHeld() const;
 
 private:
     struct State;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "server/api/refusal.h"
+#include "server/net/connections.h"
 #include "server/net/relay_session.h"
 
 namespace tallowby::server {
@@ -17,26 +18,54 @@ namespace http = boost::beast::http;
 using boost::asio::ip::tcp;
 using boost::system::error_code;
 
-constexpr std::uint64_t kMaxBodyBytes = 256 * 1024;
-
 Request::Method methodOf(http::verb verb) {
     if (verb == http::verb::get) return Request::Method::Get;
     return verb == http::verb::post ? Request::Method::Post : Request::Method::Other;
 }
 
-class HttpSession : public std::enable_shared_from_this<HttpSession> {
+/// Each stage of a request has its own time limit: the head from the connection or the request's first
+/// byte, the body from the end of the head, the reply until the client has taken it, and the quiet
+/// between two requests. No limit runs while the server itself works on a request.
+class HttpSession final : public Watched, public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(tcp::socket socket, const RequestHandler& handler, Rooms& rooms)
-        : socket_(std::move(socket)), handler_(handler), rooms_(rooms) {}
+    HttpSession(tcp::socket socket, const RequestHandler& handler, Rooms& rooms, Connections& connections)
+        : Watched(connections), socket_(std::move(socket)), handler_(handler), rooms_(rooms) {}
 
-    void read() {
-        parser_.emplace().body_limit(kMaxBodyBytes);
+    void readHead() {
+        setWaiting(true);
+        expireIn(connections_.limits().headSeconds);
+        parser_.emplace().body_limit(connections_.limits().maxBodyBytes);
+        http::async_read_header(
+            socket_, buffer_, *parser_,
+            [self = shared_from_this()](error_code error, std::size_t) { self->onHead(error); });
+    }
+
+private:
+    void close() override {
+        error_code ignored;
+        socket_.close(ignored);
+    }
+
+    /// A kept-alive connection may be quiet for longer than a request may take to arrive.
+    void awaitNextRequest() {
+        if (buffer_.size() > 0) return readHead();
+        setWaiting(true);
+        expireIn(connections_.limits().idleSeconds);
+        socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
+            if (!error) self->readHead();
+        });
+    }
+
+    void onHead(error_code error) {
+        setWaiting(false);
+        if (error) return onRead(error);
+        expireIn(connections_.limits().bodySeconds);
         http::async_read(socket_, buffer_, *parser_,
                          [self = shared_from_this()](error_code error, std::size_t) { self->onRead(error); });
     }
 
-private:
     void onRead(error_code error) {
+        expireNever();
         if (error == http::error::end_of_stream) return;
         if (error == http::error::body_limit || error == http::error::header_limit) {
             return write(Refusal(Code::TooLarge, "the request is too large").response(), false);
@@ -45,7 +74,7 @@ private:
 
         auto message = parser_->release();
         if (boost::beast::websocket::is_upgrade(message))
-            return serveRelay(std::move(socket_), message, rooms_);
+            return serveRelay(std::move(socket_), message, rooms_, connections_);
 
         const Request request{methodOf(message.method()), std::string(message.target()),
                               std::move(message.body())};
@@ -56,6 +85,8 @@ private:
     }
 
     void write(Response response, bool keepAlive) {
+        if (!socket_.is_open()) return;
+        expireIn(connections_.limits().bodySeconds);
         response_ = {};
         response_.result(static_cast<unsigned>(response.status));
         response_.set(http::field::content_type, response.contentType);
@@ -65,8 +96,9 @@ private:
         http::async_write(socket_, response_,
                           [self = shared_from_this(), keepAlive](error_code error, std::size_t) {
                               if (error) return;
-                              if (keepAlive) return self->read();
+                              if (keepAlive) return self->awaitNextRequest();
                               self->socket_.shutdown(tcp::socket::shutdown_send, error);
+                              self->expireIn(self->connections_.limits().idleSeconds);
                               self->discardTheRest();
                           });
     }
@@ -90,8 +122,8 @@ private:
 
 }  // namespace
 
-void serveHttp(tcp::socket socket, const RequestHandler& handler, Rooms& rooms) {
-    std::make_shared<HttpSession>(std::move(socket), handler, rooms)->read();
+void serveHttp(tcp::socket socket, const RequestHandler& handler, Rooms& rooms, Connections& connections) {
+    std::make_shared<HttpSession>(std::move(socket), handler, rooms, connections)->readHead();
 }
 
 }  // namespace tallowby::server

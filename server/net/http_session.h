@@ -6,9 +6,11 @@
 
 namespace tallowby::server {
 
+class Connections;
 class Rooms;
 
-/// Answers one connection's requests in turn, until it closes or upgrades to the relay.
-void serveHttp(boost::asio::ip::tcp::socket socket, const RequestHandler& handler, Rooms& rooms);
+/// Answers one connection's requests in turn, until it closes, stalls or upgrades to the relay.
+void serveHttp(boost::asio::ip::tcp::socket socket, const RequestHandler& handler, Rooms& rooms,
+               Connections& connections);
 
 }  // namespace tallowby::server

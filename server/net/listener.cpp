@@ -2,14 +2,17 @@
 
 #include <fcntl.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
 #include "platform/log.h"
+#include "server/net/connections.h"
 #include "server/net/http_session.h"
 
 namespace tallowby::server {
@@ -21,6 +24,14 @@ using boost::system::error_code;
 
 /// Accepting fails at once while the process is out of descriptors; retrying at once would spin.
 constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
+/// However often accepting fails, the log hears of it no more often than this.
+constexpr std::chrono::seconds kAcceptFailureLogInterval{1};
+/// How often deadlines are looked at, in real time. They are on the server's clock, which a test moves.
+constexpr std::chrono::milliseconds kSweepInterval{100};
+
+/// Descriptors that connections leave free: for the database, and for the sanitizers, which need one
+/// to look at memory and take a failure to get one for a fault.
+constexpr std::size_t kSpareDescriptors = 16;
 
 constexpr int kKeepAliveIdleSeconds = 5;
 constexpr int kKeepAliveIntervalSeconds = 2;
@@ -45,14 +56,42 @@ void tune(tcp::socket& socket) {
     closeOnExec(socket.native_handle());
 }
 
+std::size_t openDescriptors() {
+    std::error_code ignored;
+    const auto listing = std::filesystem::directory_iterator("/proc/self/fd", ignored);
+    return static_cast<std::size_t>(std::distance(begin(listing), end(listing)));
+}
+
+/// How many connections the process has descriptors for, beside those it held when the server started.
+std::size_t connectionsThatFit(std::size_t heldBefore) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+    const std::size_t kept = heldBefore + kSpareDescriptors;
+    return limit.rlim_cur > kept ? limit.rlim_cur - kept : 0;
+}
+
 }  // namespace
 
 struct Listener::State {
+    State(RequestHandler handler, Rooms& rooms, const Clock& clock, const ServerLimits& limits)
+        : handler(std::move(handler)),
+          rooms(rooms),
+          relayMemory{.cap = limits.relayMemoryBytes},
+          connections(clock, limits, relayMemory) {}
+
     RequestHandler handler;
     Rooms& rooms;
+    /// Built once: building a sink when no descriptor is free fails, and that is when it is needed most.
+    Log log{Log::standardError()};
+    /// These two outlive the io context, whose handlers hold the connections.
+    RelayMemory relayMemory;
+    Connections connections;
     asio::io_context io{1};
     tcp::acceptor acceptor{io};
     asio::steady_timer retry{io};
+    asio::steady_timer sweeper{io};
+    std::chrono::steady_clock::time_point lastFailureLogged{};
+    const std::size_t heldBefore = openDescriptors();
     std::uint16_t port = 0;
     std::thread thread{};
 
@@ -60,18 +99,38 @@ struct Listener::State {
         acceptor.async_accept([this](error_code error, tcp::socket socket) {
             if (error) return acceptLater(error);
             accept();
+            // Refused at once: closed before a byte is read.
+            if (!connections.makeRoom(connectionsThatFit(heldBefore))) return;
             tune(socket);
-            serveHttp(std::move(socket), handler, rooms);
+            serveHttp(std::move(socket), handler, rooms, connections);
         });
     }
 
     void acceptLater(error_code error) {
-        logError("server: cannot accept a connection: {}", error.message());
+        const bool outOfDescriptors = error == asio::error::no_descriptors || error.value() == ENFILE;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastFailureLogged >= kAcceptFailureLogInterval) {
+            lastFailureLogged = now;
+            logError("server: cannot accept a connection: {}", error.message());
+        }
+        // Only other programs' descriptors leave none for this one: it may take that of a connection that
+        // only waits itself.
+        if (outOfDescriptors && connections.closeLongestWaiting()) return accept();
         retry.expires_after(kAcceptRetryDelay);
         retry.async_wait([this](error_code) { accept(); });
     }
 
+    void sweep() {
+        sweeper.expires_after(kSweepInterval);
+        sweeper.async_wait([this](error_code error) {
+            if (error) return;
+            connections.sweep();
+            sweep();
+        });
+    }
+
     void run() {
+        const Log::Scope scope(log);
         while (!io.stopped()) {
             try {
                 io.run();
@@ -82,8 +141,9 @@ struct Listener::State {
     }
 };
 
-Listener::Listener(const std::string& host, std::uint16_t port, RequestHandler handler, Rooms& rooms)
-    : state_(std::make_unique<State>(std::move(handler), rooms)) {
+Listener::Listener(const std::string& host, std::uint16_t port, RequestHandler handler, Rooms& rooms,
+                   const Clock& clock, const ServerLimits& limits)
+    : state_(std::make_unique<State>(std::move(handler), rooms, clock, limits)) {
     try {
         const auto found =
             tcp::resolver(state_->io).resolve(host, std::to_string(port), tcp::resolver::passive);
@@ -95,6 +155,7 @@ Listener::Listener(const std::string& host, std::uint16_t port, RequestHandler h
             fmt::format("cannot listen on {}:{}: {}", host, port, error.code().message()));
     }
     state_->accept();
+    state_->sweep();
     state_->thread = std::thread(&State::run, state_.get());
 }
 
@@ -105,6 +166,10 @@ Listener::~Listener() {
 
 std::uint16_t Listener::port() const {
     return state_->port;
+}
+
+std::size_t Listener::relayBytesHeld() const {
+    return state_->relayMemory.held;
 }
 
 }  // namespace tallowby::server

@@ -7,6 +7,8 @@
 #include <boost/beast/core/role.hpp>
 #include <memory>
 
+#include "server/net/connections.h"
+
 namespace tallowby::server {
 
 /// A socket whose writes always complete at once: what the kernel will not take waits in an outbox.
@@ -19,13 +21,18 @@ public:
     using ErrorCode = boost::system::error_code;
     using executor_type = Socket::executor_type;
 
-    /// A reader this far behind is dropped.
-    static constexpr std::size_t kMaxOutboxBytes = 4 * 1024 * 1024;
-
-    explicit OutboxStream(Socket socket) : wire_(std::make_shared<Wire>(std::move(socket))) {}
+    OutboxStream(Socket socket, RelayMemory& memory, std::size_t queueCap)
+        : wire_(std::make_shared<Wire>(std::move(socket), memory)), queueCap_(queueCap) {}
     ~OutboxStream() { wire_->close(); }
     OutboxStream(const OutboxStream&) = delete;
     OutboxStream& operator=(const OutboxStream&) = delete;
+
+    /// Whether this much more may wait for the reader, within its own share and the relay's.
+    bool hasRoomFor(std::size_t bytes) const {
+        const std::size_t queued = wire_->outbox.size();
+        return queued + bytes <= queueCap_ && wire_->memory.held + bytes <= wire_->memory.cap;
+    }
+    void close() { wire_->close(); }
 
     executor_type get_executor() { return wire_->socket.get_executor(); }
 
@@ -66,17 +73,25 @@ public:
     }
 
 private:
+    /// What an empty outbox keeps: enough for the frames of a match.
+    static constexpr std::size_t kKeptCapacity = 64 * 1024;
+
     struct Wire : std::enable_shared_from_this<Wire> {
-        explicit Wire(Socket connected) : socket(std::move(connected)) { socket.non_blocking(true); }
+        Wire(Socket connected, RelayMemory& shared) : socket(std::move(connected)), memory(shared) {
+            socket.non_blocking(true);
+        }
+        ~Wire() { forget(); }
 
         void flush() {
-            if (outbox.size() > kMaxOutboxBytes) close();
-            if (waitingForRoom) return;
+            if (!waitingForRoom) write();
+            account();
+        }
 
+        void write() {
             ErrorCode error;
             while (outbox.size() > 0 && !error) outbox.consume(socket.write_some(outbox.data(), error));
             // After a failed write the socket stays open: the player's last frames may still be unread.
-            if (error != boost::asio::error::would_block) return outbox.clear();
+            if (error != boost::asio::error::would_block) return forget();
 
             waitingForRoom = true;
             socket.async_wait(Socket::wait_write, [self = shared_from_this()](ErrorCode) {
@@ -88,10 +103,26 @@ private:
         void close() {
             ErrorCode ignored;
             socket.close(ignored);
+            forget();
+        }
+
+        /// A drained outbox gives back what a reader that was behind made it take.
+        void forget() {
+            outbox.clear();
+            if (outbox.capacity() > kKeptCapacity) outbox.shrink_to_fit();
+            account();
+        }
+
+        void account() {
+            memory.held -= accounted;
+            accounted = outbox.size();
+            memory.held += accounted;
         }
 
         Socket socket;
+        RelayMemory& memory;
         boost::beast::flat_buffer outbox;
+        std::size_t accounted = 0;
         bool waitingForRoom = false;
     };
 
@@ -102,6 +133,7 @@ private:
     }
 
     std::shared_ptr<Wire> wire_;
+    std::size_t queueCap_;
 };
 
 }  // namespace tallowby::server

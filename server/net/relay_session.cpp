@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/net/connections.h"
 #include "server/net/outbox_stream.h"
 #include "server/rooms/connection.h"
 #include "server/rooms/rooms.h"
@@ -16,33 +17,47 @@ namespace asio = boost::asio;
 namespace websocket = boost::beast::websocket;
 using boost::system::error_code;
 
-constexpr std::size_t kMaxFrameBytes = 256 * 1024;
-
 /// How long a player who is leaving may stay silent before the peer is told regardless.
 constexpr std::chrono::seconds kCatchUpPatience{2};
+/// The pong to a leaving player's ping, told from the pongs that only show the player reads.
+constexpr std::string_view kAlivePing = "alive";
+/// Beyond its payload, what a frame's head may take.
+constexpr std::size_t kFrameHeadBytes = 14;
 
-class RelaySession final : public Connection, public std::enable_shared_from_this<RelaySession> {
+/// A player who neither reads nor answers a ping is dropped, as if the socket had ended. So is one
+/// whose queue is full, unless the pong that is then asked for comes in time.
+class RelaySession final : public Connection,
+                           public Watched,
+                           public std::enable_shared_from_this<RelaySession> {
 public:
-    RelaySession(asio::ip::tcp::socket socket, Rooms& rooms)
-        : stream_(std::move(socket)), patience_(stream_.get_executor()), rooms_(rooms) {
-        stream_.read_message_max(kMaxFrameBytes);
+    RelaySession(asio::ip::tcp::socket socket, Rooms& rooms, Connections& connections)
+        : Watched(connections),
+          stream_(std::move(socket), connections.relayMemory(), connections.limits().relayQueueBytes),
+          patience_(stream_.get_executor()),
+          rooms_(rooms) {
+        stream_.read_message_max(connections.limits().maxFrameBytes);
         stream_.auto_fragment(false);
-        stream_.control_callback([this](websocket::frame_type kind, boost::beast::string_view) {
-            if (kind == websocket::frame_type::pong) onPong();
+        stream_.control_callback([this](websocket::frame_type kind, boost::beast::string_view payload) {
+            if (kind == websocket::frame_type::pong) onPong(payload);
             // Ahead of the answering close, so that a player who has gone knows that the peer was told.
             if (kind == websocket::frame_type::close) rooms_.disconnect(id_);
         });
     }
 
     void accept(const UpgradeRequest& request) {
+        expireIn(connections_.limits().relayPongSeconds);
         stream_.async_accept(request, [self = shared_from_this()](error_code error) {
             if (error) return;
             self->id_ = self->rooms_.connect(*self);
+            self->awaitingPong_ = false;
+            self->expireIn(self->connections_.limits().relayPingSeconds);
             self->read();
         });
     }
 
     void send(std::string_view frame) override {
+        // What does not fit is lost, as for a peer who is away, and the game's resend request recovers it.
+        if (!stream_.next_layer().hasRoomFor(frame.size() + kFrameHeadBytes)) return askForPong();
         error_code reportedByRead;
         stream_.write(asio::buffer(frame), reportedByRead);
     }
@@ -61,6 +76,21 @@ public:
     }
 
 private:
+    void close() override { stream_.next_layer().close(); }
+
+    void expire() override {
+        if (awaitingPong_) return close();
+        askForPong();
+    }
+
+    void askForPong() {
+        if (awaitingPong_) return;
+        awaitingPong_ = true;
+        expireIn(connections_.limits().relayPongSeconds);
+        error_code reportedByRead;
+        stream_.ping(websocket::ping_data(kAlivePing.data(), kAlivePing.size()), reportedByRead);
+    }
+
     void read() {
         stream_.async_read(
             frame_, [self = shared_from_this()](error_code error, std::size_t) { self->onRead(error); });
@@ -68,6 +98,7 @@ private:
 
     void onRead(error_code error) {
         if (error) {
+            expireNever();
             rooms_.disconnect(id_);
             return caughtUp();
         }
@@ -78,7 +109,10 @@ private:
     }
 
     /// Runs inside Beast's read, which is no place to write from.
-    void onPong() {
+    void onPong(std::string_view payload) {
+        awaitingPong_ = false;
+        expireIn(connections_.limits().relayPingSeconds);
+        if (payload == kAlivePing) return;
         asio::post(stream_.get_executor(), [self = shared_from_this()] { self->caughtUp(); });
     }
 
@@ -91,14 +125,17 @@ private:
     asio::steady_timer patience_;
     Rooms& rooms_;
     ClientId id_ = 0;
+    /// Also while the handshake is under way, when there is nothing to ping yet.
+    bool awaitingPong_ = true;
     boost::beast::flat_buffer frame_;
     std::vector<std::function<void()>> catchingUp_;
 };
 
 }  // namespace
 
-void serveRelay(asio::ip::tcp::socket socket, const UpgradeRequest& request, Rooms& rooms) {
-    std::make_shared<RelaySession>(std::move(socket), rooms)->accept(request);
+void serveRelay(asio::ip::tcp::socket socket, const UpgradeRequest& request, Rooms& rooms,
+                Connections& connections) {
+    std::make_shared<RelaySession>(std::move(socket), rooms, connections)->accept(request);
 }
 
 }  // namespace tallowby::server

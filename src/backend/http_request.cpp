@@ -19,6 +19,8 @@ constexpr double kTimeoutSeconds = 15;
 constexpr int kTimeRetryTicks = 5;
 /// The last moment that a date-time text can spell: the end of the year 9999.
 constexpr std::int64_t kLatestUtcMillis = 253'402'300'799'999;
+/// The welcome, the longest reply, takes about 20 KiB: this leaves room for any configuration.
+constexpr std::size_t kLongestReplyBytes = 256 * 1024;
 
 void applyServerTime(std::int64_t utcMillis) {
     if (utcMillis < 0 || utcMillis > kLatestUtcMillis) throw std::runtime_error("\"Time\" is not a date");
@@ -52,6 +54,7 @@ Task HttpRequest::apiRequest(WebRequest post, HTTP_STATE state, int ticket) {
 bool HttpRequest::responce(std::string_view json, HTTP_STATE state) {
     logDebug("Json  Data  :    {}", nameOf(state));
     try {
+        if (json.size() > kLongestReplyBytes) throw std::runtime_error("the reply is too long");
         const JsonReader root = JsonReader::parse(json);
         if (state != GET_TIME) return dispatchReply(state, root, *this);
         applyServerTime(root["Time"].int64());

@@ -1,7 +1,9 @@
 #include "platform/json.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace tallowby {
@@ -11,44 +13,116 @@ namespace {
 constexpr std::size_t kMaxBytes = 4 << 20;
 /// Copying and writing a document recurse, so depth is stack.
 constexpr std::size_t kMaxDepth = 64;
-/// An ordered object finds a key by scanning, so parsing one takes time quadratic in its members.
-constexpr int kMaxMembers = 10'000;
+/// An ordered object finds a key by scanning its members. Past this many, the builder keeps an index
+/// of its own, so that an object of any width is built in time linear in its text.
+constexpr std::size_t kMembersScanned = 16;
 
-void checkBounds(std::string_view text) {
-    if (text.size() > kMaxBytes) throw std::runtime_error("JSON text is too long");
-    std::vector<int> membersByDepth;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            inString = !inString;
-        } else if (inString) {
-            if (c == '\\') ++i;
-        } else if (c == '{' || c == '[') {
-            membersByDepth.push_back(0);
-            if (membersByDepth.size() > kMaxDepth) throw std::runtime_error("JSON is nested too deeply");
-        } else if (membersByDepth.empty()) {
-            continue;
-        } else if (c == '}' || c == ']') {
-            membersByDepth.pop_back();
-        } else if (c == ':' && ++membersByDepth.back() > kMaxMembers) {
-            throw std::runtime_error("JSON object has too many members");
-        }
+/// Builds the document as the library's reader reports it. The library's own builder inserts each
+/// member by way of a scan, which makes a wide object cost the square of its members.
+class Builder {
+public:
+    Json take() { return std::move(root_); }
+
+    bool null() { return add(Json()); }
+    bool boolean(bool value) { return add(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return add(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return add(Json(value)); }
+    bool number_float(Json::number_float_t value, const std::string&) { return add(Json(value)); }
+    bool string(std::string& value) { return add(Json(std::move(value))); }
+    bool binary(Json::binary_t& value) { return add(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) { return open(Json::object()); }
+    bool start_array(std::size_t) { return open(Json::array()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    bool key(std::string& name) {
+        key_ = std::move(name);
+        return true;
     }
-}
+
+    // The library's messages quote the text, which may hold a secret.
+    bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& error) {
+        if (error.id >= 400 && error.id < 500)
+            throw std::runtime_error("malformed JSON: a number is too large");
+        throw std::runtime_error("malformed JSON at byte " + std::to_string(byte));
+    }
+
+private:
+    struct Open {
+        Json* value;
+        /// Where each key stands among the members, once there are too many to scan.
+        std::unordered_map<std::string, std::size_t> positions{};
+    };
+
+    bool open(Json empty) {
+        if (open_.size() == kMaxDepth) throw std::runtime_error("JSON is nested too deeply");
+        open_.push_back({place(std::move(empty))});
+        return true;
+    }
+
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    bool add(Json value) {
+        place(std::move(value));
+        return true;
+    }
+
+    /// Where the value now lives. A repeated key keeps its first place and takes the last value.
+    Json* place(Json value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Open& parent = open_.back();
+        if (parent.value->is_array()) {
+            parent.value->push_back(std::move(value));
+            return &parent.value->back();
+        }
+        auto& members = parent.value->get_ref<Json::object_t&>();
+        if (const auto position = positionOf(parent, members)) {
+            members.data()[*position].second = std::move(value);
+            return &members.data()[*position].second;
+        }
+        if (!parent.positions.empty() || members.size() == kMembersScanned) index(parent, members);
+        if (!parent.positions.empty()) parent.positions.emplace(key_, members.size());
+        members.emplace_back(std::move(key_), std::move(value));
+        return &members.back().second;
+    }
+
+    std::optional<std::size_t> positionOf(const Open& parent, const Json::object_t& members) const {
+        if (!parent.positions.empty()) {
+            const auto found = parent.positions.find(key_);
+            if (found == parent.positions.end()) return std::nullopt;
+            return found->second;
+        }
+        for (std::size_t position = 0; position < members.size(); ++position) {
+            if (members.data()[position].first == key_) return position;
+        }
+        return std::nullopt;
+    }
+
+    static void index(Open& parent, const Json::object_t& members) {
+        if (!parent.positions.empty()) return;
+        for (std::size_t position = 0; position < members.size(); ++position)
+            parent.positions.emplace(members.data()[position].first, position);
+    }
+
+    Json root_;
+    std::vector<Open> open_;
+    std::string key_;
+};
 
 }  // namespace
 
 Json parseJson(std::string_view text) {
-    checkBounds(text);
-    // The library's messages quote the text, which may hold a secret.
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        throw std::runtime_error("malformed JSON at byte " + std::to_string(error.byte));
-    } catch (const Json::out_of_range&) {
-        throw std::runtime_error("malformed JSON: a number is too large");
-    }
+    if (text.size() > kMaxBytes) throw std::runtime_error("JSON text is too long");
+    Builder builder;
+    Json::sax_parse(text, &builder);
+    return builder.take();
 }
 
 std::string jsonText(const Json& value) {

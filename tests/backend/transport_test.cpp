@@ -118,16 +118,18 @@ TEST_F(Transport, TheTimeIsAskedAgainByOneCountdownUntilItComes) {
 TEST_F(Transport, AReplyWithoutAnEnvelopeIsLoggedAndChangesNothing) {
     HeadlessGame& game = player();
     const std::string record = folderOf(game).read("Tallowby.pq");
-    const std::string replies[] = {"",
-                                   "<html>",
-                                   "null",
-                                   "[]",
-                                   "7",
-                                   "{}",
-                                   R"({"Result": null})",
-                                   R"({"Result": "OK")",
-                                   "\xff\xfe",
-                                   std::string(200'000, '[')};
+    const std::string replies[] = {
+        "",
+        "<html>",
+        "null",
+        "[]",
+        "7",
+        "{}",
+        R"({"Result": null})",
+        R"({"Result": "OK")",
+        "\xff\xfe",
+        std::string(200'000, '['),
+        R"({"Result": "OK", "Data": {}, "pad": ")" + std::string(300'000, ' ') + "\"}"};
     for (const HTTP_STATE state : allOperations()) {
         for (const std::string& reply : replies) {
             answer(game, state, reply);

@@ -44,17 +44,30 @@ TEST(JsonReader, ListsCountByPositionAndOutliveTheirRoot) {
     }
 }
 
-TEST(JsonReader, RefusesHostileDocumentsWithoutQuotingThem) {
+TEST(JsonReader, AWideObjectKeepsItsOrderAndTheLastOfARepeatedKey) {
     std::string wide = "{";
-    for (int key = 0; key < 20'000; ++key) wide += '"' + std::to_string(key) + "\":0,";
+    for (int key = 0; key < 20'000; ++key)
+        wide += '"' + std::to_string(key) + "\":" + std::to_string(key) + ',';
+    const JsonReader document = JsonReader::parse(wide + R"("5":"again","19999":"last","end":1})");
+    ASSERT_EQ(document.size(), 20'001);
+    EXPECT_EQ(document.at(5).text(), "again");
+    EXPECT_EQ(document.at(19'999).text(), "last");
+    EXPECT_EQ(document.at(20'000).integer(), 1);
+    EXPECT_EQ(document["12345"].integer(), 12'345);
+    EXPECT_EQ(JsonReader::parse(R"({"a":1,"b":2,"a":3})").json(), R"({"a":3,"b":2})");
+}
+
+TEST(JsonReader, RefusesHostileDocumentsWithoutQuotingThem) {
     for (const std::string& text :
          {std::string(200'000, '[') + std::string(200'000, ']'), '"' + std::string(5 << 20, 'a') + '"',
-          wide + "\"last\":0}", std::string(), std::string("1e999"), std::string(R"({"key":"secret)")}) {
+          std::string(65, '[') + std::string(65, ']'), std::string(), std::string("1e999"),
+          std::string(R"({"key":"secret)")}) {
         EXPECT_THAT([&] { JsonReader::parse(text); },
                     ThrowsMessage<std::runtime_error>(Not(HasSubstr("secret"))));
     }
     EXPECT_NO_THROW(JsonReader::parse("\"\\\"" + std::string(500, '[') + '"'))
         << "brackets in a text are no depth";
+    EXPECT_NO_THROW(JsonReader::parse(std::string(64, '[') + std::string(64, ']')));
 }
 
 TEST(JsonObject, WritesCompactlyInTheOrderAdded) {

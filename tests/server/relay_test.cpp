@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "server/fixture.h"
+#include "server/net/limits.h"
 #include "server/rooms/rooms.h"
 
 namespace tallowby {
@@ -108,7 +109,7 @@ TEST_F(Match, FramesReachThePeerAloneUnchangedAndNeverAsNotices) {
     WebSocket outsider(port);
     outsider.send("from outside");
     const std::vector<std::string> frames = {R"({ "packetId" : 0, "playerName": "left é" })", "",
-                                             std::string(100'000, 'x')};
+                                             std::string(60'000, 'x')};
     for (const char* forged : {"left", "leftovers", "joined 1 True", "clientId 5"}) asha.send(forged);
     asha.send("binary", Opcode::Binary);
     for (const std::string& frame : frames) asha.send(frame);
@@ -205,12 +206,15 @@ TEST_F(Match, BothFindEachOtherAgainAfterTheServerRestarts) {
 
 TEST_F(Match, ASlowReaderGetsEverythingInOrderButOneThatNeverReadsIsDropped) {
     constexpr int kBacklog = 30;
-    const auto large = [](int number) { return std::to_string(number) + std::string(100'000, '.'); };
+    const auto large = [](int number) { return std::to_string(number) + std::string(30'000, '.'); };
     for (int number = 0; number < kBacklog; ++number) asha.send(large(number));
     EXPECT_THAT(asha.drain(), IsEmpty());
     for (int number = 0; number < kBacklog; ++number) ASSERT_TRUE(ben.next() == large(number)) << number;
 
+    ben.socket().readSlowly();
     for (int number = 0; number < 20 * kBacklog; ++number) asha.send(large(number));
+    EXPECT_THAT(asha.drain(), IsEmpty()) << "still connected while the reader may answer";
+    clock.advance(server::ServerLimits::of(options().settings).relayPongSeconds);
     EXPECT_EQ(asha.next(), "left");
 }
 

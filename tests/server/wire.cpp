@@ -60,14 +60,25 @@ std::string Socket::takeThrough(std::string_view end) {
 
 std::string Socket::finish() {
     ::shutdown(descriptor_.number(), SHUT_WR);
+    return awaitEnd();
+}
+
+std::string Socket::awaitEnd() {
     while (receive()) continue;
     return take(received_.size());
+}
+
+void Socket::readSlowly() {
+    const int least = 1;
+    ::setsockopt(descriptor_.number(), SOL_SOCKET, SO_RCVBUF, &least, sizeof least);
 }
 
 bool Socket::receive() {
     std::array<char, 16 * 1024> block;
     const auto count = ::recv(descriptor_.number(), block.data(), block.size(), 0);
     if (count < 0 && errno == EAGAIN) throw std::runtime_error("the server is silent");
+    // A server that closes with bytes of ours unread resets the connection.
+    if (count < 0 && errno == ECONNRESET) return false;
     if (count > 0) received_.append(block.data(), static_cast<std::size_t>(count));
     return count > 0;
 }
@@ -128,14 +139,18 @@ std::vector<std::string> WebSocket::drain() {
 }
 
 void WebSocket::awaitPing() {
-    while (readFrame().first != Opcode::Ping) continue;
+    while (readFrame(false).first != Opcode::Ping) continue;
 }
 
-std::pair<Opcode, std::string> WebSocket::readFrame() {
-    const auto opcode = static_cast<Opcode>(fromBigEndian(socket_.take(1)) & 0x0f);
-    std::size_t size = fromBigEndian(socket_.take(1));
-    if (size >= 126) size = fromBigEndian(socket_.take(size == 126 ? 2 : 8));
-    return {opcode, socket_.take(size)};
+std::pair<Opcode, std::string> WebSocket::readFrame(bool answerPings) {
+    for (;;) {
+        const auto opcode = static_cast<Opcode>(fromBigEndian(socket_.take(1)) & 0x0f);
+        std::size_t size = fromBigEndian(socket_.take(1));
+        if (size >= 126) size = fromBigEndian(socket_.take(size == 126 ? 2 : 8));
+        std::string payload = socket_.take(size);
+        if (opcode != Opcode::Ping || !answerPings) return {opcode, std::move(payload)};
+        send(payload, Opcode::Pong);
+    }
 }
 
 }  // namespace tallowby::wire

@@ -21,6 +21,10 @@ public:
     std::string takeThrough(std::string_view end);
     /// Says that no more will be sent, and reads until the server closes.
     std::string finish();
+    /// Reads until the server closes, or throws when it stays silent for a minute.
+    std::string awaitEnd();
+    /// Offers the server the least room the kernel allows, so that what it sends soon waits on its side.
+    void readSlowly();
     void close() { descriptor_ = FileDescriptor(); }
 
 private:
@@ -51,7 +55,7 @@ public:
     Socket& socket() { return socket_; }
 
     bool send(std::string_view payload, Opcode opcode = Opcode::Text);
-    /// Waits for the next text frame.
+    /// Waits for the next text frame. Like every read here but awaitPing, it answers the server's pings.
     std::string next();
     /// Every text frame sent before the answer to a ping: how a test sees that nothing came.
     std::vector<std::string> drain();
@@ -61,7 +65,7 @@ public:
     void drop() { socket_.finish(); }
 
 private:
-    std::pair<Opcode, std::string> readFrame();
+    std::pair<Opcode, std::string> readFrame(bool answerPings = true);
 
     Socket socket_;
     std::int64_t clientId_ = 0;

@@ -12,7 +12,7 @@ namespace tallowby {
 namespace {
 
 constexpr double kLookForMatchSeconds = 0.2;
-/// Ten times a long ball with all its hand angles. Reading an object takes the square of its keys.
+/// Ten times a long ball with all its hand angles.
 constexpr std::size_t kLongestPacketBytes = 48 * 1024;
 
 /// Only the reading is guarded: an error in what the game then does is the game's own.

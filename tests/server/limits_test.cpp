@@ -1,0 +1,187 @@
+#include <csignal>
+#include <deque>
+#include <functional>
+
+#include "server/fixture.h"
+#include "server/net/limits.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
+
+namespace tallowby {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+using wire::Opcode;
+using wire::Socket;
+using wire::WebSocket;
+
+/// Limits apart from one another, so that a connection closed by the wrong one is caught.
+constexpr std::string_view kLimits = R"({"serverLimits": {"headSeconds": 10.0, "bodySeconds": 20.0,
+    "idleSeconds": 30.0, "relayPingSeconds": 40.0, "relayPongSeconds": 50.0}})";
+
+class Limits : public ServerTest {
+protected:
+    void restartWith(std::string_view overlay) {
+        LocalServer::Options changed = options();
+        changed.settings.overlay(overlay);
+        server.reset();
+        port = server.emplace(changed).port();
+        limits = server::ServerLimits::of(changed.settings);
+    }
+
+    /// The server takes sockets in turn, so once a later one is answered, this one's bytes have been read.
+    void expectClosedAfter(Socket& socket, double seconds) {
+        EXPECT_EQ(get("/").status, 200);
+        clock.advance(seconds);
+        socket.awaitEnd();
+    }
+
+    server::ServerLimits limits = server::ServerLimits::of(options().settings);
+};
+
+struct Stall {
+    const char* what;
+    /// Leaves a connection stalled, and says after how long it must be closed.
+    std::function<double(const server::ServerLimits&, Socket&)> stall;
+};
+
+TEST_F(Limits, EveryKindOfStalledConnectionIsClosedAtItsLimit) {
+    restartWith(kLimits);
+    const std::string welcome = callText("profile/WelcomeAPI", {{"mode", "Guest"}, {"userId", 5}});
+    const std::vector<Stall> stalls = {
+        {"sends nothing", [](const server::ServerLimits& test, Socket&) { return test.headSeconds; }},
+        {"sends half a head",
+         [&](const server::ServerLimits& test, Socket& socket) {
+             socket.send(welcome.substr(0, 30));
+             return test.headSeconds;
+         }},
+        {"sends a head and half the body",
+         [&](const server::ServerLimits& test, Socket& socket) {
+             socket.send(welcome.substr(0, welcome.size() - 5));
+             return test.bodySeconds;
+         }},
+        {"keeps a connection after its reply",
+         [&](const server::ServerLimits& test, Socket& socket) {
+             socket.send(welcome);
+             EXPECT_EQ(wire::readReply(socket).status, 200);
+             return test.idleSeconds;
+         }},
+        {"starts a second request and stops",
+         [&](const server::ServerLimits& test, Socket& socket) {
+             socket.send(welcome + welcome.substr(0, 30));
+             EXPECT_EQ(wire::readReply(socket).status, 200);
+             return test.headSeconds;
+         }},
+        {"sends half a relay handshake",
+         [](const server::ServerLimits& test, Socket& socket) {
+             socket.send("GET / HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\n");
+             return test.headSeconds;
+         }},
+    };
+    for (const Stall& stall : stalls) {
+        SCOPED_TRACE(stall.what);
+        Socket socket(port);
+        expectClosedAfter(socket, stall.stall(limits, socket));
+    }
+}
+
+TEST_F(Limits, ARelayConnectionThatAnswersPingsStaysAndOneThatDoesNotIsDroppedAndItsPeerTold) {
+    restartWith(kLimits);
+    WebSocket asha(port), ben(port);
+    search(asha, 1);
+    search(ben, 2);
+    EXPECT_THAT(asha.drain(), ElementsAre(StartsWith("joined")));
+    EXPECT_THAT(ben.drain(), ElementsAre(StartsWith("joined")));
+
+    // Asha answers; Ben has stopped answering.
+    clock.advance(limits.relayPingSeconds);
+    asha.awaitPing();
+    asha.send("alive", Opcode::Pong);
+    ben.awaitPing();
+    clock.advance(limits.relayPongSeconds - 1);
+    EXPECT_THAT(asha.drain(), IsEmpty());
+    clock.advance(1);
+    EXPECT_EQ(asha.next(), "left");
+    ben.socket().awaitEnd();
+}
+
+TEST_F(Limits, AtTheCapTheLongestWaitingMakesRoomAndWithNoneWaitingANewcomerIsRefusedAtOnce) {
+    restartWith(R"({"serverLimits": {"maxConnections": 3}})");
+    std::deque<Socket> silent;
+    for (int connection = 0; connection < 3; ++connection) silent.emplace_back(port);
+    silent.back().send("POST / HTTP/1.1\r\n");
+    EXPECT_EQ(welcome(7)["Result"], "OK");
+    silent.front().awaitEnd();
+    silent.clear();
+
+    std::deque<WebSocket> players;
+    while (players.size() < 3) players.emplace_back(port);
+    Socket refused(port);
+    EXPECT_EQ(refused.awaitEnd(), "");
+    for (WebSocket& player : players) EXPECT_THAT(player.drain(), IsEmpty());
+}
+
+TEST_F(Limits, TheRelayHoldsNoMoreThanItsCapForReadersThatNeverReadAndDropsThem) {
+    restartWith(R"({"serverLimits": {"relayQueueBytes": 65536, "relayMemoryBytes": 262144}})");
+    constexpr int kPairs = 4;
+    constexpr int kFrames = 1000;
+    /// A ping waits even in a full queue: a few bytes for each reader.
+    constexpr std::size_t kPings = kPairs * 16;
+    const std::string frame(16 * 1024, '.');
+
+    std::deque<WebSocket> flooders, readers;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        search(flooders.emplace_back(port), 2 * pair + 100);
+        search(readers.emplace_back(port), 2 * pair + 101);
+        readers.back().socket().readSlowly();
+        flooders.back().next();
+    }
+    std::size_t mostHeld = 0;
+    for (int number = 0; number < kFrames; ++number) {
+        for (WebSocket& flooder : flooders) flooder.send(frame);
+        mostHeld = std::max(mostHeld, server->relayBytesHeld());
+    }
+    for (WebSocket& flooder : flooders) EXPECT_THAT(flooder.drain(), IsEmpty());
+    mostHeld = std::max(mostHeld, server->relayBytesHeld());
+    EXPECT_GT(mostHeld, limits.relayMemoryBytes / 2) << "the flood never filled the relay";
+    EXPECT_LE(mostHeld, limits.relayMemoryBytes + kPings);
+
+    clock.advance(limits.relayPongSeconds);
+    for (WebSocket& flooder : flooders) EXPECT_EQ(flooder.next(), "left");
+
+    WebSocket asha(port), ben(port);
+    search(asha, 1);
+    search(ben, 2);
+    ben.next();
+    asha.send(frame);
+    EXPECT_EQ(ben.next(), frame);
+}
+
+/// A server with few descriptors, filled with connections that wait for nothing.
+TEST_F(Limits, AServerWithNoDescriptorLeftKeepsServingAndNeverExits) {
+    constexpr int kDescriptors = 48;
+    constexpr int kConnections = 100;
+    const TempFolder folder;
+    ChildProcess program(
+        {"/bin/sh", "-c", "ulimit -n " + std::to_string(kDescriptors) + R"( && exec "$0" "$@")",
+         ChildProcess::built("tallowby-server"), "--listen", "127.0.0.1:0", "--data-dir", folder.path()});
+    const std::string listening = program.readLine();
+    const auto port = static_cast<std::uint16_t>(std::stoi(listening.substr(listening.rfind(':') + 1)));
+
+    std::deque<Socket> waiting;
+    for (int connection = 0; connection < kConnections; ++connection) waiting.emplace_back(port);
+    for (int call = 0; call < 3; ++call) {
+        Socket socket(port);
+        socket.send(callText("profile/WelcomeAPI", {{"mode", "Guest"}, {"userId", -1}}));
+        const wire::Reply reply = wire::readReply(socket);
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        waiting.emplace_back(port);
+    }
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.exitCode(), 0) << program.errors();
+}
+
+}  // namespace
+}  // namespace tallowby
