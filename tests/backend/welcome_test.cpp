@@ -149,7 +149,7 @@ TEST_F(Welcome, OnlyAHigherLevelReplacesTheLocalProfile) {
     EXPECT_EQ(wallet().coins(), 9);
 }
 
-TEST_F(Welcome, ARefusalOrAFaultEndsItWhereItStands) {
+TEST_F(Welcome, ARefusalOrAFaultReachesNoConfiguration) {
     config().update({{"maxEnergyLimit", 40}, {"FreeCoinReward", 41}});
     const Json sound = reply;
     const struct {
@@ -161,8 +161,8 @@ TEST_F(Welcome, ARefusalOrAFaultEndsItWhereItStands) {
         {"/Data/Profile", {{"Result", "Error"}, {"Code", 500}}, false},
         {"/Data/Profile", {{"Result", "Later"}, {"Code", 209}}, false},
         {"/GlobalVersion", nullptr, false},
-        {"/Data/Config/Data/BatSystem/16", sound["Data"]["Config"]["Data"]["BatSystem"]["0"], true},
-        {"/Data/Config/Data/LobbyData/2/EntryFee", "free", true},
+        {"/Data/Config/Data/BatSystem/16", sound["Data"]["Config"]["Data"]["BatSystem"]["0"], false},
+        {"/Data/Config/Data/LobbyData/2/EntryFee", "free", false},
     };
     for (const auto& fault : faults) {
         reply = sound;
@@ -203,7 +203,7 @@ TEST_F(Welcome, NegativeAmountsTakeNothingAway) {
     profile().update({{"xpLevel", coded(9)}, {"coins", coded(-5)}});
     apply();
     EXPECT_EQ(wallet().coins(), coins);
-    EXPECT_THAT(game->errors(), ElementsAre(testing::HasSubstr("\"coins\" is negative")));
+    EXPECT_THAT(game->errors(), ElementsAre(testing::HasSubstr("coins\": a coded count is negative")));
 }
 
 TEST_F(Welcome, TheStorageVersionsDecideWhichCatalogueWins) {
@@ -217,7 +217,7 @@ TEST_F(Welcome, TheStorageVersionsDecideWhichCatalogueWins) {
     EXPECT_EQ(game->run([] { return SaveLoad::savedGames().GlobalVersion(); }), 1);
 }
 
-TEST_F(Welcome, AFetchedCatalogueMergesByIdUpToItsFirstDamage) {
+TEST_F(Welcome, AFetchedCatalogueMergesByIdOnlyWhenWhole) {
     const auto entry = [](int id, Json cards) {
         return Json{{"batId", id},
                     {"isLock", false},
@@ -236,13 +236,17 @@ TEST_F(Welcome, AFetchedCatalogueMergesByIdUpToItsFirstDamage) {
         fetch(payload);
     EXPECT_EQ(bats(), before);
 
-    fetch(encodeBase64(zipText(
-        Json{entry(5, 1), entry(99, 1), entry(2, 4), entry(5, 6), entry(7, "x"), entry(8, 1)}.dump())));
+    fetch(encodeBase64(zipText(Json{entry(5, 1), entry(2, 4), entry(7, "x")}.dump())));
+    EXPECT_EQ(bats(), before);
+
+    fetch(
+        encodeBase64(zipText(Json{entry(5, 1), entry(99, 1), entry(2, 4), entry(5, 6), entry(8, 1)}.dump())));
     game->run([] { BatNGlovesUpgradeManager::instance().LoadLocal_to_Class(); });
     EXPECT_EQ(bats()[5].currentCards, 6);
     EXPECT_EQ(bats()[2].currentCards, 4);
     EXPECT_FALSE(bats()[2].isLock);
-    EXPECT_TRUE(bats()[7].isLock && bats()[8].isLock);
+    EXPECT_TRUE(bats()[7].isLock);
+    EXPECT_FALSE(bats()[8].isLock);
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ TEST_F(StoredPreferences, AValueOfAWrongTypeInAnyKeyCostsThatValueAlone) {
                 EXPECT_EQ(valueOf(game, other), sound[other]) << what << ": " << other;
             }
             EXPECT_LE(coinsOf(game), controlCoins) << what;
-            EXPECT_TRUE(game.run([] { return TimerRewardsEngine::instance().IsFirstTimeClaimed(1); })) << what;
+            EXPECT_TRUE(game.run([] { return TimerRewardsEngine::instance().IsFirstTimeClaimed(1); }))
+                << what;
             game.kill();
         }
     }
