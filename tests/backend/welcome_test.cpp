@@ -16,6 +16,7 @@ namespace {
 
 using enum HTTP_STATE;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// A player, and the real server's welcome reply for the test to alter.
@@ -147,6 +148,27 @@ TEST_F(Welcome, OnlyAHigherLevelReplacesTheLocalProfile) {
     apply();
     EXPECT_EQ(game->errors().size(), 1u);
     EXPECT_EQ(wallet().coins(), 9);
+}
+
+TEST_F(Welcome, WhatSupportMustSeeIsAWarning) {
+    answer(*game, UPDATE_COUNTRY_CODE, R"({"Result": "Error", "Code": 413, "Message": "too large"})");
+    answer(*game, UPDATE_PROFILE_ENERGY_DATA, R"({"Result": "Error", "Code": 400})");
+    reply["Data"]["Profile"] = {{"Result", "Error"}, {"Code", 209}};
+    apply();
+    EXPECT_THAT(game->warnings(),
+                testing::IsSupersetOf({HasSubstr("refused UPDATE_COUNTRY_CODE with code 413"),
+                                       HasSubstr("refused UPDATE_PROFILE_ENERGY_DATA with code 400"),
+                                       HasSubstr("no profile for this player")}));
+}
+
+TEST_F(Welcome, ANewPlayersFirstStartSendsNoUpdateWithoutAUserId) {
+    HeadlessGame& newcomer = reachMainPanel(launch());
+    newcomer.wait(2);
+    ASSERT_NE(userIdOf(newcomer), -1);
+    for (const std::string& line : newcomer.log()) {
+        EXPECT_FALSE(line.starts_with("UPDATE_") && line.find("\"userId\":-1") != std::string::npos) << line;
+    }
+    EXPECT_EQ(timesSent(newcomer, UPDATE_COUNTRY_CODE), 1) << "what waited went once the player was known";
 }
 
 TEST_F(Welcome, ARefusalOrAFaultReachesNoConfiguration) {

@@ -7,6 +7,7 @@
 
 #include "platform/json_reader.h"
 #include "platform/platform_fixture.h"
+#include "platform/text.h"
 #include "support/damage.h"
 
 namespace tallowby {
@@ -121,6 +122,20 @@ TEST_F(Storage, PreferencesKeepTheirTypesAndAWipeKeepsTheDeviceId) {
     EXPECT_EQ(platform->device().facts().uniqueId, id);
     EXPECT_THAT(disk.list(), ElementsAre("device-id"));
     EXPECT_THAT(logged, ElementsAre());
+}
+
+TEST_F(Storage, ADamagedDeviceIdentifierIsReplaced) {
+    const std::string sound = platform->device().facts().uniqueId;
+    for (const std::string& damaged :
+         {std::string(2000, 'a'), std::string("id with spaces"), std::string("\xff\xfe"), std::string()}) {
+        disk.write("device-id", damaged);
+        reopen();
+        const std::string id = platform->device().facts().uniqueId;
+        EXPECT_EQ(id.size(), sound.size()) << damaged;
+        EXPECT_NE(id, sound);
+    }
+    reopen();
+    EXPECT_EQ(platform->device().facts().uniqueId, trim(disk.read("device-id")));
 }
 
 TEST_F(Storage, AValueOfAWrongTypeIsDroppedAlone) {
