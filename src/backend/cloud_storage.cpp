@@ -65,17 +65,19 @@ void mergeFetchedCatalogue(const JsonReader& items) {
     const std::string json =
         HttpRequestHandler::UnzipData(decodeBase64(items[SAVE_STORAGE_KEY][data_ATTRIBUTE].text()));
     BatNGlovesUpgradeManager& catalogue = BatNGlovesUpgradeManager::instance();
+    // Every bat is read by way of a copy first, so that a damaged entry leaves the catalogue whole.
+    std::vector<std::pair<Bat*, Bat>> fetchedBats;
     for (const JsonReader& entry : JsonReader::parse(json).items()) {
         Bat* bat = catalogue.findBat(entry[ATTRIBUTE_BATID].integer());
         if (!bat) continue;
-        // By way of a copy, so that a damaged entry leaves its bat whole.
         Bat fetched = *bat;
         readLockAndStats(entry, fetched);
         fetched.currentBatUpgradeLevel = entry["currentBatUpgradeLevel"].integer();
         fetched.currentCards = entry["currentCards"].integer();
-        *bat = std::move(fetched);
-        catalogue.SaveClass_into_Local();
+        fetchedBats.emplace_back(bat, std::move(fetched));
     }
+    for (auto& [bat, fetched] : fetchedBats) *bat = std::move(fetched);
+    catalogue.SaveClass_into_Local();
     settleStanding(FETCH_DATA_API);
 }
 

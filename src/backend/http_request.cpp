@@ -2,6 +2,7 @@
 
 #include "backend/leaderboard/board_calls.h"
 #include "backend/replies/dispatch.h"
+#include "backend/replies/reply_shape.h"
 #include "backend/replies/welcome_sync.h"
 #include "backend/requests/request_bodies.h"
 #include "contracts/menu.h"
@@ -56,6 +57,7 @@ bool HttpRequest::responce(std::string_view json, HTTP_STATE state) {
     try {
         if (json.size() > kLongestReplyBytes) throw std::runtime_error("the reply is too long");
         const JsonReader root = JsonReader::parse(json);
+        requireWholeReply(state, root);
         if (state != GET_TIME) return dispatchReply(state, root, *this);
         applyServerTime(root["Time"].int64());
         return true;

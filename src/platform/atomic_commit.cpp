@@ -16,17 +16,24 @@ namespace fs = std::filesystem;
 constexpr const char* kStaging = ".staging";
 constexpr const char* kJournal = ".journal";
 constexpr const char* kReplace = ".replace";
+constexpr const char* kReplaceKeeping = ".keep";
 constexpr const char* kRemove = ".remove";
+constexpr std::string_view kPrevious = ".previous";
+
+const char* stagedKind(const std::string& name, bool removed, const KeptFiles& kept) {
+    if (removed) return kRemove;
+    return kept.contains(name) ? kReplaceKeeping : kReplace;
+}
 
 // Each content is synced before it is renamed, so a power cut cannot tear a file. The folder is
 // not: that would double the wait in a saving frame, only to keep the last moment before the cut.
-void stage(const fs::path& folder, const FileChanges& changes) {
+void stage(const fs::path& folder, const FileChanges& changes, const KeptFiles& kept) {
     fs::create_directory(folder / kStaging);
     for (const auto& [name, content] : changes) {
         // Whatever could stop a rename must show now, while the commit can still be dropped.
         if (fs::is_directory(folder / name)) throw std::runtime_error(name + " is a folder");
         if (content) fs::create_directories((folder / name).parent_path());
-        writeFile(folder / kStaging / (percentEncode(name) + (content ? kReplace : kRemove)),
+        writeFile(folder / kStaging / (percentEncode(name) + stagedKind(name, !content, kept)),
                   content.value_or(""));
     }
 }
@@ -35,18 +42,28 @@ void rollForward(const fs::path& folder) {
     const std::vector<fs::path> entries(fs::directory_iterator(folder / kJournal), {});
     for (const fs::path& entry : entries) {
         const fs::path target = folder / percentDecode(entry.stem().string());
-        if (entry.extension() == kReplace) fs::rename(entry, target);
-        if (entry.extension() == kRemove) fs::remove(target);
+        const fs::path previous = previousOf(target.string());
+        // A kill between the two renames leaves no target, and the next recovery only renames.
+        if (entry.extension() == kReplaceKeeping && fs::exists(target)) fs::rename(target, previous);
+        if (entry.extension() == kReplace || entry.extension() == kReplaceKeeping) fs::rename(entry, target);
+        if (entry.extension() == kRemove) {
+            fs::remove(target);
+            fs::remove(previous);
+        }
     }
     fs::remove_all(folder / kJournal);
 }
 
 }  // namespace
 
-void commitAtomically(const std::string& folder, const FileChanges& changes) {
+std::string previousOf(std::string_view name) {
+    return std::string(name) + std::string(kPrevious);
+}
+
+void commitAtomically(const std::string& folder, const FileChanges& changes, const KeptFiles& kept) {
     const fs::path root(folder);
     recoverCommit(folder);
-    stage(root, changes);
+    stage(root, changes, kept);
     fs::rename(root / kStaging, root / kJournal);
     rollForward(root);
 }

@@ -56,12 +56,16 @@ struct DataFolder::State {
     std::string path;
     FileDescriptor lock;
     FileChanges unsaved{};
+    KeptFiles kept{};
+    /// Kept files whose previous copy is known to hold what they hold.
+    std::set<std::string, std::less<>> previousIsPresent{};
     /// Damaged files that would not move out of the way, and so must not be replaced.
     std::set<std::string, std::less<>> stuck{};
     int openTransactions = 0;
     int commitsUntilRetry = 0;
     bool failing = false;
     bool frozen = false;
+    bool fellBack = false;
 
     void change(std::string_view name, std::optional<std::string> content) {
         requireInsideFolder(name);
@@ -71,10 +75,27 @@ struct DataFolder::State {
         if (openTransactions == 0) save();
     }
 
+    /// When one kept file changes, the previous copies of the others are brought up to their present
+    /// content, so that together the previous copies show the folder at one moment.
+    void alignPreviousCopies() {
+        const auto changes = [&](const std::string& name) { return unsaved.contains(name); };
+        if (std::ranges::none_of(kept, changes)) return;
+        for (const std::string& name : kept) {
+            if (changes(name) || previousIsPresent.contains(name)) continue;
+            if (const auto content = readFile(fmt::format("{}/{}", path, name)))
+                unsaved.insert_or_assign(previousOf(name), *content);
+        }
+    }
+
     void save() {
         if (unsaved.empty() || frozen) return;
         try {
-            commitAtomically(path, unsaved);
+            alignPreviousCopies();
+            commitAtomically(path, unsaved, kept);
+            for (const std::string& name : kept) {
+                if (unsaved.contains(previousOf(name))) previousIsPresent.insert(name);
+                if (unsaved.contains(name)) previousIsPresent.erase(name);
+            }
             unsaved.clear();
             failing = false;
         } catch (const std::exception& error) {
@@ -111,6 +132,23 @@ bool DataFolder::exists(std::string_view name) const {
 std::optional<std::string> DataFolder::read(std::string_view name) const {
     const auto change = state_->unsaved.find(name);
     return change != state_->unsaved.end() ? change->second : readFile(pathOf(name));
+}
+
+void DataFolder::keepPrevious(std::string_view name) {
+    requireInsideFolder(name);
+    state_->kept.emplace(name);
+}
+
+std::optional<std::string> DataFolder::readPrevious(std::string_view name) const {
+    return readFile(previousOf(pathOf(name)));
+}
+
+void DataFolder::fallBack() {
+    state_->fellBack = true;
+}
+
+bool DataFolder::takeFallBack() {
+    return std::exchange(state_->fellBack, false);
 }
 
 void DataFolder::write(std::string_view name, std::string content) {

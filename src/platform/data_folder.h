@@ -23,6 +23,16 @@ public:
     /// Nothing when the file is missing; throws when it is there but cannot be read.
     std::optional<std::string> read(std::string_view name) const;
 
+    /// From now on the folder keeps a previous copy of the file beside it, to fall back to when the
+    /// file is found damaged: what it held before the last change of any kept file.
+    void keepPrevious(std::string_view name);
+    /// What the file held before the last change of any kept file; nothing when there is no such copy.
+    /// The previous copies of all kept files show the folder at one moment.
+    std::optional<std::string> readPrevious(std::string_view name) const;
+    /// One kept file was found damaged and its previous copy taken: the others must follow it, once.
+    void fallBack();
+    bool takeFallBack();
+
     /// Replaces the file. A failure is logged and leaves the old content.
     void write(std::string_view name, std::string content);
     void remove(std::string_view name);

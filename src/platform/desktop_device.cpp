@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -23,12 +24,23 @@ namespace {
 
 constexpr std::string_view kIdFile = "device-id";
 constexpr std::size_t kIdBytes = 16;
+/// Ours are twice kIdBytes long. A longer one is damage, and one that the backend may well refuse.
+constexpr std::size_t kLongestId = 64;
+
+/// What this game writes: letters and digits, and nothing the backend could read otherwise.
+bool isSoundId(std::string_view id) {
+    const auto plain = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    };
+    return !id.empty() && id.size() <= kLongestId && std::ranges::all_of(id, plain);
+}
 constexpr std::int64_t kMegabyte = 1 << 20;
 
 std::string loadOrCreateId(DataFolder& folder) {
     try {
-        const std::string stored = trim(folder.read(kIdFile).value_or(""));
-        if (!stored.empty() && isValidUtf8(stored)) return stored;
+        const auto stored = folder.read(kIdFile);
+        if (stored && isSoundId(trim(*stored))) return trim(*stored);
+        if (stored) logWarning("The device's identifier is damaged; it gets a new one");
     } catch (const std::system_error& error) {
         logError("{}", error.what());
     }

@@ -14,13 +14,15 @@ Log::Sink Log::standardError() {
     logger->set_level(spdlog::level::debug);
     logger->set_pattern("%H:%M:%S.%e %l: %v");
     return [logger](LogLevel level, std::string_view line) {
-        logger->log(level == LogLevel::Error ? spdlog::level::err : spdlog::level::debug,
-                    spdlog::string_view_t(line.data(), line.size()));
+        const auto kind = level == LogLevel::Error     ? spdlog::level::err
+                          : level == LogLevel::Warning ? spdlog::level::warn
+                                                       : spdlog::level::debug;
+        logger->log(kind, spdlog::string_view_t(line.data(), line.size()));
     };
 }
 
 void Log::write(LogLevel level, std::string_view line) const {
-    if (sink_ && (level == LogLevel::Error || debugEnabled_)) sink_(level, line);
+    if (sink_ && (level != LogLevel::Debug || debugEnabled_)) sink_(level, line);
 }
 
 Log::Scope::Scope(Log& log) : previous_(std::exchange(currentLog, &log)) {}

@@ -8,9 +8,11 @@
 
 namespace tallowby {
 
-enum class LogLevel { Debug, Error };
+/// Warnings are for what support must be able to see, though the game goes on as it should: a file
+/// found damaged, a refusal of the backend.
+enum class LogLevel { Debug, Warning, Error };
 
-/// One game's log. Debug lines obey the run's switch; errors are always written.
+/// One game's log. Debug lines obey the run's switch; warnings and errors are always written.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -24,7 +26,7 @@ public:
     bool debugEnabled() const { return debugEnabled_; }
     void write(LogLevel level, std::string_view line) const;
 
-    /// Routes this thread's logDebug and logError to a log for as long as it lives.
+    /// Routes this thread's log lines to a log for as long as it lives.
     class Scope {
     public:
         explicit Scope(Log& log);
@@ -47,6 +49,11 @@ void logLine(LogLevel level, fmt::string_view format, fmt::format_args args);
 template <class... Args>
 void logDebug(fmt::format_string<Args...> format, Args&&... args) {
     logLine(LogLevel::Debug, format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void logWarning(fmt::format_string<Args...> format, Args&&... args) {
+    logLine(LogLevel::Warning, format, fmt::make_format_args(args...));
 }
 
 template <class... Args>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,7 +11,10 @@ namespace tallowby {
 class DataFolder;
 
 /// The key-value store of flags, counters and pending rewards, kept in preferences.json.
-/// Every change is written through. A key of the other type reads as the fallback.
+///
+/// Every change is written through, and the file's content before it is kept beside it. A damaged
+/// file gives way to that copy; a value that is neither an integer nor a text is dropped alone, and a
+/// key of the other type reads as the fallback. Either is logged once.
 class Preferences {
 public:
     explicit Preferences(DataFolder& folder);
@@ -24,11 +28,20 @@ public:
     void remove(std::string_view key);
     void removeAll();
 
+    /// Whether the key held a value that could not be read, since it was last set.
+    bool wasDamaged(std::string_view key) const;
+
 private:
+    using Value = std::variant<int, std::string>;
+
+    bool load(std::string_view text);
+    template <class T>
+    const T* find(std::string_view key) const;
     void save();
 
     DataFolder& folder_;
-    std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
+    std::map<std::string, Value, std::less<>> values_;
+    mutable std::set<std::string, std::less<>> damaged_;
 };
 
 }  // namespace tallowby

@@ -79,10 +79,11 @@ TEST_F(Leaderboard, TheOwnRowIsAmongTheTopOrReplacesItsLast) {
         EXPECT_EQ(*own, (BoardRow{given.ownRank, "Me", 100 - given.ownRank, true}));
     }
 
+    // A reply that lacks a part leaves the board as it was.
     answer(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD, R"({"Result": "OK", "top": []})");
     EXPECT_EQ(rows.size(), 1u);
     answer(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD, R"({"Result": "OK", "mine": {"rank": 1}})");
-    EXPECT_EQ(rows.size(), 0u);
+    EXPECT_EQ(rows.size(), 1u);
 }
 
 TEST_F(Leaderboard, TheMenuShowsTodaysBoardsAfreshEachTime) {

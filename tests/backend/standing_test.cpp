@@ -218,9 +218,11 @@ TEST_F(Standing, WhatAnEarlierVersionOrADamagedFileLeftStandingIsReadSafely) {
     });
     game.quit();
     // A store of the bats, as an earlier version kept it, and a deletion among the updates.
+    // Written by hand, and so with no checksum: as an earlier version wrote the file.
     std::string preferences = folderOf(game).read("preferences.json");
+    preferences.erase(preferences.rfind(",\"~checksum\""));
     // Last, to be read over what the file holds.
-    preferences.insert(preferences.rfind('}'), R"(, "BatDataStanding": 1, "StandingUpdates": "28,x,7")");
+    preferences += R"(, "BatDataStanding": 1, "StandingUpdates": "28,x,7"})";
     folderOf(game).write("preferences.json", preferences);
     game.log().clear();
     game.start();

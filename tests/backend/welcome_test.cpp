@@ -16,6 +16,7 @@ namespace {
 
 using enum HTTP_STATE;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// A player, and the real server's welcome reply for the test to alter.
@@ -149,7 +150,28 @@ TEST_F(Welcome, OnlyAHigherLevelReplacesTheLocalProfile) {
     EXPECT_EQ(wallet().coins(), 9);
 }
 
-TEST_F(Welcome, ARefusalOrAFaultEndsItWhereItStands) {
+TEST_F(Welcome, WhatSupportMustSeeIsAWarning) {
+    answer(*game, UPDATE_COUNTRY_CODE, R"({"Result": "Error", "Code": 413, "Message": "too large"})");
+    answer(*game, UPDATE_PROFILE_ENERGY_DATA, R"({"Result": "Error", "Code": 400})");
+    reply["Data"]["Profile"] = {{"Result", "Error"}, {"Code", 209}};
+    apply();
+    EXPECT_THAT(game->warnings(),
+                testing::IsSupersetOf({HasSubstr("refused UPDATE_COUNTRY_CODE with code 413"),
+                                       HasSubstr("refused UPDATE_PROFILE_ENERGY_DATA with code 400"),
+                                       HasSubstr("no profile for this player")}));
+}
+
+TEST_F(Welcome, ANewPlayersFirstStartSendsNoUpdateWithoutAUserId) {
+    HeadlessGame& newcomer = reachMainPanel(launch());
+    newcomer.wait(2);
+    ASSERT_NE(userIdOf(newcomer), -1);
+    for (const std::string& line : newcomer.log()) {
+        EXPECT_FALSE(line.starts_with("UPDATE_") && line.find("\"userId\":-1") != std::string::npos) << line;
+    }
+    EXPECT_EQ(timesSent(newcomer, UPDATE_COUNTRY_CODE), 1) << "what waited went once the player was known";
+}
+
+TEST_F(Welcome, ARefusalOrAFaultReachesNoConfiguration) {
     config().update({{"maxEnergyLimit", 40}, {"FreeCoinReward", 41}});
     const Json sound = reply;
     const struct {
@@ -161,8 +183,8 @@ TEST_F(Welcome, ARefusalOrAFaultEndsItWhereItStands) {
         {"/Data/Profile", {{"Result", "Error"}, {"Code", 500}}, false},
         {"/Data/Profile", {{"Result", "Later"}, {"Code", 209}}, false},
         {"/GlobalVersion", nullptr, false},
-        {"/Data/Config/Data/BatSystem/16", sound["Data"]["Config"]["Data"]["BatSystem"]["0"], true},
-        {"/Data/Config/Data/LobbyData/2/EntryFee", "free", true},
+        {"/Data/Config/Data/BatSystem/16", sound["Data"]["Config"]["Data"]["BatSystem"]["0"], false},
+        {"/Data/Config/Data/LobbyData/2/EntryFee", "free", false},
     };
     for (const auto& fault : faults) {
         reply = sound;
@@ -203,7 +225,7 @@ TEST_F(Welcome, NegativeAmountsTakeNothingAway) {
     profile().update({{"xpLevel", coded(9)}, {"coins", coded(-5)}});
     apply();
     EXPECT_EQ(wallet().coins(), coins);
-    EXPECT_THAT(game->errors(), ElementsAre(testing::HasSubstr("\"coins\" is negative")));
+    EXPECT_THAT(game->errors(), ElementsAre(testing::HasSubstr("coins\": a coded count is negative")));
 }
 
 TEST_F(Welcome, TheStorageVersionsDecideWhichCatalogueWins) {
@@ -217,7 +239,7 @@ TEST_F(Welcome, TheStorageVersionsDecideWhichCatalogueWins) {
     EXPECT_EQ(game->run([] { return SaveLoad::savedGames().GlobalVersion(); }), 1);
 }
 
-TEST_F(Welcome, AFetchedCatalogueMergesByIdUpToItsFirstDamage) {
+TEST_F(Welcome, AFetchedCatalogueMergesByIdOnlyWhenWhole) {
     const auto entry = [](int id, Json cards) {
         return Json{{"batId", id},
                     {"isLock", false},
@@ -236,13 +258,17 @@ TEST_F(Welcome, AFetchedCatalogueMergesByIdUpToItsFirstDamage) {
         fetch(payload);
     EXPECT_EQ(bats(), before);
 
-    fetch(encodeBase64(zipText(
-        Json{entry(5, 1), entry(99, 1), entry(2, 4), entry(5, 6), entry(7, "x"), entry(8, 1)}.dump())));
+    fetch(encodeBase64(zipText(Json{entry(5, 1), entry(2, 4), entry(7, "x")}.dump())));
+    EXPECT_EQ(bats(), before);
+
+    fetch(
+        encodeBase64(zipText(Json{entry(5, 1), entry(99, 1), entry(2, 4), entry(5, 6), entry(8, 1)}.dump())));
     game->run([] { BatNGlovesUpgradeManager::instance().LoadLocal_to_Class(); });
     EXPECT_EQ(bats()[5].currentCards, 6);
     EXPECT_EQ(bats()[2].currentCards, 4);
     EXPECT_FALSE(bats()[2].isLock);
-    EXPECT_TRUE(bats()[7].isLock && bats()[8].isLock);
+    EXPECT_TRUE(bats()[7].isLock);
+    EXPECT_FALSE(bats()[8].isLock);
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(Slots, DamageLeavesTheOtherSlotsAsTheyWere) {
         EXPECT_EQ(slotOf(game, 1).bagId, kEpic);
         EXPECT_EQ(game.prefs().getInt("BAG_ID1"), kEpic);
     }
-    EXPECT_EQ(slotOf(game, 3).bagState, BagState::Ready) << "what came before the damage stays";
+    EXPECT_EQ(slotOf(game, 3).bagState, BagState::Empty) << "a damaged list is read whole, or not at all";
 
     restore(game, listed(member(1, 7, 9)));
     EXPECT_EQ(slotOf(game, 1).bagState, BagState::Empty);

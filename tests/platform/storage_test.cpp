@@ -3,8 +3,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
+#include "platform/json_reader.h"
 #include "platform/platform_fixture.h"
+#include "platform/text.h"
+#include "support/damage.h"
 
 namespace tallowby {
 namespace {
@@ -12,6 +16,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 using Storage = PlatformTest;
@@ -106,7 +111,8 @@ TEST_F(Storage, PreferencesKeepTheirTypesAndAWipeKeepsTheDeviceId) {
     platform->preferences().setInt("count", 3);
     platform->preferences().setString("digits", "3");
     reopen();
-    EXPECT_EQ(disk.read("preferences.json"), "{\"count\":3,\"digits\":\"3\"}\n");
+    const JsonReader file = JsonReader::parse(disk.read("preferences.json"));
+    EXPECT_EQ(file.keys(), (std::vector<std::string>{"count", "digits", "~checksum"}));
     EXPECT_EQ(platform->preferences().getInt("count"), 3);
     EXPECT_EQ(platform->preferences().getInt("digits", -1), -1);
 
@@ -114,19 +120,116 @@ TEST_F(Storage, PreferencesKeepTheirTypesAndAWipeKeepsTheDeviceId) {
     reopen();
     EXPECT_FALSE(platform->preferences().has("count"));
     EXPECT_EQ(platform->device().facts().uniqueId, id);
+    EXPECT_THAT(disk.list(), ElementsAre("device-id"));
     EXPECT_THAT(logged, ElementsAre());
 }
 
-TEST_F(Storage, DamagedPreferencesAreSetAsideAndNeverOverwritten) {
-    for (const char* damaged : {"{\"cut", "{\"fine\":1,\"nested\":{}}"}) {
-        disk.write("preferences.json", damaged);
+TEST_F(Storage, ADamagedDeviceIdentifierIsReplaced) {
+    const std::string sound = platform->device().facts().uniqueId;
+    for (const std::string& damaged :
+         {std::string(2000, 'a'), std::string("id with spaces"), std::string("\xff\xfe"), std::string()}) {
+        disk.write("device-id", damaged);
         reopen();
-        EXPECT_FALSE(platform->preferences().has("fine"));
-        platform->preferences().setInt("fresh", 1);
+        const std::string id = platform->device().facts().uniqueId;
+        EXPECT_EQ(id.size(), sound.size()) << damaged;
+        EXPECT_NE(id, sound);
     }
+    reopen();
+    EXPECT_EQ(platform->device().facts().uniqueId, trim(disk.read("device-id")));
+}
+
+TEST_F(Storage, AValueOfAWrongTypeIsDroppedAlone) {
+    // As an earlier version wrote the file: with no checksum.
+    const std::string sound = R"({"count":3,"name":"Zoë","damaged":)";
+    for (const char* wrong : {"null", "[]", "[1]", "{}", "{\"a\":1}", "true", "1.5", "1e30", "99999999999"}) {
+        logged.clear();
+        disk.write("preferences.json", sound + wrong + "}");
+        reopen();
+        const Preferences& preferences = platform->preferences();
+        EXPECT_EQ(preferences.getInt("count"), 3) << wrong;
+        EXPECT_EQ(preferences.getString("name"), "Zoë") << wrong;
+        EXPECT_FALSE(preferences.has("damaged")) << wrong;
+        EXPECT_TRUE(preferences.wasDamaged("damaged")) << wrong;
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("damaged holds neither"))) << wrong;
+    }
+    EXPECT_THAT(disk.list(), Not(Contains(HasSubstr(".damaged"))));
+
+    // Of the other type: read as the fallback, and kept, as some other reader may want it so.
+    disk.write("preferences.json", R"({"count":"three","name":7})");
+    reopen();
+    EXPECT_EQ(platform->preferences().getInt("count", -1), -1);
+    EXPECT_EQ(platform->preferences().getString("name", "none"), "none");
+    EXPECT_TRUE(platform->preferences().wasDamaged("count"));
+    platform->preferences().setInt("count", 4);
+    EXPECT_FALSE(platform->preferences().wasDamaged("count"));
+    EXPECT_EQ(platform->preferences().getString("name", "none"), "none");
+}
+
+TEST_F(Storage, ADamagedByteCostsAtMostTheLastChange) {
+    Preferences* preferences = &platform->preferences();
+    preferences->setInt("count", 1);
+    preferences->setString("claimed", "True");
+    preferences->setString("pending", "1");
+    preferences->remove("pending");
+    preferences->setInt("count", 2);
+    const std::map<std::string, std::string> before = {{"count", "1"}, {"claimed", "True"}};
+    const std::map<std::string, std::string> after = {{"count", "2"}, {"claimed", "True"}};
+    const std::string sound = disk.read("preferences.json");
+    const std::string previous = disk.read("preferences.json.previous");
+
+    const auto values = [&] {
+        std::map<std::string, std::string> held;
+        const Preferences& stored = platform->preferences();
+        if (stored.has("count")) held["count"] = std::to_string(stored.getInt("count", -1));
+        for (const char* key : {"claimed", "pending"}) {
+            if (stored.has(key)) held[key] = stored.getString(key, "?");
+        }
+        return held;
+    };
+    for (const Damage& damage : damagesOf(sound)) {
+        disk.write("preferences.json", damage.bytes);
+        disk.write("preferences.json.previous", previous);
+        reopen();
+        const bool fellBack = platform->dataFolder().takeFallBack();
+        EXPECT_EQ(values(), fellBack ? before : after) << damage.what;
+        EXPECT_EQ(std::filesystem::exists(disk.pathOf("preferences.json.damaged")), fellBack) << damage.what;
+        std::filesystem::remove(disk.pathOf("preferences.json.damaged"));
+    }
+
+    // With no good copy beside it the file starts afresh, and is kept for a look.
+    disk.write("preferences.json", "{\"cut");
+    disk.write("preferences.json.previous", "[]");
+    reopen();
+    EXPECT_FALSE(platform->preferences().has("count"));
+    platform->preferences().setInt("fresh", 1);
     EXPECT_EQ(disk.read("preferences.json.damaged"), "{\"cut");
-    EXPECT_EQ(disk.read("preferences.json.damaged-2"), "{\"fine\":1,\"nested\":{}}");
-    EXPECT_THAT(logged, Contains(HasSubstr("preferences.json.damaged-2")));
+    EXPECT_THAT(logged, Contains(HasSubstr("start afresh")));
+}
+
+TEST_F(Storage, ThePreviousCopiesOfTheKeptFilesShowOneMoment) {
+    DataFolder& folder = platform->dataFolder();
+    folder.keepPrevious("a");
+    folder.keepPrevious("b");
+    const auto step = [&](std::initializer_list<std::pair<const char*, const char*>> writes) {
+        folder.begin();
+        for (const auto& [name, content] : writes) folder.write(name, content);
+        folder.commit();
+    };
+    step({{"a", "a1"}, {"b", "b1"}});
+    step({{"a", "a2"}});
+    EXPECT_EQ(folder.readPrevious("a"), "a1");
+    EXPECT_EQ(folder.readPrevious("b"), "b1");
+    step({{"b", "b2"}});
+    EXPECT_EQ(folder.readPrevious("a"), "a2");
+    EXPECT_EQ(folder.readPrevious("b"), "b1");
+    step({{"a", "a3"}, {"other", "x"}});
+    EXPECT_EQ(folder.readPrevious("a"), "a2");
+    EXPECT_EQ(folder.readPrevious("b"), "b2");
+    EXPECT_EQ(folder.readPrevious("other"), std::nullopt);
+
+    folder.remove("a");
+    folder.commit();
+    EXPECT_FALSE(std::filesystem::exists(disk.pathOf("a.previous")));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <variant>
+
 #include "player/player_fixture.h"
 
 namespace tallowby {
@@ -101,6 +103,23 @@ TEST_F(ClocksTest, RefillsThatTheServerCreditedAreNotPaidAgain) {
     EXPECT_EQ(energy(game), 6);
     EXPECT_EQ(game.prefs().getInt("ServerEnergyStore"), 0);
     EXPECT_EQ(sent(HTTP_STATE::UPDATE_PROFILE_ENERGY_DATA), 2);
+}
+
+TEST_F(ClocksTest, ADamagedClaimMarkNeverPaysTheFirstFreeCoinsAgain) {
+    const struct {
+        std::variant<int, std::string> mark;
+        bool claimed;
+    } cases[] = {{"True", true}, {" tRUE ", true}, {"False", false}, {"", false},
+                 {"Trve", true}, {"\x01", true},   {1, true}};
+    for (const auto& [mark, claimed] : cases) {
+        HeadlessGame& game = launchRunning({.preferences = {{"isFirstTimeClaimed1", mark}}});
+        game.frame();
+        EXPECT_EQ(game.run([] { return clocks().IsFirstTimeClaimed(kCoins); }), claimed)
+            << testing::PrintToString(mark);
+        text(game, kCoins);  // The first look completes a period that is over.
+        EXPECT_EQ(text(game, kCoins) == "CollectNow", !claimed) << testing::PrintToString(mark);
+        game.kill();
+    }
 }
 
 TEST_F(ClocksTest, FreeCoinsComeAtOnceAndThenEveryThreeHours) {

@@ -38,6 +38,7 @@ PlatformOptions HeadlessGame::platformOptions() {
     const Log::Sink keep = [this](LogLevel level, std::string_view line) {
         log_.emplace_back(line);
         if (level == LogLevel::Error) errors_.emplace_back(line);
+        if (level == LogLevel::Warning) warnings_.emplace_back(line);
     };
     DesktopHooks desktop;
     desktop.openUrl = [this](std::string_view url) {

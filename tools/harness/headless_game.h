@@ -99,6 +99,7 @@ public:
     /// These four span every start of this game, and may be cleared.
     std::vector<std::string>& log() { return log_; }
     std::vector<std::string>& errors() { return errors_; }
+    std::vector<std::string>& warnings() { return warnings_; }
     std::vector<std::string>& openedUrls() { return openedUrls_; }
     /// The clips that began to play unmuted, by their path under assets/.
     std::vector<std::string>& sounds() { return sounds_; }
@@ -132,6 +133,7 @@ private:
     HeadlessOptions options_;
     std::vector<std::string> log_;
     std::vector<std::string> errors_;
+    std::vector<std::string> warnings_;
     std::vector<std::string> openedUrls_;
     std::vector<std::string> sounds_;
     std::vector<std::string> notices_;

@@ -59,14 +59,16 @@ BoardRow rowOf(const JsonReader& entry, bool isMine) {
 void refill(BoardRows& rows, const JsonReader& reply, int ownUserId) {
     const JsonReader mine = reply["mine"];
     const bool belowTop = mine["rank"].integer() > VALUE_TOP_PLAYER;
-    rows.clear();
 
+    // Read whole before the board changes, so that a damaged reply leaves it as it was.
+    BoardRows fresh;
     std::vector<JsonReader> top = reply[ATTRIBUTE_TOP_PLAYER].items();
     if (belowTop && !top.empty()) top.pop_back();
     for (const JsonReader& entry : top) {
-        rows.push_back(rowOf(entry, !belowTop && entry[ATTRIBUTE_USERID].integer() == ownUserId));
+        fresh.push_back(rowOf(entry, !belowTop && entry[ATTRIBUTE_USERID].integer() == ownUserId));
     }
-    if (belowTop) rows.push_back(rowOf(mine, true));
+    if (belowTop) fresh.push_back(rowOf(mine, true));
+    rows = std::move(fresh);
 }
 
 }  // namespace

@@ -56,10 +56,16 @@ void actOn(HTTP_STATE state, const Reply& reply, Owner& owner) {
 
 bool dispatchReply(HTTP_STATE state, const JsonReader& root, Owner& owner) {
     const Reply reply(root);
-    // The profile's own update says why where it is finished. A refusal is the backend's answer, not
-    // a fault of the game: a country reported before the player is registered is refused, say.
-    if (!reply.accepted() && isStandingUpdate(state) && state != HTTP_STATE::UPDATE_PROFILE_FBID)
-        logDebug("The backend refused {} with code {}: {}", nameOf(state), reply.code(), reply.reason());
+    // The profile's own update says why where it is finished. Any refusal that the game does not act
+    // on is worth support's eyes: a request that the backend found malformed or too large, say.
+    if (!reply.accepted() && state != HTTP_STATE::UPDATE_PROFILE_FBID) {
+        const auto code = reply.root.find("Code");
+        const bool actedOn = code && (code->text() == std::to_string(refusal::kSocialIdTaken) ||
+                                      code->text() == std::to_string(refusal::kNoRoom));
+        if (!actedOn)
+            logWarning("The backend refused {} with code {}: {}", nameOf(state), code ? code->text() : "none",
+                       reply.reason());
+    }
     actOn(state, reply, owner);
     return reply.accepted();
 }

@@ -77,6 +77,7 @@ void welcomeNewPlayer(const JsonReader& profile, const JsonReader& config) {
 bool syncWithWelcome(const Reply& reply) {
     const Reply answer(reply.data()["Profile"]);
     if (answer.result == "Error" && answer.code() == refusal::kProfileDeleted) {
+        logWarning("The backend has no profile for this player any more, so the device starts afresh");
         wipeLocalDataAndRestart();
         return true;
     }

@@ -97,9 +97,10 @@ void settleAbsentOpponent() {
 }
 
 void checkRoom(const JsonReader& details) {
+    const bool opponentAbsent = details["users"].size() < 2;
     roomState().roomName = details[ATTRIBUTE_ROOMNAME].text();
     logDebug("Room Name {}", roomState().roomName);
-    if (details["users"].size() < 2) return settleAbsentOpponent();
+    if (opponentAbsent) return settleAbsentOpponent();
     logDebug(
         "check the left player if it's left in 2-3 second than you lose the game and stop waiting state");
 }

@@ -151,9 +151,12 @@ void BagSlotManager::SaveStringFromServer() {
 
 void BagSlotManager::AssignSlotDataFromServer(std::string_view slotDataString) {
     try {
+        // All are read before any is loaded, so that a damaged one leaves every slot as it was.
+        std::vector<BagSlot> slots;
         for (const JsonReader& member : JsonReader::parse(unzipText(decodeBase64(slotDataString))).items()) {
-            LoadChestFromServer(readSlot(member));
+            slots.push_back(readSlot(member));
         }
+        for (const BagSlot& slot : slots) LoadChestFromServer(slot);
     } catch (const std::runtime_error& error) {
         logError("\"SlotData\" is damaged: {}", error.what());
     }

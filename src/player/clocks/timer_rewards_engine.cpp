@@ -75,10 +75,17 @@ void TimerRewardsEngine::initRewardTimer(int index) {
     globalTimer().prepareTimer();
 }
 
+/// Only a claim, or the backend's copy of one, writes the flag; so one that is damaged stands for a
+/// claim, and the first free coins are never paid twice.
 void TimerRewardsEngine::loadClaimFlag(int index) {
     const std::string key = claimedKey(index);
-    if (prefs().has(key))
-        clocks_[index].isFirstTimeClaimed = lowerCase(trim(prefs().getString(key))) == "true";
+    const std::string text = lowerCase(trim(prefs().getString(key)));
+    if (prefs().wasDamaged(key) || (prefs().has(key) && text != "true" && text != "false" && !text.empty())) {
+        if (!std::exchange(clocks_[index].isFirstTimeClaimed, true))
+            logWarning("The claim mark {} is damaged, and counts as a claim", key);
+        return;
+    }
+    if (prefs().has(key)) clocks_[index].isFirstTimeClaimed = text == "true";
 }
 
 void TimerRewardsEngine::localInitRewardTimer(int index) {

@@ -4,6 +4,7 @@
 #include "contracts/game_properties.h"
 #include "engine/app.h"
 #include "platform/codecs.h"
+#include "platform/text.h"
 
 namespace tallowby {
 namespace {
@@ -70,6 +71,7 @@ Task JsonDataHandler::ProcessRequest() {
 
 void JsonDataHandler::apply(const std::string& document) {
     logDebug("{}", document);
+    if (trim(document).empty()) logWarning("The remote configuration came empty, and changes nothing");
     if (!tryOverlay(staticJsonData_, document, "fetched")) return;
     staticJsonData_.UpdateData();
     isSyncedWithServer_ = true;

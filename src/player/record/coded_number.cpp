@@ -34,6 +34,8 @@ std::string Encrypt_DecryptData::UnzipData(std::string_view bytes) {
 }
 
 CodedNumber CodedNumber::parse(std::string text) {
+    // The empty text is 0, and is held as 0's own code: the backend reads no empty text.
+    if (text.empty()) return CodedNumber(0);
     const int value = Encrypt_DecryptData::getDecryptValue(text);
     return {std::move(text), value};
 }

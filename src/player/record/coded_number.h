@@ -22,7 +22,7 @@ struct Encrypt_DecryptData {
 class CodedNumber {
 public:
     explicit CodedNumber(int value) : CodedNumber(Encrypt_DecryptData::setEncryptValue(value), value) {}
-    /// Throws as getDecryptValue does.
+    /// Throws as getDecryptValue does. The empty text becomes the code of 0.
     static CodedNumber parse(std::string text);
 
     const std::string& text() const { return text_; }

@@ -100,8 +100,8 @@ struct SaveLoad {
 
     static Game& savedGames();
     static void Save();
-    /// Writes the defaults when there is no file. One that cannot be read is set aside, and the
-    /// record stays as it was.
+    /// Writes the defaults when there is no file. A damaged one is set aside: the last good save takes
+    /// its place, or, where only some fields are bad, gives those; what neither has starts afresh.
     static void Load();
     /// Removes the file and resets the record; does nothing when there is no file.
     static void Delete();

@@ -69,6 +69,8 @@ TEST_F(HostileInput, ThePreferencesAndTheSmallFiles) {
         const TempFolder& folder = folderOf(game);
         Json preferences = parseJson(folder.read(kPreferencesFile));
         for (const std::string_view key : kPendingKeys) preferences[key] = 1;
+        // Without it the file is read unchecked, as an earlier version wrote it.
+        preferences.erase("~checksum");
         Mutator mutator(anySeed());
         folder.write(kPreferencesFile, mutator.mutate(jsonText(preferences)));
         for (const char* name : {"device-id", "notifications.json"}) {
