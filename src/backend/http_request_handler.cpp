@@ -21,6 +21,7 @@ void HttpRequestHandler::addHttpRequest(HTTP_STATE state, std::shared_ptr<HttpRe
     if (state == STORE_DATA_API && !mayStoreCatalogue()) state = FETCH_DATA_API;
     // From now on, so that a body that cannot be built yet, a lost answer or a kill leaves it to send.
     if (isStandingUpdate(state)) raiseStanding(state);
+    if (requestList.standing.holdsBack(state)) return;
     try {
         const std::string url = getAbsoluteUrl(getUrl(state));
         requestList.request(url, state, buildRequestBody(state), std::move(callback));
