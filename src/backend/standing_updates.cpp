@@ -191,7 +191,10 @@ void StandingUpdates::settle(HTTP_STATE state, const Flights& flights) {
 
 bool StandingUpdates::holdsBack(HTTP_STATE state) {
     if (!ruleOf(state) || !stands(state)) return false;
-    const bool waits = !accountKnown_ || waitsInBagOrder(state);
+    // The social login's own update names the account rather than writing its progress, and the
+    // login waits for its answer.
+    const bool waitsForTheAccount = !accountKnown_ && state != UPDATE_PROFILE_FBID;
+    const bool waits = waitsForTheAccount || waitsInBagOrder(state);
     // An update raised while the account is unknown is a moment to find out.
     if (waits && welcomed_ && !accountKnown_) tryAgain();
     return waits;

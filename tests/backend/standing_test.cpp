@@ -8,6 +8,7 @@
 #include "player/wallet/economy_manager.h"
 #include "services/ads/all_ads_controller.h"
 #include "support/kill_sweep.h"
+#include "support/refusing_proxy.h"
 
 namespace tallowby {
 namespace {
@@ -127,6 +128,10 @@ protected:
         }
     }
 
+    static int decoded(const Copy& copy, const std::string& key) {
+        return Encrypt_DecryptData::getDecryptValue(copy.at(key));
+    }
+
     /// The state of the first slot in such a copy.
     static BagState firstSlotOf(const Copy& copy) {
         const std::string slots = unzipText(decodeBase64(copy.at("SlotData")));
@@ -204,6 +209,45 @@ TEST_F(Standing, ARefusedUpdateIsTriedAgainOnItsPaceUntilTheBackendTakesIt) {
     game.wait(17);
     EXPECT_EQ(game.prefs().getString(kStandingKey), "");
     EXPECT_EQ(serverProfileOf(game)["coinClaim"].text(), claim);
+}
+
+/// A bag opened while the backend answers with anything but an acceptance, and a coin video once it
+/// accepts again: the bag's opening goes again too, and the backend is never left with the bag's
+/// coins and the bag still ready.
+TEST_F(Standing, AnAnswerThatIsNotAnAcceptanceIsNoAnswer) {
+    const char* answers[] = {R"({"Result": "Error", "Code": 400, "Message": "busy"})",
+                             "<html><h1>502 Bad Gateway</h1></html>", R"({"Result": "OK", "Da)"};
+    for (const char* answer : answers) {
+        SCOPED_TRACE(answer);
+        RefusingProxy backend(serverAddress(), "", answer);
+        backend.refuse(false);
+        HeadlessGame& game =
+            player({.preferences = {{"BAG_STATE0", 3}, {"BAG_ID0", kEpic}},
+                    .settings = fmt::format(R"({{"addresses": {{"backend": "{}"}}}})", backend.url()),
+                    .fps = kFps});
+        game.run([] {
+            SavedDraw(prefs(), 0)
+                .save({.coinvalue = 900, .diamondValue = 7, .batCardsData = {{1}, {2}, {3}}});
+            BagSlotManager::instance().SaveStringFromServer();
+        });
+        game.wait(0.5);
+        backend.refuse(true);
+        openBag(game);
+        backend.refuse(false);
+        ASSERT_TRUE(game.waitUntil([&] { return game.node("RewardAdsCoin").enabled; }, 10));
+        game.tap("RewardAdsCoin");
+        press(game, "CloseTestAd");
+        game.wait(1.5);
+
+        const Copy backendCopy = onBackend(game);
+        if (firstSlotOf(backendCopy) == BagState::Ready) {
+            EXPECT_EQ(decoded(backendCopy, "diamonds"), 50) << "the bag paid and is still ready";
+        }
+        game.wait(20);
+        EXPECT_EQ(onBackend(game), onDevice(game));
+        EXPECT_EQ(game.prefs().getString(kStandingKey), "");
+        game.kill();
+    }
 }
 
 TEST_F(Standing, WhatAnEarlierVersionOrADamagedFileLeftStandingIsReadSafely) {
