@@ -177,9 +177,9 @@ void StandingUpdates::answered(HTTP_STATE state, int ticket, bool accepted) {
     sendAgain();
 }
 
-void StandingUpdates::unanswered(HTTP_STATE state, int ticket) {
+/// Whichever request it was, the backend is out of reach.
+void StandingUpdates::unanswered(HTTP_STATE state, int /*ticket*/) {
     --flights_[state].inFlight;
-    (void)ticket;
     if (state == WELCOME_API) checking_ = false;
     missed();
 }
