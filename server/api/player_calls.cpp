@@ -101,9 +101,11 @@ Json PlayerCalls::updateAndGetLeaderboard(const Fields& request) {
     const auto count = static_cast<int>(request.integer("top", 0, kMaxTop));
     admit(user);
 
+    // A device names each report that a daily board adds up, so that one sent again is booked once.
+    const std::string report = request.has("reportId") ? request.text("reportId") : "";
     Json reply = accepted();
-    reply["mine"] =
-        rowOf(leaderboards_.report(*board, user, request.playerName("playerName"), request.count("value")));
+    reply["mine"] = rowOf(
+        leaderboards_.report(*board, user, request.playerName("playerName"), request.count("value"), report));
     reply["top"] = Json::array();
     for (const Standing& standing : leaderboards_.top(*board, count)) reply["top"].push_back(rowOf(standing));
     return reply;

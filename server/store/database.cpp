@@ -43,6 +43,13 @@ constexpr const char* kSchema = R"(
         UNIQUE (user_id, board, day)
     );
     CREATE INDEX IF NOT EXISTS standings ON scores (board, day, value DESC, reached);
+    CREATE TABLE IF NOT EXISTS booked_reports (
+        board   INTEGER NOT NULL,
+        day     INTEGER NOT NULL,
+        user_id INTEGER NOT NULL REFERENCES profiles ON DELETE CASCADE,
+        report  TEXT NOT NULL,
+        PRIMARY KEY (board, day, user_id, report)
+    );
 )";
 
 }  // namespace

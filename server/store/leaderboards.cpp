@@ -27,11 +27,14 @@ std::optional<Board> Board::find(int id, std::int64_t utcMillis) {
     return std::nullopt;
 }
 
-Standing Leaderboards::report(const Board& board, UserId user, const std::string& name, int value) {
+Standing Leaderboards::report(const Board& board, UserId user, const std::string& name, int value,
+                              const std::string& reportName) {
     prepare(database_, "DELETE FROM scores WHERE board = ? AND day < ?", board.id, board.day).exec();
+    prepare(database_, "DELETE FROM booked_reports WHERE board = ? AND day < ?", board.id, board.day).exec();
 
     const std::optional<int> held = valueOf(board, user);
-    const int total = valueAfter(board, held.value_or(0), value);
+    const bool booked = reportName.empty() || bookOnce(board, user, reportName);
+    const int total = booked ? valueAfter(board, held.value_or(0), value) : held.value_or(0);
     // Replacing a row renews its "reached", so merely looking at the board must not replace it. A
     // board lists only those who have scored: opening it, or losing, puts nobody on it.
     if (total != held && total > 0) {
@@ -41,6 +44,13 @@ Standing Leaderboards::report(const Board& board, UserId user, const std::string
     }
     prepare(database_, "UPDATE scores SET name = ? WHERE user_id = ?", name, user).exec();
     return {rankOf(board, user), user, name, total};
+}
+
+bool Leaderboards::bookOnce(const Board& board, UserId user, const std::string& reportName) {
+    return prepare(database_,
+                   "INSERT OR IGNORE INTO booked_reports (board, day, user_id, report) VALUES (?, ?, ?, ?)",
+                   board.id, board.day, user, reportName)
+               .exec() > 0;
 }
 
 std::vector<Standing> Leaderboards::top(const Board& board, int count) const {

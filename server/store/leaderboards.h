@@ -37,12 +37,16 @@ public:
     explicit Leaderboards(SQLite::Database& database) : database_(database) {}
 
     /// Books a value and returns where that leaves the player: rank 0 while he is not on the board.
-    Standing report(const Board& board, UserId user, const std::string& name, int value);
+    /// A value named by a report that the board has booked before is not booked again.
+    Standing report(const Board& board, UserId user, const std::string& name, int value,
+                    const std::string& reportName = "");
     std::vector<Standing> top(const Board& board, int count) const;
 
 private:
     std::optional<int> valueOf(const Board& board, UserId user) const;
     int rankOf(const Board& board, UserId user) const;
+    /// True the first time that the board hears of the report.
+    bool bookOnce(const Board& board, UserId user, const std::string& reportName);
 
     SQLite::Database& database_;
 };

@@ -7,7 +7,6 @@
 #include "backend/requests/request_bodies.h"
 #include "contracts/menu.h"
 #include "engine/app.h"
-#include "frame/countdown.h"
 #include "platform/json_reader.h"
 #include "player/clocks/timer_rewards_engine.h"
 
@@ -17,7 +16,6 @@ namespace {
 using enum HTTP_STATE;
 
 constexpr double kTimeoutSeconds = 15;
-constexpr int kTimeRetryTicks = 5;
 /// The last moment that a date-time text can spell: the end of the year 9999.
 constexpr std::int64_t kLatestUtcMillis = 253'402'300'799'999;
 /// The welcome, the longest reply, takes about 20 KiB: this leaves room for any configuration.
@@ -44,8 +42,8 @@ Task HttpRequest::apiRequest(WebRequest post, HTTP_STATE state, int ticket) {
     const WebReply reply = co_await transfer;
     if (reply.transportFailed()) {
         logDebug("Intenet error  :  {}", reply.transportError);
-        standing.unanswered(state, ticket);
         handleTransportFailure(state);
+        standing.unanswered(state, ticket);
     } else {
         const bool accepted = responce(reply.body, state);
         standing.answered(state, ticket, accepted);
@@ -101,16 +99,10 @@ void HttpRequest::handleTransportFailure(HTTP_STATE state) {
     }
 }
 
+/// A failure while a retry waits starts no second one.
 void HttpRequest::ReCallServerTime() {
-    if (!isReCallServerTime_) timeRetry_.replace(start(TimerStart(kTimeRetryTicks)));
-}
-
-Task HttpRequest::TimerStart(int time) {
-    isReCallServerTime_ = true;
-    return countdown(time, [this](int left) {
-        logDebug("ReCallServerTime{}", left);
-        if (left > 0) return;
-        isReCallServerTime_ = false;
+    timeRetry_.retry([] {
+        logDebug("ReCallServerTime");
         addHttpRequest(GET_TIME);
     });
 }

@@ -10,7 +10,7 @@ namespace tallowby {
 class JsonObject;
 
 /// The transport. It posts each request at once and hands the replies on as they complete. There is
-/// no queue: the server's time is asked for again on a countdown, and the updates as they stand.
+/// no queue: what is asked for again goes on its pace (see retry_pace.h), the updates as they stand.
 class HttpRequest : private Owner {
 public:
     void request(const std::string& url, HTTP_STATE state, const JsonObject& body,
@@ -23,17 +23,17 @@ public:
     /// The profile that a social login found to own the social id.
     int FoundUserid = -1;
     StandingUpdates standing;
+    /// A room that the backend refuses is asked for again on this.
+    RetryPace refusedRoom{pace::kRefusedRoom};
 
 private:
     Task apiRequest(WebRequest post, HTTP_STATE state, int ticket);
     void handleTransportFailure(HTTP_STATE state);
     void ReCallServerTime();
-    Task TimerStart(int time);
 
     /// The latest request's listener, which hears of any request's failure.
     std::shared_ptr<HttpRequestCallback> imageCallback_;
-    JobHandle timeRetry_;
-    bool isReCallServerTime_ = false;
+    RetryPace timeRetry_{pace::kServerTime};
 };
 
 }  // namespace tallowby

@@ -1,8 +1,11 @@
 #include "backend/standing_updates.h"
 
-#include <set>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include "backend/http_request_handler.h"
+#include "backend/leaderboard/board_reports.h"
 #include "engine/app.h"
 #include "platform/text.h"
 
@@ -18,10 +21,61 @@ constexpr std::string_view kCatalogueStandingKey = "BatDataStanding";
 constexpr int kCatalogueUnsent = 1;
 constexpr int kCatalogueDisowned = 2;
 
-using States = std::set<HTTP_STATE>;
+constexpr unsigned bit(Adoption adoption) {
+    return 1U << static_cast<unsigned>(adoption);
+}
 
-bool mayStand(HTTP_STATE state) {
-    return isStandingUpdate(state) || state == FETCH_DATA_API;
+/// A welcome for a new player and a found account replace this device's copy of everything.
+constexpr unsigned kWhole = bit(Adoption::NewPlayer) | bit(Adoption::FoundAccount);
+/// What a welcome with a profile at a higher level takes over.
+constexpr unsigned kProfile = kWhole | bit(Adoption::HigherProfile);
+
+/// Everything that may stand, and the adoptions that drop it.
+struct Rule {
+    HTTP_STATE state;
+    unsigned droppedBy;
+    /// Stands from the moment that it is sent, rather than only when raised.
+    bool standsWhenSent = true;
+    /// A bag and what it pays reach the backend in the order in which they changed, the one after
+    /// the other, so that the backend never holds a bag's payout while it still holds the bag as
+    /// ready: the bag's opening goes before its payout, and a payout taken back before the bag
+    /// returns.
+    enum class BagOrder { None, Bag, Payout } bagOrder = BagOrder::None;
+};
+
+constexpr std::array kRules{
+    Rule{UPDATE_PROFILE_FBID, kProfile},
+    Rule{UPDATE_PROFILE_MATCH_DETAILS, kProfile, true, Rule::BagOrder::Payout},
+    Rule{UPDATE_PROFILE_FLAG, kProfile},
+    Rule{UPDATE_PROFILE_RUN_MATCHES, kProfile},
+    Rule{STORE_DATA_API, kWhole, true, Rule::BagOrder::Payout},
+    Rule{FETCH_DATA_API, kWhole, false},
+    Rule{UPDATE_PROFILE_VIDEO_ADS_TIME_COUNT, kWhole},
+    Rule{UPDATE_PROFILE_SAVE_BAG_DATA, kWhole, true, Rule::BagOrder::Bag},
+    Rule{UPDATE_PROFILE_ENERGY_DATA, kWhole},
+    Rule{UPDATE_PROFILE_FTUE_COMPLETED, kWhole},
+    Rule{UPDATE_PROFILE_UUID, kWhole},
+    Rule{UPDATE_PROFILE_DEVICE_CHANGE, kWhole},
+    Rule{UPDATE_PROFILE_COIN_TIMER, kWhole | bit(Adoption::FreeCoinsClock)},
+    Rule{UPDATE_PROFILE_NEW_USER_AD_COUNTER, kWhole | bit(Adoption::GameCount)},
+    Rule{UPDATE_COUNTRY_CODE, kWhole | bit(Adoption::CountryCode)},
+    Rule{UPDATE_CHALLENGE_TODAY_LEADERBOARD, kWhole, false},
+};
+
+const Rule* ruleOf(HTTP_STATE state) {
+    const auto rule = std::ranges::find(kRules, state, &Rule::state);
+    return rule == kRules.end() ? nullptr : &*rule;
+}
+
+/// In the order of their first change that the backend has not yet taken.
+using States = std::vector<HTTP_STATE>;
+
+bool contains(const States& states, HTTP_STATE state) {
+    return std::ranges::find(states, state) != states.end();
+}
+
+void add(States& states, HTTP_STATE state) {
+    if (!contains(states, state)) states.push_back(state);
 }
 
 /// A damaged list must never send anything else: a deletion, say.
@@ -29,13 +83,13 @@ States standingStates() {
     States states;
     for (const std::string& number : split(prefs().getString(kStandingKey), ',')) {
         const auto value = parseInt(number);
-        if (value && mayStand(static_cast<HTTP_STATE>(*value)))
-            states.insert(static_cast<HTTP_STATE>(*value));
+        const auto state = static_cast<HTTP_STATE>(value.value_or(-1));
+        if (value && ruleOf(state) && !contains(states, state)) states.push_back(state);
     }
     if (prefs().has(kCatalogueStandingKey)) {
         const int catalogue = prefs().getInt(kCatalogueStandingKey);
-        if (catalogue == kCatalogueUnsent) states.insert(STORE_DATA_API);
-        if (catalogue == kCatalogueDisowned) states.insert(FETCH_DATA_API);
+        if (catalogue == kCatalogueUnsent) add(states, STORE_DATA_API);
+        if (catalogue == kCatalogueDisowned) add(states, FETCH_DATA_API);
     }
     return states;
 }
@@ -50,93 +104,142 @@ void keep(const States& states) {
     if (numbers != prefs().getString(kStandingKey)) prefs().setString(kStandingKey, numbers);
 }
 
+/// Whether a bag's update waits for a payout that changed before it and has not yet reached the
+/// backend, or a payout's for such a bag.
+bool waitsInBagOrder(HTTP_STATE state) {
+    const Rule::BagOrder order = ruleOf(state)->bagOrder;
+    if (order == Rule::BagOrder::None) return false;
+    for (const HTTP_STATE earlier : standingStates()) {
+        if (earlier == state) return false;
+        const Rule::BagOrder other = ruleOf(earlier)->bagOrder;
+        if (other != Rule::BagOrder::None && other != order) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool isStandingUpdate(HTTP_STATE state) {
-    switch (state) {
-        case UPDATE_PROFILE_FBID:
-        case UPDATE_PROFILE_MATCH_DETAILS:
-        case UPDATE_PROFILE_FLAG:
-        case UPDATE_PROFILE_RUN_MATCHES:
-        case STORE_DATA_API:
-        case UPDATE_PROFILE_VIDEO_ADS_TIME_COUNT:
-        case UPDATE_PROFILE_SAVE_BAG_DATA:
-        case UPDATE_PROFILE_ENERGY_DATA:
-        case UPDATE_PROFILE_FTUE_COMPLETED:
-        case UPDATE_PROFILE_UUID:
-        case UPDATE_PROFILE_DEVICE_CHANGE:
-        case UPDATE_PROFILE_COIN_TIMER:
-        case UPDATE_PROFILE_NEW_USER_AD_COUNTER:
-        case UPDATE_COUNTRY_CODE: return true;
-        default: return false;
-    }
+    const Rule* rule = ruleOf(state);
+    return rule && rule->standsWhenSent;
 }
 
 bool stands(HTTP_STATE state) {
-    return standingStates().contains(state);
+    return contains(standingStates(), state);
 }
 
 void raiseStanding(HTTP_STATE state) {
     States states = standingStates();
-    states.insert(state);
+    add(states, state);
     keep(states);
 }
 
 void settleStanding(HTTP_STATE state) {
     States states = standingStates();
-    states.erase(state);
+    std::erase(states, state);
     keep(states);
 }
 
-void dropStanding(std::initializer_list<HTTP_STATE> states) {
-    for (const HTTP_STATE state : states) settleStanding(state);
-}
-
-void dropAllStanding() {
-    keep({});
+void dropStandingFor(Adoption adoption) {
+    States states = standingStates();
+    std::erase_if(states,
+                  [adoption](HTTP_STATE state) { return (ruleOf(state)->droppedBy & bit(adoption)) != 0; });
+    keep(states);
 }
 
 int StandingUpdates::posting(HTTP_STATE state) {
     Flights& flights = flights_[state];
     ++flights.inFlight;
+    flights.leftToMerge = false;
+    flights.report = boardReportName(state);
     return ++flights.lastTicket;
 }
 
 void StandingUpdates::answered(HTTP_STATE state, int ticket, bool accepted) {
     Flights& flights = flights_[state];
     --flights.inFlight;
+    if (state == WELCOME_API) checking_ = false;
     // An earlier request's answer says nothing of the values sent since.
-    if (ticket == flights.lastTicket) {
-        flights.refused = !accepted;
-        if (accepted && isStandingUpdate(state)) settleStanding(state);
+    if (accepted && ticket == flights.lastTicket) settle(state, flights);
+    // Only an update that the backend took shows that it takes them again: the pace starts afresh.
+    if (accepted && ruleOf(state)) pace_.reset();
+    if (!accepted && state == UPDATE_PROFILE_FBID) {
+        // The backend holds the social id for another profile: the merge that follows decides.
+        flights.leftToMerge = true;
+        return;
     }
-    if (std::exchange(contactLost_, false)) sendAgain();
+    if (!accepted) {
+        // Not an acceptance, so no answer: the update stands, and the account may have moved meanwhile.
+        if (stands(state) || state == WELCOME_API) missed();
+        return;
+    }
+    if (!accountKnown_) return checkAccount();
+    sendAgain();
 }
 
-void StandingUpdates::unanswered(HTTP_STATE state, int ticket) {
-    Flights& flights = flights_[state];
-    --flights.inFlight;
-    if (ticket == flights.lastTicket) flights.refused = false;
-    contactLost_ = true;
+/// Whichever request it was, the backend is out of reach.
+void StandingUpdates::unanswered(HTTP_STATE state, int /*ticket*/) {
+    --flights_[state].inFlight;
+    if (state == WELCOME_API) checking_ = false;
+    missed();
+}
+
+void StandingUpdates::settle(HTTP_STATE state, const Flights& flights) {
+    if (isStandingUpdate(state)) settleStanding(state);
+    if (state == UPDATE_CHALLENGE_TODAY_LEADERBOARD) boardReportBooked(state, flights.report);
+}
+
+bool StandingUpdates::holdsBack(HTTP_STATE state) {
+    if (!ruleOf(state) || !stands(state)) return false;
+    // The social login's own update names the account rather than writing its progress, and the
+    // login waits for its answer.
+    const bool waitsForTheAccount = !accountKnown_ && state != UPDATE_PROFILE_FBID;
+    const bool waits = waitsForTheAccount || waitsInBagOrder(state);
+    // An update raised while the account is unknown is a moment to find out.
+    if (waits && welcomed_ && !accountKnown_) tryAgain();
+    return waits;
 }
 
 void StandingUpdates::welcomeThrough() {
-    welcomeThrough_ = true;
+    welcomed_ = true;
+    accountKnown_ = true;
     sendAgain();
 }
 
 void StandingUpdates::watchNetwork(bool reachable) {
     const bool returned = reachable && !wasReachable_;
     wasReachable_ = reachable;
-    if (returned) sendAgain();
+    if (!returned) return;
+    pace_.reset();
+    tryAgain();
 }
 
-/// Before the welcome, the backend's copy may yet prove the newer.
+void StandingUpdates::missed() {
+    accountKnown_ = false;
+    // Before the first welcome, the menu's own asks again.
+    if (welcomed_) pace_.retry([this] { tryAgain(); });
+}
+
+void StandingUpdates::tryAgain() {
+    if (!welcomed_ || standingStates().empty()) return;
+    if (!platform().network().reachable()) return pace_.retry([this] { tryAgain(); });
+    if (!accountKnown_) return checkAccount();
+    sendAgain();
+}
+
+/// The welcome's own check of the account's owner, which hands the account over when another device
+/// has taken it.
+void StandingUpdates::checkAccount() {
+    if (!welcomed_ || checking_ || standingStates().empty()) return;
+    checking_ = true;
+    addHttpRequest(WELCOME_API);
+}
+
 void StandingUpdates::sendAgain() {
-    if (!welcomeThrough_) return;
+    if (!accountKnown_) return;
     for (const HTTP_STATE state : standingStates()) {
         const Flights& flights = flights_[state];
-        if (flights.inFlight > 0 || flights.refused) continue;
+        if (flights.inFlight > 0 || flights.leftToMerge || holdsBack(state)) continue;
         // This device reports a change of device only once it has taken an account over, or given
         // it up; the flag itself does not outlive the run.
         if (state == UPDATE_PROFILE_DEVICE_CHANGE) HttpRequestHandler::instance().isDeviceChange = true;

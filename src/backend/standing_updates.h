@@ -1,29 +1,50 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
+#include <string>
 
+#include "backend/retry_pace.h"
 #include "contracts/http_state.h"
 
 /// The updates that have not yet reached the backend.
 ///
-/// An update stands from the moment it is asked for until the backend has accepted the latest
-/// request of its kind, so that a refusal, a lost transfer or a kill leaves it standing. Which updates
-/// stand is kept in the preferences. A standing update goes out again, its body built from the values
-/// of that moment, once the welcome is through, and whenever the backend can be reached again. Where
-/// the backend's copy proves the newer, what stands is dropped and never sent over it.
+/// What the backend holds for an account is always a state that one of its devices was really in,
+/// and it only moves forward. So an update stands from the moment it is asked for until the backend
+/// has accepted the latest request of its kind; anything else (a refusal, an error page, an
+/// unreadable answer, no answer, a kill) leaves it standing, and which updates stand is kept in the
+/// preferences. Nothing standing goes out before the welcome has shown that the account is still
+/// this device's, nor after a lost contact before the same check has been made again. What stands
+/// is then sent again, its body built from the values of that moment, on a paced timer for as long
+/// as the backend cannot be reached. Where this device takes the backend's copy over, the table in
+/// standing_updates.cpp says what of its own it drops, so that it is never sent over that copy.
 namespace tallowby {
 
-/// The operations that set something of the player's own on the backend, and so stand until it has
-/// taken them. The catalogue's fetch is not one of them: it stands only when raised.
+/// The ways in which this device takes a copy of the backend's over its own.
+enum class Adoption {
+    /// A welcome registered this device as a new player, with the server's wallet.
+    NewPlayer,
+    /// A social login found the account on the backend, and this device took it over.
+    FoundAccount,
+    /// At a welcome, the backend's profile was at a higher level.
+    HigherProfile,
+    /// A profile named a start of the free-coins clock.
+    FreeCoinsClock,
+    /// A profile named the count of a new player's games, or had none.
+    GameCount,
+    /// A profile named the reported country code, or had none.
+    CountryCode,
+};
+
+/// The operations that set something of the player's own on the backend, and so stand from the
+/// moment they are sent. The catalogue's fetch and today's board stand only when raised.
 bool isStandingUpdate(HTTP_STATE state);
 
 bool stands(HTTP_STATE state);
 void raiseStanding(HTTP_STATE state);
 void settleStanding(HTTP_STATE state);
-/// The backend's copy of these is the newer.
-void dropStanding(std::initializer_list<HTTP_STATE> states);
-/// The backend's copy of everything is the newer.
-void dropAllStanding();
+/// The backend's copy of what the adoption takes over is the newer, so nothing of it stands.
+void dropStandingFor(Adoption adoption);
 
 /// The requests in flight of each operation, and when to send again what stands. One for each run
 /// of the backend client, since nothing in flight outlives it.
@@ -36,8 +57,16 @@ public:
     /// That request has had no answer at all.
     void unanswered(HTTP_STATE state, int ticket);
 
-    /// The welcome has been applied to its end: what stands goes out now, and from now on whenever
-    /// the backend is back.
+    /// Whether that update, which has just been raised, waits instead of going out now: until the
+    /// account is known to be this device's, and behind the updates that must reach the backend
+    /// first.
+    bool holdsBack(HTTP_STATE state);
+    /// The welcome in flight only checks the account's owner, and its failure needs no popup: the
+    /// player has had his welcome.
+    bool checkingAccount() const { return checking_; }
+
+    /// A welcome has been applied to its end, or has found the account still this device's: what
+    /// stands goes out now.
     void welcomeThrough();
     /// Called every frame: the network's return is a moment to send again.
     void watchNetwork(bool reachable);
@@ -46,15 +75,24 @@ private:
     struct Flights {
         int lastTicket = 0;
         int inFlight = 0;
-        /// The backend turned the latest down, so only the next start tries it again.
-        bool refused = false;
+        /// A refused social id, whose merge sends again what it needs; the next start tries it anew.
+        bool leftToMerge = false;
+        /// The name under which the latest request reported today's board.
+        std::string report{};
     };
 
+    void settle(HTTP_STATE state, const Flights& flights);
+    /// The backend did not take something: from now on the account has to be checked again.
+    void missed();
+    void tryAgain();
+    void checkAccount();
     void sendAgain();
 
     std::map<HTTP_STATE, Flights> flights_;
-    bool welcomeThrough_ = false;
-    bool contactLost_ = false;
+    RetryPace pace_{pace::kStanding};
+    bool welcomed_ = false;
+    bool accountKnown_ = false;
+    bool checking_ = false;
     bool wasReachable_ = true;
 };
 

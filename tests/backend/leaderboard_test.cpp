@@ -1,4 +1,5 @@
 #include "backend/backend_test.h"
+#include "backend/leaderboard/board_reports.h"
 #include "backend/leaderboard/board_row_view.h"
 #include "backend/leaderboard/challenge_board_refresh.h"
 #include "backend/leaderboard/leader_board_in_game.h"
@@ -21,7 +22,7 @@ protected:
         HeadlessGame& game = player();
         game.run([&] {
             PlayerProfileManager::instance().setPlayerName(name);
-            EconomyManager::instance().challengeGamePlayScore = runs;
+            reportToTodaysBoard(runs);
         });
         send(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD);
         return game;
@@ -103,7 +104,7 @@ TEST_F(Leaderboard, TheMenuShowsTodaysBoardsAfreshEachTime) {
 
     game.tap("GotoMainMenu");
     EXPECT_EQ(menuStateOf(game), MenuState::Main);
-    rival.run([] { EconomyManager::instance().challengeGamePlayScore = 5; });
+    rival.run([] { reportToTodaysBoard(5); });
     send(rival, UPDATE_CHALLENGE_TODAY_LEADERBOARD);
     game.tap("OpenLeaderBoardPanel");
     game.wait(1);

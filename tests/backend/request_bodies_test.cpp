@@ -1,4 +1,5 @@
 #include "backend/backend_test.h"
+#include "backend/leaderboard/board_reports.h"
 #include "backend/rooms/room_contracts.h"
 #include "collection/bags/bag_slot_manager.h"
 #include "collection/bats/catalogue.h"
@@ -39,7 +40,7 @@ void setEverySource() {
     wallet.setMasterEnergy(coded(6));
     wallet.energyTime = *DateTime::parse("02-03-2024 04:05:06");
     wallet.selectLobbyData.catagoryID = 3;
-    wallet.challengeGamePlayScore = 57;
+    reportToTodaysBoard(57);
     wallet.multiplayerGamePlayScore = 1;
 
     AllAdsController::instance().coin.startTime = *DateTime::parse("07-08-2024 09:10:11");
@@ -71,11 +72,12 @@ std::string expand(std::string fields) {
     return replaceAll(replaceAll(fields, "$bats", bats), "$crc", std::to_string(crc32Of(bats)));
 }
 
-std::string board(int id, int value) {
+/// With the name of the report that stands, if any.
+std::string board(int id, int value, std::string_view report = "") {
     return fmt::format(
         "'leaderboardId':{},'userId':77,'value':{},'saveOrdering':'add','ordering':'asce','top':20,"
-        "'higher':1,'lower':1,'playerName':'$name'",
-        id, value);
+        "'higher':1,'lower':1,'playerName':'$name'{}",
+        id, value, report.empty() ? "" : fmt::format(",'reportId':'{}'", report));
 }
 
 struct Call {
@@ -105,7 +107,7 @@ std::vector<Call> everyCall() {
              ",'challengeTotalRuns':<24>,'multiplayerTotalRuns':<25>,'playerTotalChallengesClearedWins':<21>,"
              "'playerTotalMultiplayerMatchesWins':<22>,'playerTotalMultiplayerMatchesPlayed':<23>"},
         {UPDATE_CHALLENGE_GLOBAL_LEADERBOARD, boards, board(1, 24)},
-        {UPDATE_CHALLENGE_TODAY_LEADERBOARD, boards, board(10, 57)},
+        {UPDATE_CHALLENGE_TODAY_LEADERBOARD, boards, board(10, 57, "$device-1")},
         {UPDATE_MULTIPLAYER_GLOBAL_LEADERBOARD, boards, board(3, 22)},
         {UPDATE_MULTIPLAYER_TODAY_LEADERBOARD, boards, board(11, 1)},
         {TIME_API_JOIN_AND_CREATE_ROOM, "realtime/JoinOrCreateRoom",
@@ -163,18 +165,27 @@ protected:
 
 TEST_F(RequestBodies, EveryOperationHasItsExactAddressAndBody) {
     game->run(setEverySource);
-    for (const Call& call : everyCall()) expectSent(call);
+    for (const Call& call : everyCall()) {
+        // A bag's update goes only once its payout has reached the backend.
+        if (call.state == UPDATE_PROFILE_SAVE_BAG_DATA) {
+            game->wait(0.5);
+            game->run(setEverySource);
+        }
+        expectSent(call);
+    }
 
     game->run([] { addHttpRequest(GET_TIME); });
     EXPECT_THAT(game->log(), Contains("GET_TIME null    http://" + serverAddress() + "/util/GetCountry.php"));
     EXPECT_EQ(everyCall().size() + 1, allOperations().size());
 }
 
-TEST_F(RequestBodies, ATodayScoreIsSentOnceAndASocialIdOnlyAfterALogin) {
+TEST_F(RequestBodies, ATodayScoreIsSentUntilBookedAndASocialIdOnlyAfterALogin) {
     game->run(setEverySource);
     const std::string boards = "leaderboard/UpdateAndGetLeaderboard";
-    for (const int score : {57, 0})
-        expectSent({UPDATE_CHALLENGE_TODAY_LEADERBOARD, boards, board(10, score)});
+    // Under a name by which the backend books it once.
+    expectSent({UPDATE_CHALLENGE_TODAY_LEADERBOARD, boards, board(10, 57, "$device-1")});
+    game->wait(0.5);
+    expectSent({UPDATE_CHALLENGE_TODAY_LEADERBOARD, boards, board(10, 0)});
     for (const int wins : {1, 0}) expectSent({UPDATE_MULTIPLAYER_TODAY_LEADERBOARD, boards, board(11, wins)});
 
     game->run([] { PlayerProfileManager::instance().setLoginType("FB"); });

@@ -156,16 +156,22 @@ TEST_F(SpoiledReply, ADroppedReplyOfAnyKindChangesNothing) {
                     continue;
                 Json reply = kind.make(*game, round);
                 reply[leaf] = spoils[spoil];
+                // A dropped reply counts as none, so the device asks again; with the network gone, no
+                // sound answer to that can land before the look at what the spoiled one left.
+                game->net(false);
                 const std::string before = heldState();
                 answer(*game, kind.state, reply.dump());
                 game->wait(0.5);
-                if (!game->logged("was dropped")) continue;
+                const bool wasDropped = game->logged("was dropped");
+                const std::string after = heldState();
+                game->net(true);
+                game->wait(1);
+                if (!wasDropped) continue;
 
                 ++dropped;
                 const std::string what =
                     fmt::format("{}, {} = {}", kind.name, leaf.to_string(), spoils[spoil].dump());
-                EXPECT_EQ(heldState(), before) << what;
-                EXPECT_THAT(sentBy(*game), testing::IsEmpty()) << what;
+                EXPECT_EQ(after, before) << what;
             }
         }
     }

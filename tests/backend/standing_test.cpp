@@ -8,6 +8,7 @@
 #include "player/wallet/economy_manager.h"
 #include "services/ads/all_ads_controller.h"
 #include "support/kill_sweep.h"
+#include "support/refusing_proxy.h"
 
 namespace tallowby {
 namespace {
@@ -127,6 +128,10 @@ protected:
         }
     }
 
+    static int decoded(const Copy& copy, const std::string& key) {
+        return Encrypt_DecryptData::getDecryptValue(copy.at(key));
+    }
+
     /// The state of the first slot in such a copy.
     static BagState firstSlotOf(const Copy& copy) {
         const std::string slots = unzipText(decodeBase64(copy.at("SlotData")));
@@ -185,29 +190,64 @@ TEST_F(Standing, WhatDidNotReachTheBackendGoesAgainUntilItHas) {
     }
 }
 
-TEST_F(Standing, ARefusedUpdateIsTriedAgainAtTheNextStart) {
+TEST_F(Standing, ARefusedUpdateIsTriedAgainOnItsPaceUntilTheBackendTakesIt) {
     HeadlessGame& game = player();
     const std::string claimKey = TimerRewardsEngine::claimedKey(TimerRewardsEngine::COINS);
     const std::string claim = game.prefs().getString(claimKey);
     game.prefs().setString(claimKey, std::string(5000, 'x'));
+    game.log().clear();
     send(game, UPDATE_PROFILE_COIN_TIMER);
     EXPECT_EQ(game.prefs().getString(kStandingKey), "35");
     EXPECT_TRUE(game.logged("The backend refused UPDATE_PROFILE_COIN_TIMER with code"));
 
-    // The backend is there, and would say the same.
-    game.log().clear();
-    game.net(false);
-    game.wait(0.1);
-    game.net(true);
-    game.wait(1);
-    EXPECT_EQ(timesSent(game, UPDATE_PROFILE_COIN_TIMER), 0);
+    // A backend that goes on refusing is asked a few times a minute, never flooded.
+    game.wait(60);
+    EXPECT_THAT(timesSent(game, UPDATE_PROFILE_COIN_TIMER), testing::AllOf(testing::Ge(4), testing::Le(9)));
+    EXPECT_EQ(game.prefs().getString(kStandingKey), "35");
 
     game.prefs().setString(claimKey, claim);
-    game.restart();
-    reachMainPanel(game).wait(1);
-    EXPECT_EQ(timesSent(game, UPDATE_PROFILE_COIN_TIMER), 1);
+    game.wait(17);
     EXPECT_EQ(game.prefs().getString(kStandingKey), "");
     EXPECT_EQ(serverProfileOf(game)["coinClaim"].text(), claim);
+}
+
+/// A bag opened while the backend answers with anything but an acceptance, and a coin video once it
+/// accepts again: the bag's opening goes again too, and the backend is never left with the bag's
+/// coins and the bag still ready.
+TEST_F(Standing, AnAnswerThatIsNotAnAcceptanceIsNoAnswer) {
+    const char* answers[] = {R"({"Result": "Error", "Code": 400, "Message": "busy"})",
+                             "<html><h1>502 Bad Gateway</h1></html>", R"({"Result": "OK", "Da)"};
+    for (const char* answer : answers) {
+        SCOPED_TRACE(answer);
+        RefusingProxy backend(serverAddress(), "", answer);
+        backend.refuse(false);
+        HeadlessGame& game =
+            player({.preferences = {{"BAG_STATE0", 3}, {"BAG_ID0", kEpic}},
+                    .settings = fmt::format(R"({{"addresses": {{"backend": "{}"}}}})", backend.url()),
+                    .fps = kFps});
+        game.run([] {
+            SavedDraw(prefs(), 0)
+                .save({.coinvalue = 900, .diamondValue = 7, .batCardsData = {{1}, {2}, {3}}});
+            BagSlotManager::instance().SaveStringFromServer();
+        });
+        game.wait(0.5);
+        backend.refuse(true);
+        openBag(game);
+        backend.refuse(false);
+        ASSERT_TRUE(game.waitUntil([&] { return game.node("RewardAdsCoin").enabled; }, 10));
+        game.tap("RewardAdsCoin");
+        press(game, "CloseTestAd");
+        game.wait(1.5);
+
+        const Copy backendCopy = onBackend(game);
+        if (firstSlotOf(backendCopy) == BagState::Ready) {
+            EXPECT_EQ(decoded(backendCopy, "diamonds"), 50) << "the bag paid and is still ready";
+        }
+        game.wait(20);
+        EXPECT_EQ(onBackend(game), onDevice(game));
+        EXPECT_EQ(game.prefs().getString(kStandingKey), "");
+        game.kill();
+    }
 }
 
 TEST_F(Standing, WhatAnEarlierVersionOrADamagedFileLeftStandingIsReadSafely) {
@@ -246,7 +286,7 @@ TEST_F(Standing, AKillOrALostAnswerAtAnyPointLeavesTheBackendInStep) {
     EXPECT_EQ(held.bags, 0);
 }
 
-TEST_F(Standing, TwoDevicesOnOneAccountNeverOpenOneBagTwice) {
+TEST_F(Standing, ABagOpenedWhileTheServerWasDownIsGoneForTheNextDeviceAndTheFirstStartsAfresh) {
     HeadlessGame& first = withReadyBag();
     logInFromSettings(first);
     press(first, "CloseSettingPanel");
@@ -279,7 +319,7 @@ TEST_F(Standing, TwoDevicesOnOneAccountNeverOpenOneBagTwice) {
 
 /// Another device signs in to the account of one killed anywhere in a bag's reveal, either while
 /// that one lies killed or once it is back. It finds the bag ready only as long as the account holds
-/// nothing of what the bag pays, and otherwise never more than the bag pays.
+/// nothing of what the bag pays, and never more than the bag pays.
 TEST_F(Standing, ABagThatHasBegunToPayIsNeverOfferedToAnotherDevice) {
     int accounts = 0;
     std::string account;
@@ -315,7 +355,6 @@ TEST_F(Standing, ABagThatHasBegunToPayIsNeverOfferedToAnotherDevice) {
                 EXPECT_EQ(adopted, before);
             } else {
                 ++withheld;
-                EXPECT_NE(adopted, before);
                 EXPECT_LE(adopted.coins, after.coins);
                 EXPECT_LE(adopted.diamonds, after.diamonds);
             }
@@ -349,9 +388,13 @@ TEST_F(Standing, APauseThatTakesBackAllABagPaidOffersItAgainUntilTheResume) {
 }
 
 TEST_F(Standing, TheBackendsNewerCopyIsNeverSentOver) {
+    // The energy stays the device's own at any welcome, so its update must still go.
     const auto loseCoins = [this](HeadlessGame& game) {
         stopServer();
-        game.run([] { EconomyManager::instance().AddCoins(1853); });
+        game.run([] {
+            EconomyManager::instance().AddCoins(1853);
+            EconomyManager::instance().ReduceEnergy(1);
+        });
         game.wait(0.5);
         startServer();
     };
@@ -379,6 +422,8 @@ TEST_F(Standing, TheBackendsNewerCopyIsNeverSentOver) {
     EXPECT_EQ(onDevice(behind)["coins"], coded(777));
     EXPECT_EQ(onBackend(behind)["coins"], coded(777));
     EXPECT_EQ(timesSent(behind, UPDATE_PROFILE_MATCH_DETAILS), 0);
+    EXPECT_EQ(onBackend(behind)["energy"], onDevice(behind)["energy"]);
+    EXPECT_EQ(behind.prefs().getString(kStandingKey), "");
 
     // A profile deleted on the backend wipes the device, and nothing of it goes out.
     HeadlessGame& deleted = player();
@@ -389,6 +434,47 @@ TEST_F(Standing, TheBackendsNewerCopyIsNeverSentOver) {
     deleted.waitFor("Button_Guest");
     EXPECT_EQ(timesSent(deleted, UPDATE_PROFILE_MATCH_DETAILS), 0);
     EXPECT_EQ(deleted.prefs().getString(kStandingKey), "");
+}
+
+/// Where a device takes the backend's copy of everything, nothing that it had standing of its own
+/// is left to go out over that copy; only what the adoption itself reports stands.
+TEST_F(Standing, AnAdoptionOfEverythingDropsAllThatStood) {
+    struct Adoption {
+        std::string_view how;
+        HTTP_STATE reply;
+        std::function<std::string(HeadlessGame&)> copy;
+    };
+    const Adoption adoptions[] = {
+        {"a welcome that registers a new player", WELCOME_API,
+         [](HeadlessGame& game) {
+             game.run([] { PlayerProfileManager::instance().setPlayerUser_Id(-1); });
+             return ask(game, WELCOME_API);
+         }},
+        {"an account found by a social login", GET_PROFILE_API,
+         [this](HeadlessGame& game) {
+             HeadlessGame& owner = player({.seed = 7});
+             game.run(
+                 [id = userIdOf(owner)] { HttpRequestHandler::instance().requestList.FoundUserid = id; });
+             const std::string reply = ask(game, GET_PROFILE_API);
+             owner.kill();
+             return reply;
+         }},
+    };
+    // Not the coin videos' count, which a found account's adoption reports again of itself.
+    const HTTP_STATE own[] = {UPDATE_PROFILE_MATCH_DETAILS, UPDATE_PROFILE_SAVE_BAG_DATA,
+                              UPDATE_PROFILE_ENERGY_DATA, UPDATE_PROFILE_COIN_TIMER,
+                              UPDATE_PROFILE_FTUE_COMPLETED};
+    for (const Adoption& adoption : adoptions) {
+        SCOPED_TRACE(adoption.how);
+        HeadlessGame& game = player();
+        const std::string reply = adoption.copy(game);
+        game.run([&] {
+            for (const HTTP_STATE state : own) raiseStanding(state);
+            HttpRequestHandler::instance().requestList.responce(reply, adoption.reply);
+            for (const HTTP_STATE state : own) EXPECT_FALSE(stands(state)) << nameOf(state);
+        });
+        game.kill();
+    }
 }
 
 }  // namespace

@@ -59,9 +59,13 @@ TEST_F(Transport, EachOperationHasItsOwnFailureAction) {
         ear.listen(menuRequests().DeActive_LoadingPanel, [&] { actions += "loading"; });
         ear.listen(leaderboards().failed, [&](Board) { actions += "board"; });
     });
-    stopServer();
-
     for (const HTTP_STATE state : allOperations()) {
+        // Each finds the backend just gone, with the account known to be this device's again: an
+        // update stands until then.
+        startServer();
+        send(game, UPDATE_PROFILE_FTUE_COMPLETED);
+        ASSERT_TRUE(game.waitUntil([&] { return game.prefs().getString("StandingUpdates").empty(); }, 40));
+        stopServer();
         const bool hadPopup = game.sees("noNetworkPopup");
         game.log().clear();
         actions.clear();

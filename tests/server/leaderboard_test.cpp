@@ -11,16 +11,13 @@ constexpr int kMultiplayerToday = 11;
 
 class Leaderboards : public ServerTest {
 protected:
-    Json report(int board, int user, int value, const std::string& name = "Guest") const {
-        return call("leaderboard/UpdateAndGetLeaderboard", {{"leaderboardId", board},
-                                                            {"userId", user},
-                                                            {"value", value},
-                                                            {"saveOrdering", "add"},
-                                                            {"ordering", "asce"},
-                                                            {"top", 20},
-                                                            {"higher", 1},
-                                                            {"lower", 1},
-                                                            {"playerName", name}});
+    Json report(int board, int user, int value, const std::string& name = "Guest",
+                const std::string& reportId = "") const {
+        Json body{{"leaderboardId", board}, {"userId", user}, {"value", value}, {"saveOrdering", "add"},
+                  {"ordering", "asce"},     {"top", 20},      {"higher", 1},    {"lower", 1},
+                  {"playerName", name}};
+        if (!reportId.empty()) body["reportId"] = reportId;
+        return call("leaderboard/UpdateAndGetLeaderboard", body);
     }
 
     static std::vector<int> usersOf(const Json& reply) {
@@ -47,6 +44,12 @@ TEST_F(Leaderboards, ATieGoesToWhoeverGotThereFirstAndTheDeletedDropOut) {
     EXPECT_THAT(usersOf(report(kMultiplayerToday, 2, 0)), ElementsAre(2, 1));
     call("profile/DeleteProfile", {{"userId", 2}});
     EXPECT_THAT(usersOf(report(kMultiplayerToday, 1, 0)), ElementsAre(1));
+}
+
+TEST_F(Leaderboards, ANamedReportIsBookedOnceHoweverOftenItArrives) {
+    for (int time = 0; time < 3; ++time) report(kChallengeToday, 1, 40, "Guest", "device-1");
+    EXPECT_EQ(report(kChallengeToday, 1, 25, "Guest", "device-2")["mine"]["value"], 65);
+    EXPECT_EQ(report(kChallengeToday, 2, 40, "Guest", "device-1")["mine"]["value"], 40) << "another's";
 }
 
 TEST_F(Leaderboards, OnlyPlayersWhoScoredAreListed) {

@@ -23,6 +23,8 @@ struct RefusingProxy::Link {
     std::string toServer{};
     std::string fromServer{};
     std::string toGame{};
+    /// The server's next reply is dropped, and the connection with it.
+    bool losesReply = false;
 };
 
 RefusingProxy::RefusingProxy(const std::string& serverAddress, std::string path, std::string refusal)
@@ -32,6 +34,12 @@ RefusingProxy::RefusingProxy(const std::string& serverAddress, std::string path,
       thread_([this](const std::stop_token& stop) { serve(stop); }) {}
 
 RefusingProxy::~RefusingProxy() = default;
+
+void RefusingProxy::failWith(Failure failure, std::string answer) {
+    const std::scoped_lock lock(mutex_);
+    failure_ = failure;
+    if (failure == Failure::Answer) refusal_ = std::move(answer);
+}
 
 void RefusingProxy::serve(const std::stop_token& stop) {
     std::list<Link> links;
@@ -59,19 +67,28 @@ bool RefusingProxy::pass(Link& link) {
         std::string request = takeFront(link.fromGame, size);
         const bool isTheCall = request.substr(0, request.find('\r')).find(path_) != std::string::npos;
         if (isTheCall) ++requestCount_;
-        if (isTheCall && refusing_) {
+        const std::scoped_lock lock(mutex_);
+        if (!isTheCall || !refusing_) {
+            link.toServer += request;
+        } else if (failure_ == Failure::Answer) {
             link.toGame += fmt::format(
                 "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
                 refusal_.size(), refusal_);
-        } else {
+        } else if (failure_ == Failure::LoseReply) {
             link.toServer += request;
+            link.losesReply = true;
+        } else {
+            return false;
         }
     }
     sendSome(link.server, link.toServer);
 
     const bool serverIsOpen = receiveSome(link.server, link.fromServer);
-    while (const std::size_t size = httpMessageSize(link.fromServer))
-        link.toGame += takeFront(link.fromServer, size);
+    while (const std::size_t size = httpMessageSize(link.fromServer)) {
+        std::string reply = takeFront(link.fromServer, size);
+        if (link.losesReply) return false;
+        link.toGame += reply;
+    }
     sendSome(link.game, link.toGame);
     return gameIsOpen && (serverIsOpen || !link.toGame.empty());
 }

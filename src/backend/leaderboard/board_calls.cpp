@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "backend/leaderboard/board_reports.h"
 #include "backend/leaderboard/boards.h"
 #include "backend/replies/reply.h"
 #include "backend/vexmoor_constants.h"
@@ -14,6 +15,8 @@ namespace tallowby {
 namespace {
 
 using namespace VexmoorConstants;
+
+constexpr std::string_view kReportName = "reportId";
 
 struct BoardCall {
     HTTP_STATE state;
@@ -40,11 +43,12 @@ const BoardCall& callOf(HTTP_STATE state) {
     return *std::ranges::find(kCalls, state, &BoardCall::state);
 }
 
-int takeFigure(Board board) {
+int takeFigure(const BoardCall& call) {
+    const Board board = call.board;
     const bool challenge = board.mode == BoardMode::Challenge;
     if (board.period == BoardPeriod::Today) {
-        EconomyManager& wallet = EconomyManager::instance();
-        return std::exchange(challenge ? wallet.challengeGamePlayScore : wallet.multiplayerGamePlayScore, 0);
+        if (challenge) return boardReportRuns(call.state);
+        return std::exchange(EconomyManager::instance().multiplayerGamePlayScore, 0);
     }
     const CareerTotals career = PlayerProfileManager::instance().career();
     return challenge ? career.challengeRuns : career.matchesWon;
@@ -76,15 +80,18 @@ void refill(BoardRows& rows, const JsonReader& reply, int ownUserId) {
 JsonObject withBoardReport(JsonObject body, HTTP_STATE state) {
     const BoardCall& call = callOf(state);
     const PlayerProfileManager& profile = PlayerProfileManager::instance();
-    return body.add(ATTRIBUTE_LEADERBOARD_ID, call.id)
+    body.add(ATTRIBUTE_LEADERBOARD_ID, call.id)
         .add(ATTRIBUTE_USERID, profile.PlayerUser_Id())
-        .add(ATTRIBUTE_CHALLENGE_SCORE, takeFigure(call.board))
+        .add(ATTRIBUTE_CHALLENGE_SCORE, takeFigure(call))
         .add(ATTRIBUTE_SAVE_ORDERING, VALUE_SAVEODERING)
         .add(ATTRIBUTE_ORDERING, VALUE_ORDERING)
         .add(ATTRIBUTE_TOP_PLAYER, VALUE_TOP_PLAYER)
         .add(ATTRIBUTE_HIGHER_PLAYER, VALUE_HIGHER_PLAYER)
         .add(ATTRIBUTE_LOWER_PLAYER, VALUE_LOWER_PLAYER)
         .add(ATTRIBUTE_PLAYERNAME, profile.PlayerName());
+    // So that a report whose reply was lost is booked once however often it is sent.
+    if (const std::string name = boardReportName(state); !name.empty()) body.add(kReportName, name);
+    return body;
 }
 
 void applyBoardReply(HTTP_STATE state, const Reply& reply) {

@@ -1,15 +1,14 @@
 #include "backend/leaderboard/challenge_board_refresh.h"
 
+#include "backend/leaderboard/board_reports.h"
 #include "backend/leaderboard/boards.h"
 #include "contracts/request_entry.h"
 #include "engine/app.h"
-#include "player/wallet/economy_manager.h"
 
 namespace tallowby {
 namespace {
 
 constexpr double kFirstAskSeconds = 0.1;
-constexpr double kRepeatSeconds = 10;
 
 }  // namespace
 
@@ -23,15 +22,20 @@ ChallengeBoardRefresh::ChallengeBoardRefresh() {
 }
 
 void ChallengeBoardRefresh::report(int score) {
-    EconomyManager::instance().challengeGamePlayScore = score;
+    reportToTodaysBoard(score);
     addHttpRequest(HTTP_STATE::UPDATE_CHALLENGE_TODAY_LEADERBOARD);
 }
 
 void ChallengeBoardRefresh::begin() {
-    EconomyManager::instance().challengeGamePlayScore = 0;
     // A revived innings has a second result, which needs the board again.
     isGetValueCalled_ = false;
-    repeat_.replace(every(kFirstAskSeconds, kRepeatSeconds, [this] { Get_LeaderboardValue(); }));
+    repeat_.reset();
+    first_.replace(after(kFirstAskSeconds, [this] { askAgain(); }));
+}
+
+void ChallengeBoardRefresh::askAgain() {
+    Get_LeaderboardValue();
+    repeat_.retryAnew([this] { askAgain(); });
 }
 
 void ChallengeBoardRefresh::Get_LeaderboardValue() {
@@ -43,7 +47,8 @@ void ChallengeBoardRefresh::LeaderboardDataGetAndAssign() {
     // Before this result's own request has gone out, the reply is an earlier one's.
     if (!isGetValueCalled_) return;
     logDebug("LeaderboardDataGetAndAssign  Cancel Invoke");
-    repeat_.cancel();
+    first_.cancel();
+    repeat_.reset();
 }
 
 }  // namespace tallowby

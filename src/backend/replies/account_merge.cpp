@@ -83,7 +83,7 @@ void adoptEnergy(const JsonReader& profile) {
 
 /// The found account's copy of everything replaces this device's, so nothing of it stands.
 void adoptFoundProfile(const JsonReader& profile) {
-    dropAllStanding();
+    dropStandingFor(Adoption::FoundAccount);
     const bool movesHere = !isOnThisDevice(profile);
     logDebug("{} {}", profile[ATTRIBUTE_UNIQUE_ID].text(), platform().device().facts().uniqueId);
     prefs().setInt(pref::kFtueFinish, profile[ATTRIBUTE_ISFTUECOMPLETE].integer());

@@ -77,7 +77,7 @@ void adoptIds(const JsonReader& profile) {
 void adoptFreeCoinsClock(const JsonReader& profile, std::string_view emptyClaim) {
     const std::string start = profile[ATTRIBUTE_COIN_TIME].text();
     if (start.empty()) return;
-    dropStanding({HTTP_STATE::UPDATE_PROFILE_COIN_TIMER});
+    dropStandingFor(Adoption::FreeCoinsClock);
     prefs().setString(TimerRewardsEngine::startKey(TimerRewardsEngine::COINS), start);
     const std::string claim = profile[ATTRIBUTE_FIRST_TIME_COIN_CLAIMED].text();
     prefs().setString(TimerRewardsEngine::claimedKey(TimerRewardsEngine::COINS),
@@ -85,7 +85,7 @@ void adoptFreeCoinsClock(const JsonReader& profile, std::string_view emptyClaim)
 }
 
 void adoptGameCount(const JsonReader& profile, std::string_view logPrefix) {
-    dropStanding({HTTP_STATE::UPDATE_PROFILE_NEW_USER_AD_COUNTER});
+    dropStandingFor(Adoption::GameCount);
     const auto count = profile.find(ATTRIBUTE_NEW_USER_ADCOUNTER);
     if (count) {
         logDebug("{}{}", logPrefix, count->integer());
@@ -96,7 +96,7 @@ void adoptGameCount(const JsonReader& profile, std::string_view logPrefix) {
 }
 
 void adoptCountryCode(const JsonReader& profile) {
-    dropStanding({HTTP_STATE::UPDATE_COUNTRY_CODE});
+    dropStandingFor(Adoption::CountryCode);
     const auto attribute = profile.find(ATTRIBUTE_COUNTRY_CODE);
     if (!attribute) logDebug(" Key Not Found Assigning Country code to Empty ");
     prefs().setString(pref::kReportedCountryCode, attribute ? attribute->text() : "");

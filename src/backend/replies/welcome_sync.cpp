@@ -28,9 +28,7 @@ JsonReader configurationOf(const Reply& reply) {
 
 /// The energy stays this device's own.
 void adoptServerProfile(const JsonReader& profile) {
-    using enum HTTP_STATE;
-    dropStanding(
-        {UPDATE_PROFILE_FBID, UPDATE_PROFILE_MATCH_DETAILS, UPDATE_PROFILE_FLAG, UPDATE_PROFILE_RUN_MATCHES});
+    dropStandingFor(Adoption::HigherProfile);
     PlayerProfileManager& own = PlayerProfileManager::instance();
     adoptBalances(profile);
     own.setPlayerImageValue(profile[ATTRIBUTE_PLAYER_IMAGE_VALUE].integer());
@@ -52,7 +50,7 @@ void welcomeBack(const JsonReader& profile, int storageVersion) {
 
 /// The new profile's wallet is the server's, so nothing that this device sent before stands.
 void welcomeNewPlayer(const JsonReader& profile, const JsonReader& config) {
-    dropAllStanding();
+    dropStandingFor(Adoption::NewPlayer);
     const auto coded = [&config](std::string_view key) { return CodedNumber(countAt(config, key)).text(); };
     EconomyManager& wallet = EconomyManager::instance();
     wallet.setMasterCoins(coded(ATTRIBUTE_COINS));
@@ -89,6 +87,14 @@ bool syncWithWelcome(const Reply& reply) {
         return true;
     }
 
+    // The welcome that the standing updates ask for only checks that the account is still this
+    // device's before they go out again.
+    StandingUpdates& standing = HttpRequestHandler::instance().requestList.standing;
+    if (standing.checkingAccount()) {
+        standing.welcomeThrough();
+        return true;
+    }
+
     const int storageVersion = reply.root["GlobalVersion"].integer();
     if (PlayerProfileManager::instance().isUserPresent()) {
         welcomeBack(profile, storageVersion);
@@ -96,11 +102,13 @@ bool syncWithWelcome(const Reply& reply) {
         welcomeNewPlayer(profile, configurationOf(reply));
     }
     applyServerConfiguration(configurationOf(reply), profile);
-    HttpRequestHandler::instance().requestList.standing.welcomeThrough();
+    standing.welcomeThrough();
     return true;
 }
 
 void reportFailedWelcome() {
+    // The player has his welcome; the check that failed is made again on its pace.
+    if (HttpRequestHandler::instance().requestList.standing.checkingAccount()) return;
     if (auto* offline = OffineScenarioSystem::find()) offline->ActiveNoIternetPopup();
 }
 

@@ -1,7 +1,6 @@
 #include "backend/rooms/room_chain.h"
 
-#include <algorithm>
-
+#include "backend/http_request_handler.h"
 #include "backend/replies/reply.h"
 #include "backend/rooms/room_contracts.h"
 #include "backend/vexmoor_constants.h"
@@ -16,38 +15,27 @@ using enum HTTP_STATE;
 using namespace VexmoorConstants;
 
 constexpr double kRoomCheckDelaySeconds = 2;
-/// A room that the backend refuses is asked for again after this, and then twice as long after each
-/// refusal in a row, up to the cap: one player can never flood the backend, and a room that comes
-/// back is seen within a few seconds. The match's own timers decide when it has waited long enough.
-constexpr double kFirstRoomRetrySeconds = 0.5;
-constexpr double kLongestRoomRetrySeconds = 4;
 constexpr int kOpponentWaitSeconds = 20;
 /// Whoever comes back later than this to a room that the opponent has left has lost.
 constexpr double kLongestAbsenceSeconds = 10;
 
-/// The one pending request for a refused room, and how long the next one will wait.
-struct RoomRetry {
-    JobHandle pending;
-    double delay = kFirstRoomRetrySeconds;
-};
-
-RoomRetry& roomRetry() {
-    return runWide<RoomRetry>();
+/// The refused room's pace, which the transport holds: one player can never flood the backend, and
+/// a room that comes back is seen within a few seconds. The match's own timers decide when it has
+/// waited long enough.
+RetryPace& roomRetry() {
+    return HttpRequestHandler::instance().requestList.refusedRoom;
 }
 
-void askForRoomAgain(Owner& owner) {
-    RoomRetry& retry = roomRetry();
-    const double wait = std::exchange(retry.delay, std::min(retry.delay * 2, kLongestRoomRetrySeconds));
-    retry.pending.replace(owner.after(wait, [] {
+void askForRoomAgain() {
+    roomRetry().retryAnew([] {
         if (roomState().isGameStart) return addHttpRequest(FETCH_ROOM_DETAILS_FROMID);
-        roomRetry() = {};
-    }));
+        roomRetry().reset();
+    });
 }
 
 /// The room came, or the match no longer wants it: a later refusal starts the pace afresh.
 void stopAskingForRoom() {
-    roomRetry().pending.cancel();
-    roomRetry() = {};
+    roomRetry().reset();
 }
 
 void waitForOpponentInMatch(RoomMatch& match) {
@@ -128,7 +116,7 @@ void followAcceptance(HTTP_STATE state, const Reply& reply, Owner& owner) {
     }
 }
 
-void followRefusal(HTTP_STATE state, const Reply& reply, Owner& owner) {
+void followRefusal(HTTP_STATE state, const Reply& reply) {
     const auto matchLacksRoom = [&] { return reply.code() == refusal::kNoRoom && roomState().isGameStart; };
     switch (state) {
         case FETCH_ROOM_DETAILS_FROMUSERID:
@@ -138,8 +126,7 @@ void followRefusal(HTTP_STATE state, const Reply& reply, Owner& owner) {
         case UPDATE_ROOM_FORJOINCREATE_DETAILS:
             if (matchLacksRoom()) addHttpRequest(TIME_API_JOIN_AND_CREATE_ROOM);
             return;
-        case FETCH_ROOM_DETAILS_FROMID:
-            return matchLacksRoom() ? askForRoomAgain(owner) : stopAskingForRoom();
+        case FETCH_ROOM_DETAILS_FROMID: return matchLacksRoom() ? askForRoomAgain() : stopAskingForRoom();
         default: return;
     }
 }
@@ -148,7 +135,7 @@ void followRefusal(HTTP_STATE state, const Reply& reply, Owner& owner) {
 
 void continueRoomChain(HTTP_STATE state, const Reply& reply, Owner& owner) {
     if (reply.accepted()) return followAcceptance(state, reply, owner);
-    followRefusal(state, reply, owner);
+    followRefusal(state, reply);
 }
 
 }  // namespace tallowby

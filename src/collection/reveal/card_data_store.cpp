@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "collection/bags/bag_slot_manager.h"
 #include "collection/bats/catalogue.h"
 #include "contracts/analytics.h"
 #include "frame/audio_manager.h"
@@ -103,6 +104,8 @@ int CardDataStore::payCurrency() {
     EconomyManager& wallet = EconomyManager::instance();
     const int owed = value_ - saved_.paid(position_);
     saved_.setPaid(position_, value_);
+    // The bag's opening goes to the backend before what it pays.
+    BagSlotManager::instance().paymentsChanged();
     cardState_ == CardState::COIN ? wallet.AddCoins(owed) : wallet.AddDiamonds(owed);
     return owed;
 }
@@ -110,6 +113,7 @@ int CardDataStore::payCurrency() {
 void CardDataStore::payBatCard() {
     // Paid in full whatever the number of cards turns out to be after a new configuration.
     saved_.setPaid(position_, std::numeric_limits<int>::max());
+    BagSlotManager::instance().paymentsChanged();
     if (!isCardReplace_) return AddCard();
     EconomyManager::instance().AddCoins(replacementCoins());
     logCoinsEarned(replacementCoins());

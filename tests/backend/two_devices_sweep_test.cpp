@@ -1,0 +1,325 @@
+#include "backend/backend_test.h"
+#include "collection/bags/bag_slot_manager.h"
+#include "collection/bags/saved_draw.h"
+#include "collection/bats/catalogue.h"
+#include "platform/codecs.h"
+#include "player/profile/player_profile_manager.h"
+#include "player/wallet/economy_manager.h"
+#include "support/batting_steps.h"
+#include "support/pairwise.h"
+#include "support/refusing_proxy.h"
+#include "support/solo_steps.h"
+
+/// One account on two devices and a bad network, through the real server: device A loses the backend
+/// in one of every way, earns or spends meanwhile and comes back; device B signs in to the account
+/// before or after that, and plays on it or only looks. One checker holds for every case: A, B and
+/// the backend agree, no bag is opened twice, nothing earned is lost but by the one-device rule's own
+/// wipe, and nothing bought on B is undone.
+namespace tallowby {
+namespace {
+
+using enum HTTP_STATE;
+using Copy = std::map<std::string, std::string>;
+using Failure = RefusingProxy::Failure;
+
+constexpr int kEpic = 2;
+constexpr int kBagDiamonds = 7;
+constexpr int kFps = 20;
+/// The bats that A, and B, upgrade; both have the cards for it.
+constexpr int kBatOfA = 3;
+constexpr int kBatOfB = 4;
+constexpr int kFramesBeforeTheKill = 3;
+
+enum class Loss { NetworkOff, ServerStopped, ServerKilled, ReplyLost, Refusal, ErrorPage, Unreadable };
+enum class Earning { FreeCoins, Video, ReadyBag, BatUpgrade, ChallengeWon };
+enum class Return { IdleOnMenu, Restart };
+enum class SignIn { BeforeAIsBack, AfterAIsBack };
+enum class OnB { Plays, OnlyLooks };
+
+constexpr const char* kLosses[] = {"network off", "server stopped",  "server killed",  "reply lost",
+                                   "refused",     "HTML error page", "unreadable body"};
+constexpr const char* kEarnings[] = {"free coins", "a video", "a ready bag opened", "a bat upgraded",
+                                     "a Challenge won"};
+constexpr const char* kReturns[] = {"network back while idle on the menu", "a restart"};
+constexpr const char* kSignIns[] = {"B signs in before A is back", "B signs in after"};
+constexpr const char* kOnB[] = {"B plays", "B only looks"};
+
+struct Case {
+    Loss loss;
+    Earning earning;
+    Return comeback;
+    SignIn signIn;
+    OnB onB;
+
+    std::string name() const {
+        return fmt::format("{}, {}, {}, {}, {}", kLosses[static_cast<int>(loss)],
+                           kEarnings[static_cast<int>(earning)], kReturns[static_cast<int>(comeback)],
+                           kSignIns[static_cast<int>(signIn)], kOnB[static_cast<int>(onB)]);
+    }
+};
+
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    for (const std::vector<int>& values : sweepCases({7, 5, 2, 2, 2})) {
+        all.push_back({static_cast<Loss>(values[0]), static_cast<Earning>(values[1]),
+                       static_cast<Return>(values[2]), static_cast<SignIn>(values[3]),
+                       static_cast<OnB>(values[4])});
+    }
+    return all;
+}
+
+class TwoDevices : public BackendTest {
+protected:
+    /// What a device holds of what the backend keeps, in the form in which the device sends it. The
+    /// energy is left out, as each device keeps its own refill clock, and so is the count of coin
+    /// videos, which a device starts afresh for itself at each start.
+    static Copy onDevice(HeadlessGame& game) {
+        return game.run([] {
+            const EconomyManager& wallet = EconomyManager::instance();
+            return Copy{
+                {"coins", wallet.masterCoins()},
+                {"diamonds", wallet.masterDiamonds()},
+                {"xp", std::to_string(wallet.masterXp())},
+                {"xpLevel", wallet.masterXpLevel()},
+                {"challengeTotalRuns", PlayerProfileManager::instance().PlayerChallengeTotalRuns()},
+                {"SlotData", BagSlotManager::instance().allSlotDataSaveString()},
+                {"batData", encodeBase64(HttpRequestHandler::ZipData(
+                                BatNGlovesUpgradeManager::instance().GetJsonString_And_SaveServer()))},
+            };
+        });
+    }
+
+    static Copy onBackend(HeadlessGame& game) {
+        const JsonReader profile = serverProfileOf(game);
+        Copy copy;
+        for (const auto& [key, value] : onDevice(game)) {
+            if (key != "batData") copy[key] = profile[key].text();
+        }
+        copy["batData"] = JsonReader::parse(ask(game, FETCH_DATA_API))["Data"]["batData"]["data"].text();
+        return copy;
+    }
+
+    static int decoded(const Copy& copy, const std::string& key) {
+        return Encrypt_DecryptData::getDecryptValue(copy.at(key));
+    }
+
+    static int levelOf(HeadlessGame& game, int batId) {
+        return game.run(
+            [batId] { return BatNGlovesUpgradeManager::instance().findBat(batId)->currentBatUpgradeLevel; });
+    }
+
+    static bool holdsBag(HeadlessGame& game) {
+        return game.run([] { return BagSlotManager::instance().slots()[0].holdsBag(); });
+    }
+
+    /// On its main panel, signed in to the account, with a ready Epic bag and two bats ready for an
+    /// upgrade, all of which the backend knows.
+    HeadlessGame& deviceA(const RefusingProxy& proxy, const std::string& account) {
+        HeadlessGame& game =
+            player({.preferences = {{"BAG_STATE0", 3}, {"BAG_ID0", kEpic}},
+                    .settings = fmt::format(R"({{"addresses": {{"backend": "{}"}}}})", proxy.url()),
+                    .fps = kFps});
+        game.run([] {
+            SavedDraw(prefs(), 0)
+                .save({.coinvalue = 900, .diamondValue = kBagDiamonds, .batCardsData = {{1}, {2}, {3}}});
+            BagSlotManager::instance().SaveStringFromServer();
+            for (const int batId : {kBatOfA, kBatOfB}) {
+                Bat& bat = *BatNGlovesUpgradeManager::instance().findBat(batId);
+                bat.isLock = false;
+                bat.currentBatUpgradeLevel = 1;
+                bat.currentCards = 30;
+            }
+            BatNGlovesUpgradeManager::instance().saveAndStore();
+            // So that B, which takes the account over, is past the first run too.
+            addHttpRequest(UPDATE_PROFILE_FTUE_COMPLETED);
+        });
+        game.wait(0.5);
+        logInFromSettings(game, account);
+        press(game, "CloseSettingPanel");
+        game.wait(1);
+        return game;
+    }
+
+    /// The loss begins, for device A alone.
+    void lose(HeadlessGame& a, RefusingProxy& proxy, Loss loss) {
+        switch (loss) {
+            case Loss::NetworkOff: return a.net(false);
+            case Loss::ServerStopped: return stop();
+            case Loss::ServerKilled: {
+                // A few frames into the earning, with its requests in flight.
+                auto frames = std::make_shared<int>(0);
+                a.betweenFrames = [this, frames] {
+                    if (++*frames == kFramesBeforeTheKill) stop();
+                };
+                return;
+            }
+            case Loss::ReplyLost: proxy.failWith(Failure::LoseReply); break;
+            case Loss::Refusal:
+                proxy.failWith(Failure::Answer, R"({"Result": "Error", "Code": 400, "Message": "busy"})");
+                break;
+            case Loss::ErrorPage:
+                proxy.failWith(Failure::Answer, "<html><h1>502 Bad Gateway</h1></html>");
+                break;
+            case Loss::Unreadable: proxy.failWith(Failure::Answer, R"({"Result": "OK", "Da)"); break;
+        }
+        proxy.refuse(true);
+    }
+
+    void stop() {
+        stopServer();
+        serverDown_ = true;
+    }
+
+    void restore() {
+        if (std::exchange(serverDown_, false)) startServer();
+    }
+
+    /// The server is back for B, but not yet for A.
+    void serveOnlyB(RefusingProxy& proxy) {
+        if (!serverDown_) return;
+        proxy.failWith(Failure::Cut);
+        proxy.refuse(true);
+        restore();
+    }
+
+    void endLoss(HeadlessGame& a, RefusingProxy& proxy) {
+        a.net(true);
+        restore();
+        proxy.refuse(false);
+    }
+
+    static void tapIfEnabled(HeadlessGame& game, std::string_view name) {
+        if (game.sees(name) && game.node(name).enabled) game.tap(name);
+    }
+
+    /// A earns or spends by ordinary taps; with the network gone some of it is refused.
+    static void earn(HeadlessGame& a, Earning earning) {
+        switch (earning) {
+            case Earning::FreeCoins: tapIfEnabled(a, "CollectCoin"); return a.wait(1.5);
+            case Earning::Video:
+                tapIfEnabled(a, "RewardAdsCoin");
+                if (a.sees("CloseTestAd") || a.waitUntil([&] { return a.sees("CloseTestAd"); }, 2))
+                    press(a, "CloseTestAd");
+                return a.wait(1.5);
+            case Earning::ReadyBag: return openBag(a);
+            case Earning::BatUpgrade:
+                press(a, "OpenBatSystem");
+                press(a, fmt::format("UpgradeBat:{}", kBatOfA));
+                press(a, "Close_BatNGlovesUpdatePanel");
+                return a.wait(0.5);
+            case Earning::ChallengeWon: batUntil(a, "ChallengeCompletePanel", HitType::Six); return goHome(a);
+        }
+    }
+
+    /// Without a network the bag stays shut.
+    static void openBag(HeadlessGame& game) {
+        game.tap("ClickOnBag:0");
+        if (!game.waitUntil([&] { return game.sees("bagOpenPanel"); }, 2)) return;
+        for (int frame = 0; !game.sees("Close_BagOpenPanel"); ++frame) {
+            ASSERT_LT(frame, 2000);
+            game.node("OpenBag").enabled ? game.tap("OpenBag") : game.frame();
+        }
+        game.tap("Close_BagOpenPanel");
+        game.wait(1);
+    }
+
+    /// B signs in to the account, and buys an upgrade on it or only looks. Gives what B found.
+    Copy signInB(HeadlessGame& b, const std::string& account, OnB onB) {
+        logInFromSettings(b, account);
+        press(b, "CloseSettingPanel");
+        b.wait(2);
+        const Copy found = onDevice(b);
+        if (onB == OnB::Plays) {
+            press(b, "OpenBatSystem");
+            press(b, fmt::format("UpgradeBat:{}", kBatOfB));
+            press(b, "Close_BatNGlovesUpdatePanel");
+            b.wait(1);
+        }
+        return found;
+    }
+
+    static void comeBack(HeadlessGame& a, Return comeback) {
+        if (comeback == Return::IdleOnMenu) return a.wait(40);
+        a.restart();
+        a.wait(8);
+    }
+
+    void play(const Case& sweep, int number) {
+        RefusingProxy proxy(serverAddress(), "", "");
+        proxy.refuse(false);
+        const std::string account = fmt::format("Asha {}", number);
+        HeadlessGame& a = deviceA(proxy, account);
+        HeadlessGame& b = player({.seed = static_cast<std::uint64_t>(number) + 100});
+        const Copy start = onBackend(a);
+
+        if (sweep.earning == Earning::ChallengeWon) startAChallenge(a);
+        lose(a, proxy, sweep.loss);
+        earn(a, sweep.earning);
+        a.betweenFrames = nullptr;
+        a.wait(1);
+
+        std::optional<Copy> found;
+        if (sweep.signIn == SignIn::BeforeAIsBack) {
+            serveOnlyB(proxy);
+            found = signInB(b, account, sweep.onB);
+        }
+        endLoss(a, proxy);
+        comeBack(a, sweep.comeback);
+        const Copy earned = onDevice(a);
+        if (sweep.signIn == SignIn::AfterAIsBack) found = signInB(b, account, sweep.onB);
+
+        // Time for whatever A still means to send, then both start again.
+        a.wait(20);
+        b.restart();
+        reachMainPanel(b).wait(2);
+        a.restart();
+        a.wait(8);
+
+        check(sweep, a, b, start, *found, earned);
+        a.kill();
+        b.kill();
+    }
+
+    void check(const Case& sweep, HeadlessGame& a, HeadlessGame& b, const Copy& start, const Copy& found,
+               const Copy& earned) {
+        const Copy backend = onBackend(b);
+        EXPECT_EQ(onDevice(b), backend) << "B and the backend agree";
+        EXPECT_NE(userIdOf(a), userIdOf(b)) << "A has handed the account over";
+
+        // The bag pays once: never more than its diamonds, and none while it is still ready.
+        const int diamonds = decoded(backend, "diamonds");
+        EXPECT_LE(diamonds, decoded(start, "diamonds") + kBagDiamonds);
+        if (holdsBag(b)) {
+            EXPECT_EQ(diamonds, decoded(start, "diamonds")) << "a ready bag that has paid";
+        }
+
+        if (sweep.signIn == SignIn::AfterAIsBack) {
+            for (const auto& [key, value] : earned) EXPECT_EQ(found.at(key), value) << key << " was lost";
+            if (sweep.earning == Earning::ChallengeWon) expectOnTodaysBoard(b, earned, start);
+        }
+        if (sweep.onB == OnB::Plays) {
+            EXPECT_EQ(levelOf(b, kBatOfB), 2) << "B's upgrade was undone";
+        }
+    }
+
+    /// Today's board holds the runs of A's win once.
+    static void expectOnTodaysBoard(HeadlessGame& b, const Copy& earned, const Copy& start) {
+        const int runs = decoded(earned, "challengeTotalRuns") - decoded(start, "challengeTotalRuns");
+        const JsonReader board = JsonReader::parse(ask(b, UPDATE_CHALLENGE_TODAY_LEADERBOARD));
+        EXPECT_EQ(board["mine"]["value"].integer(), runs) << "today's board";
+    }
+
+    bool serverDown_ = false;
+};
+
+TEST_F(TwoDevices, OneAccountStaysWholeThroughEveryLossAndEveryOrderOfSigningIn) {
+    int number = 0;
+    for (const Case& sweep : cases()) {
+        SCOPED_TRACE(sweep.name());
+        fmt::print("case {}: {}\n", number + 1, sweep.name());
+        play(sweep, ++number);
+    }
+}
+
+}  // namespace
+}  // namespace tallowby
