@@ -167,7 +167,9 @@ TEST_F(RematchJourney, NoneIsOfferedToAPlayerWhoCannotPayAndHeDeclinesAtOnce) {
     ann.wait(0.5);
     ann.tap("Button_Rematch");
     ann.waitFor(kPeerDeclined, 2);
-    EXPECT_FALSE(ben.sees(kPeerAsks));
+    // He cannot take it up, but is told of it.
+    EXPECT_TRUE(ben.sees(kPeerAsks));
+    EXPECT_FALSE(ben.sees("Button_Rematch"));
     goHome(ann);
     EXPECT_EQ(gainsOf(ann), (Gains{kPrize - kFee, -1, 1}));
 }

@@ -31,7 +31,9 @@ MatchForfeits::MatchForfeits(Match& match, MatchResults& results) : match_(match
 
 void MatchForfeits::PlayerLeftGameOver() {
     // After the last ball a departure changes nothing: the result on runs follows.
-    if (match_.isDecided || !match_.end()) return;
+    if (!match_.isOpen()) return;
+    results_.settle(MatchResult::Win);
+    match_.end();
     declare(forfeit::kOwnerLost);
     match_.view.notices.OpponentPlayerLeftPopup.show();
     results_.afterInterstitial(ShowAdState::multiplayerPlayerLeftGameover,
@@ -46,7 +48,9 @@ Task MatchForfeits::OpenGamePanelUserLeft() {
 }
 
 void MatchForfeits::OpenGamePanelUserLoseGame() {
-    if (match_.isDecided || !match_.end()) return;
+    if (!match_.isOpen()) return;
+    results_.settle(MatchResult::Loss);
+    match_.end();
     declare(forfeit::kOwnerWon);
     relayClient().room.isGameLostDuetoIntrrept = false;
     match_.view.hud.ResetBallImages();
@@ -72,7 +76,7 @@ void MatchForfeits::toggleExitPopup() {
 
 void MatchForfeits::Button_IngameHome() {
     // Once the balls have decided, quitting could only throw a result away.
-    if (!match_.b_IsGameOver && !match_.isDecided) match_.view.exit.ExitGamePopup.show();
+    if (match_.isOpen()) match_.view.exit.ExitGamePopup.show();
 }
 
 void MatchForfeits::Button_ExitGame_No() {
@@ -82,6 +86,8 @@ void MatchForfeits::Button_ExitGame_No() {
 
 void MatchForfeits::Button_ExitGame_Yes() {
     MainSocketConnection& client = relayClient();
+    // The popup closes as the balls decide; a tap in that frame must not throw the result away.
+    if (!match_.isOpen()) return;
     match_.end();
     playClick();
     client.SendPlayerData(MessageId::forceQuitGame);
@@ -93,7 +99,7 @@ void MatchForfeits::Button_ExitGame_Yes() {
 }
 
 void MatchForfeits::OpenNetworkPopup() {
-    if (!match_.b_IsGameOver) match_.view.notices.NetworkLostPanel.show();
+    if (!match_.isOver()) match_.view.notices.NetworkLostPanel.show();
 }
 
 void MatchForfeits::Button_CloseNetworkPopup() {

@@ -37,9 +37,15 @@ MatchResult MatchResults::onRuns() const {
     return resultOf(scoreboard_.PLAYER_GAME_SCORE(), scoreboard_.OPPONENT_GAME_SCORE());
 }
 
-void MatchResults::settleOnRuns() {
-    // A forfeit that came first stands.
-    if (!match_.b_IsGameOver) grant(onRuns());
+void MatchResults::settle(MatchResult result) {
+    // A forfeit that came first stands, and so does a result known before the last replay.
+    if (match_.pay()) grantResult(result, match_.lobby, scoreboard_.PLAYER_GAME_SCORE());
+}
+
+void MatchResults::settleBeforeReplay(const BallRecord& lastBall) {
+    const auto known =
+        resultBeforeLastReplay(scoreboard_.PLAYER_GAME_SCORE(), scoreboard_.OPPONENT_GAME_SCORE(), lastBall);
+    if (known) settle(*known);
 }
 
 void MatchResults::ShowGameOver() {
@@ -67,7 +73,6 @@ Task MatchResults::GameOverAnimationPlay() {
 Task MatchResults::present(MatchResult result) {
     const MatchResultView& view = match_.view.result;
     view.open(result == Win ? kButtonsAfterWin : kButtonsOtherwise);
-    grant(result);
     switch (result) {
         case Win: WinPanel(); break;
         case Draw: DrawPanel(); break;
@@ -91,10 +96,6 @@ Task MatchResults::present(MatchResult result) {
         co_await seconds(kBagFlightSeconds);
     }
     reportResult();
-}
-
-void MatchResults::grant(MatchResult result) {
-    if (!std::exchange(granted_, true)) grantResult(result, match_.lobby, scoreboard_.PLAYER_GAME_SCORE());
 }
 
 void MatchResults::WinPanel() {

@@ -21,7 +21,6 @@ MultiPlayerGameplayController::MultiPlayerGameplayController(Node& root)
       levelUp_(match_.view.LevelUpPanel.attach<LevelUpDataShow>()),
       rematch_(match_, root.attach<EnergyPopup>(EnergyPopupKind::Match, match_layer::kEnergy)) {
     CheckAspectRatio::instance().ChangeAspectRatio();
-    listen(turns_.booked, [this] { results_.settleOnRuns(); });
     listen(turns_.finished, [this] { results_.ShowGameOver(); });
     listen(results_.wrappedUp, [this] { rematch_.open(); });
     listen(levelUp_.claimButton().clicked, [this] { levelUp_.Button_ClaimReward(); });

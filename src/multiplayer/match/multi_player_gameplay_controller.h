@@ -20,7 +20,7 @@ public:
 
     const BattingEngine& engine() const { return engine_; }
 
-    bool isOver() const override { return match_.b_IsGameOver; }
+    bool isOver() const override { return match_.isOver(); }
     bool isResultShown() const override { return match_.view.result.GameOverPanel.isActive(); }
 
     void StartGame() override { start_.StartGame(); }
@@ -47,9 +47,9 @@ private:
     LevelUpDataShow& levelUp_;
     MatchPlayers players_{match_};
     MatchScoreboard scoreboard_{match_};
-    MatchTurns turns_{match_, engine_, scoreboard_};
-    MatchStart start_{match_, engine_, turns_};
     MatchResults results_{match_, scoreboard_, players_};
+    MatchTurns turns_{match_, engine_, scoreboard_, results_};
+    MatchStart start_{match_, engine_, turns_};
     MatchForfeits forfeits_{match_, results_};
     RematchOffer rematch_;
 };
