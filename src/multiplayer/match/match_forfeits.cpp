@@ -4,6 +4,7 @@
 #include "contracts/scenes.h"
 #include "engine/app.h"
 #include "frame/audio_manager.h"
+#include "multiplayer/match/match_record.h"
 #include "services/social/facebook_login_script.h"
 
 namespace tallowby {
@@ -13,7 +14,8 @@ constexpr double kOpponentLeftSeconds = 1;
 
 }  // namespace
 
-MatchForfeits::MatchForfeits(Match& match, MatchResults& results) : match_(match), results_(results) {
+MatchForfeits::MatchForfeits(Match& match, const MatchTurns& turns, MatchResults& results)
+    : match_(match), turns_(turns), results_(results) {
     const MatchView& view = match_.view;
     listen(view.hud.homeButton.clicked, [this] { Button_IngameHome(); });
     listen(view.exit.yes.clicked, [this] { Button_ExitGame_Yes(); });
@@ -27,6 +29,10 @@ MatchForfeits::MatchForfeits(Match& match, MatchResults& results) : match_(match
         view.exit.ExitGamePopup.hide();
         view.hud.homeButton.hide();
     });
+}
+
+bool MatchForfeits::isClaimable() const {
+    return match_.isOpen() && !turns_.order().isOpponentInningsComplete();
 }
 
 void MatchForfeits::PlayerLeftGameOver() {
@@ -93,13 +99,21 @@ void MatchForfeits::Button_ExitGame_Yes() {
     client.SendPlayerData(MessageId::forceQuitGame);
     // Also on the profile, for an opponent who is away and never hears the packet.
     declare(forfeit::kOwnerWon);
+    closeMatchRecord();
     client.isRematch = false;
     FacebookLoginScript::instance().OpponentProfileSprite = {};
     app().scenes().load(scene::kMainMenu);
 }
 
 void MatchForfeits::OpenNetworkPopup() {
-    if (!match_.isOver()) match_.view.notices.NetworkLostPanel.show();
+    if (match_.isOver()) return;
+    match_.view.notices.NetworkLostPanel.show();
+    // This side is gone with balls still to bat, so it forfeits: it is paid nothing, and owes the
+    // opponent the win, to be written once it has a network again.
+    const std::optional<int> opponent = relayClient().room.opponentPlayerId;
+    if (!match_.isOpen() || turns_.order().isOwnInningsComplete() || !opponent) return;
+    oweVerdict(*opponent, forfeit::kOwnerWon);
+    closeMatchRecord();
 }
 
 void MatchForfeits::Button_CloseNetworkPopup() {

@@ -4,6 +4,7 @@
 #include "contracts/request_entry.h"
 #include "frame/audio_manager.h"
 #include "multiplayer/match/match_analytics.h"
+#include "multiplayer/match/match_record.h"
 #include "multiplayer/match/match_rewards.h"
 #include "player/displays/coin_adder.h"
 #include "player/wallet/economy_manager.h"
@@ -37,9 +38,22 @@ MatchResult MatchResults::onRuns() const {
     return resultOf(scoreboard_.PLAYER_GAME_SCORE(), scoreboard_.OPPONENT_GAME_SCORE());
 }
 
-void MatchResults::settle(MatchResult result) {
+bool MatchResults::settle(MatchResult result) {
     // A forfeit that came first stands, and so does a result known before the last replay.
-    if (match_.pay()) grantResult(result, match_.lobby, scoreboard_.PLAYER_GAME_SCORE());
+    if (!match_.pay()) return false;
+    closeMatchRecord();
+    grantResult(result, match_.lobby, scoreboard_.PLAYER_GAME_SCORE());
+    return true;
+}
+
+void MatchResults::settleOnRuns() {
+    const MatchResult result = onRuns();
+    if (!settle(result)) return;
+    // An opponent who has gone after his innings cannot see how it ends: his profile is told.
+    MainSocketConnection& client = relayClient();
+    if (!client.room.isPlayerLeft || !client.room.opponentPlayerId) return;
+    client.room.whoWinner = verdictOf(reversed(result));
+    addHttpRequest(HTTP_STATE::UPDATE_OPPONENT_PROFILE_WINNER);
 }
 
 void MatchResults::settleBeforeReplay(const BallRecord& lastBall) {

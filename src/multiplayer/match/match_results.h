@@ -15,9 +15,9 @@ public:
     /// Pays the result at once, unless one is paid already, since the game may be closed or killed
     /// before the screen opens 2 to 4 s later, or later still behind an ad. The screen then shows
     /// what was paid, and the next menu start settles whatever it does not get to.
-    void settle(MatchResult result);
+    bool settle(MatchResult result);
     /// Every ball is booked: the runs give the result.
-    void settleOnRuns() { settle(onRuns()); }
+    void settleOnRuns();
     /// The opponent's last ball has come to be replayed: its packet alone may give the result.
     void settleBeforeReplay(const BallRecord& lastBall);
     /// Ends a match in which every ball has been bowled.

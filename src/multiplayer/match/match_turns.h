@@ -16,6 +16,7 @@ public:
     /// The countdown has run out.
     void begin();
     bool b_isGameStarted() const { return started_; }
+    const TurnOrder& order() const { return order_; }
     /// Logs and drops a ball that is out of turn or cannot be replayed.
     void OpponentGamePlay(const GameData& opponentGameData);
 

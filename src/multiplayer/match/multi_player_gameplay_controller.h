@@ -22,6 +22,7 @@ public:
 
     bool isOver() const override { return match_.isOver(); }
     bool isResultShown() const override { return match_.view.result.GameOverPanel.isActive(); }
+    bool isClaimable() const override { return forfeits_.isClaimable(); }
 
     void StartGame() override { start_.StartGame(); }
     void PlayerDataSendWhenStop() override { start_.openHandshake(); }
@@ -50,7 +51,7 @@ private:
     MatchResults results_{match_, scoreboard_, players_};
     MatchTurns turns_{match_, engine_, scoreboard_, results_};
     MatchStart start_{match_, engine_, turns_};
-    MatchForfeits forfeits_{match_, results_};
+    MatchForfeits forfeits_{match_, turns_, results_};
     RematchOffer rematch_;
 };
 
