@@ -140,10 +140,21 @@ protected:
         for (;;) {
             const double left = end - simulation.clock().steadySeconds();
             if (left <= 0) return;
-            const auto ballComes = [&] { return isOwnBallComing(ann) || isOwnBallComing(ben); };
+            const auto ballComes = [&] {
+                noteResults();
+                return isOwnBallComing(ann) || isOwnBallComing(ben);
+            };
             if (!simulation.waitUntil(ballComes, left)) return;
             HeadlessGame& batter = isOwnBallComing(ann) ? ann : ben;
             playBall(batter, windowOf(batter));
+        }
+    }
+
+    /// What each result screen has said, for the checker to hold against what was paid.
+    void noteResults() {
+        for (HeadlessGame* game : {&ann, &ben}) {
+            if (!inMatch(*game) || !game->sees("GameOverPanel")) continue;
+            if (const std::string result = resultShownOn(*game); !result.empty()) shown_[game] = result;
         }
     }
 
@@ -171,6 +182,7 @@ protected:
             return leave();
         }
         for (HeadlessGame* game : {&ann, &ben}) game->waitFor("GameOverPanel");
+        noteResults();
         leave();
     }
 
@@ -240,6 +252,7 @@ protected:
         playOn(kPlayOnSeconds);
         for (HeadlessGame* game : {&ann, &ben}) {
             if (inMatch(*game) && game->sees("NetworkLostPanel")) game->tap("Button_CloseNetworkPopup");
+            noteResults();
             if (inMatch(*game) && game->sees("Button_MainMenu")) goHome(*game);
         }
         for (HeadlessGame* game : {&ann, &ben}) {
@@ -256,11 +269,16 @@ protected:
 
     Standing standingOf(HeadlessGame& game) { return {gainsOf(game), careerOf(game).matchesWon}; }
 
-    /// Exactly one win, paid once: the winner has the pot and its bag, the loser has paid his fee.
+    /// Exactly one win, paid once: the winner has the pot and its bag, the loser has paid his fee, and
+    /// no screen said otherwise.
     void expectOneWinPaidOnce() {
         const Standing annHas = standingOf(ann);
         const Standing benHas = standingOf(ben);
         EXPECT_EQ(annHas.wins + benHas.wins, 1) << "Ann " << annHas.gains << ", Ben " << benHas.gains;
+        for (const auto& [game, result] : shown_) {
+            EXPECT_EQ(result, careerOf(*game).matchesWon == 1 ? "win" : "lose")
+                << (game == &ann ? "Ann" : "Ben");
+        }
         for (const Standing& side : {annHas, benHas}) {
             Gains expected = side.wins == 1 ? Gains{kPrize - kFee, -1, 1} : Gains{-kFee, -1, 0};
             // The sweep's waits are long enough for energy to come back.
@@ -277,6 +295,7 @@ protected:
         }
     }
 
+    std::map<HeadlessGame*, std::string> shown_;
     static constexpr double kMeanwhileSeconds = 3;
     /// Long enough for every wait and claim of the match to have run its course.
     static constexpr double kPlayOnSeconds = 60;

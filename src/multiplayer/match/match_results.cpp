@@ -50,9 +50,20 @@ void MatchResults::settleOnRuns() {
     const MatchResult result = onRuns();
     if (!settle(result)) return;
     // An opponent who has gone after his innings cannot see how it ends: his profile is told.
+    if (relayClient().room.isPlayerLeft) tellPeer(reversed(result));
+}
+
+void MatchResults::tellPeerOfLastBall(const BallRecord& lastBall, int runs) {
+    const int peerRuns = scoreboard_.OPPONENT_GAME_SCORE();
+    const int runsBeforeIt = scoreboard_.PLAYER_GAME_SCORE() - runs;
+    if (match_.phase != MatchPhase::Paid || resultBeforeLastReplay(peerRuns, runsBeforeIt, lastBall)) return;
+    tellPeer(reversed(onRuns()));
+}
+
+void MatchResults::tellPeer(MatchResult peersResult) {
     MainSocketConnection& client = relayClient();
-    if (!client.room.isPlayerLeft || !client.room.opponentPlayerId) return;
-    client.room.whoWinner = verdictOf(reversed(result));
+    if (!client.room.opponentPlayerId) return;
+    client.room.whoWinner = verdictOf(peersResult);
     addHttpRequest(HTTP_STATE::UPDATE_OPPONENT_PROFILE_WINNER);
 }
 

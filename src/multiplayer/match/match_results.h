@@ -20,6 +20,9 @@ public:
     void settleOnRuns();
     /// The opponent's last ball has come to be replayed: its packet alone may give the result.
     void settleBeforeReplay(const BallRecord& lastBall);
+    /// The own last ball, which scored `runs`, was the match's last. When its packet leaves the
+    /// peer's result open until his replay has run, his profile is told it, in case he is killed first.
+    void tellPeerOfLastBall(const BallRecord& lastBall, int runs);
     /// Ends a match in which every ball has been bowled.
     void ShowGameOver();
     /// Counts the game, and goes on when the ad that may follow it has closed.
@@ -32,6 +35,8 @@ public:
 
 private:
     MatchResult onRuns() const;
+    /// Writes the peer's result into his profile.
+    void tellPeer(MatchResult peersResult);
     void GoAheadAfterAdGameoverMultiPlayer() { start(GameOverAnimationPlay()); }
     Task GameOverAnimationPlay();
     void WinPanel();

@@ -1,5 +1,6 @@
 #include "multiplayer/match/match_turns.h"
 
+#include "contracts/request_entry.h"
 #include "engine/app.h"
 #include "multiplayer/match/rules/ball_packet.h"
 #include "platform/log.h"
@@ -85,14 +86,21 @@ void MatchTurns::onOwnBall(const Outcome& outcome) {
     match_.view.hud.lightUp(Side::Opponent);
     relayClient().SendPlayerData(MessageId::gameData);
     changingSides_.replace(after(kChangeSidesSeconds, [this] { ChangePlayerTurn(); }));
-    order_.isComplete() ? finishOnceHeard() : expectOpponent();
+    if (!order_.isComplete()) return expectOpponent();
+    finishOnceHeard();
+    results_.tellPeerOfLastBall(engine_.record(), outcome.score);
 }
 
 void MatchTurns::onReplayedBall(const Outcome& outcome) {
     if (match_.isOver()) return;
     scoreboard_.CalculateOpponentAllThings(outcome);
     order_.bookReplay();
-    if (order_.isComplete()) return finishAfter(kResultAfterReplay);
+    if (order_.isComplete()) {
+        // Its packet left the result open, so the peer has told this profile how it ends, in case
+        // this game did not live to see it. It has, and that word is spent.
+        if (match_.phase < MatchPhase::Paid) addHttpRequest(HTTP_STATE::UPDATE_PROFILE_WINNER);
+        return finishAfter(kResultAfterReplay);
+    }
     match_.view.hud.lightUp(Side::Player);
     changingSides_.replace(after(kChangeSidesSeconds, [this] { ChangeOpponentTurn(); }));
     after(kNextBallSeconds, [this] { Ball_Throw(); });
