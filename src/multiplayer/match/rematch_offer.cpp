@@ -40,7 +40,8 @@ void RematchOffer::open() {
     const bool affordable =
         wallet().coins() >= match_.lobby.entryFee && wallet().energy() >= match_.lobby.reduceEnergy;
     if (!affordable) {
-        state_ = State::CannotPay;
+        // An offer that came meanwhile is on screen already.
+        state_ = state_ == State::PeerAsks ? State::Declined : State::CannotPay;
         const std::optional<Rematch>& wish = match_.link.reMatchData;
         if (wish && wish->ReMatch) decline();
         return;
@@ -125,7 +126,8 @@ void RematchOffer::agree() {
 void RematchOffer::onPeerRematch(const Rematch& wish) {
     if (!wish.ReMatch) {
         if (state_ == State::Asked) return end(RematchNote::PeerDeclined);
-        if (view_.note() == RematchNote::PeerAsks) view_.opponentRematchPopup.hide();
+        // His offer is withdrawn: its note goes, wherever it was shown.
+        if (state_ == State::PeerAsks || state_ == State::Paying) view_.opponentRematchPopup.hide();
         if (state_ == State::PeerAsks) state_ = State::Open;
         return;
     }
@@ -135,8 +137,9 @@ void RematchOffer::onPeerRematch(const Rematch& wish) {
         return app().scenes().load(scene::kMainMenu);
     }
     if (!canAnswer()) return decline();
+    // A repeat of the packet.
+    if (state_ == State::PeerAsks) return;
     if (state_ == State::Waiting || state_ == State::Open) state_ = State::PeerAsks;
-    if (view_.note()) return;
     AudioManager::instance().Play_RematchNotification();
     view_.showNote(RematchNote::PeerAsks);
 }
@@ -148,7 +151,8 @@ void RematchOffer::onConnectionLost() {
 
 void RematchOffer::decline() {
     // The side that cannot pay still hears of the offer, and its note stays as the answer goes.
-    if (state_ == State::CannotPay && !view_.note()) {
+    if (state_ == State::CannotPay) {
+        state_ = State::Declined;
         AudioManager::instance().Play_RematchNotification();
         view_.showNote(RematchNote::PeerAsks);
     }

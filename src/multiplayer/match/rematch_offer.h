@@ -43,6 +43,8 @@ private:
         Open,
         /// This side cannot pay: it is told of an offer, and declines it.
         CannotPay,
+        /// It has been told of one, and has declined.
+        Declined,
         /// The peer has asked; this side may still agree.
         PeerAsks,
         /// The energy flies: this side is paying to ask.
@@ -56,7 +58,9 @@ private:
     };
 
     /// This side can still take the peer up on an offer, or will know once its result is complete.
-    bool canAnswer() const { return state_ != State::CannotPay && state_ != State::Over; }
+    bool canAnswer() const {
+        return state_ != State::CannotPay && state_ != State::Declined && state_ != State::Over;
+    }
     /// One side has asked, or this side is paying to, and nobody has agreed yet.
     bool isPending() const {
         return state_ == State::PeerAsks || state_ == State::Paying || state_ == State::Asked;
