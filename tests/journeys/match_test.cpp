@@ -2,6 +2,7 @@
 
 #include "contracts/pref_keys.h"
 #include "multiplayer/match/multi_player_gameplay_controller.h"
+#include "multiplayer/match/rules/match_result.h"
 
 namespace tallowby {
 namespace {
@@ -174,12 +175,24 @@ TEST_F(MatchJourney, AfterTheLastBallTheResultStands) {
     ann.back();
     ann.wait(0.2);
     EXPECT_FALSE(ann.sees("ExitGamePopup"));
+    // Nor does a forfeit that the relay or the room would bring now, won or lost, on either side.
+    for (HeadlessGame* game : {&ann, &ben}) {
+        game->run([] {
+            MultiPlayerGameplayController* match = MultiPlayerGameplayController::find();
+            match->PlayerLeftGameOver();
+            match->OpenGamePanelUserLoseGame();
+        });
+    }
+    EXPECT_FALSE(ann.sees("OpponentPlayerLeftPopup") || ben.sees("OpponentPlayerLeftPopup"));
 
     ben.waitFor("GameOverPanel");
     ann.waitFor("GameOverPanel");
     expectScoresAgree({ben, ann});
     EXPECT_EQ(resultShownOn(ben), "win");
     EXPECT_EQ(resultShownOn(ann), "lose");
+    EXPECT_FALSE(ben.sees("opponentLeftGameMessage"));
+    EXPECT_EQ(careerOf(ben).matchesWon, 1);
+    EXPECT_EQ(careerOf(ann).matchesWon, 0);
 }
 
 TEST_F(MatchJourney, AResultIsPaidWhenTheWindowClosesBeforeItShows) {
@@ -263,6 +276,38 @@ TEST_P(ClosedDuringTheLastReplay, PlaysItOutAndIsPaidOnce) {
 INSTANTIATE_TEST_SUITE_P(MatchJourney, ClosedDuringTheLastReplay,
                          testing::Values(Closing{0, false}, Closing{0.5, false}, Closing{1.0, false},
                                          Closing{1.3, false}, Closing{0.5, true}));
+
+/// Ann is killed while she replays Ben's last ball, in a match that ball cannot turn, and in one that
+/// it may: she is paid what Ben's result says of her, once, at her next start.
+class KilledDuringTheLastReplay : public MatchJourney, public testing::WithParamInterface<HitType> {};
+
+TEST_P(KilledDuringTheLastReplay, IsPaidOnceAtTheNextStart) {
+    meet();
+    for (int ball = 1; ball <= 6; ++ball) {
+        batBall(ann, GetParam());
+        batBall(ben, HitType::Two);
+    }
+    ASSERT_TRUE(ann.waitUntil([&] { return isBallInPlay(ann); }, 1));
+    ann.wait(0.3);
+    ann.kill();
+    ben.waitFor("GameOverPanel");
+    const std::string bens = resultShownOn(ben);
+    const MatchResult annGets = bens == "win"    ? MatchResult::Loss
+                                : bens == "lose" ? MatchResult::Win
+                                                 : MatchResult::Draw;
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start << ", Ben's " << bens);
+        ann.start();
+        settle(ann);
+        EXPECT_EQ(walletOf(ann).masterXp(), xpFor(annGets));
+        EXPECT_EQ(careerOf(ann).matchesWon, annGets == MatchResult::Win);
+        EXPECT_EQ(gainsOf(ann).coins, coinsFor(annGets, kPrize) - kFee);
+        ann.quit();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MatchJourney, KilledDuringTheLastReplay,
+                         testing::Values(HitType::Six, HitType::Two));
 
 TEST_F(MatchJourney, AWindowClosedDuringAnEarlierReplayClosesAtOnce) {
     meet();

@@ -157,6 +157,32 @@ TEST_F(RematchJourney, OneThatHasBegunIsNotRefundedByAKill) {
     ann.waitFor("winTextHeading", 30);
 }
 
+TEST_F(RematchJourney, OneThatIsAgreedIsPlayedOnBothSidesThoughTheNetworkThenGoes) {
+    playToOffer();
+    ask(ben);
+    ann.waitFor(kPeerAsks, 1);
+    ask(ann);
+    ann.waitFor("opponentRematchPopup:5", 2);
+    ann.wait(1.5);
+    ann.net(false);
+    ann.wait(2);
+    EXPECT_FALSE(ann.sees(kNoConnection));
+    EXPECT_EQ(gainsOf(ann).coins, kPrize - 2 * kFee);
+
+    ann.wait(40);
+    ann.net(true);
+    for (HeadlessGame* game : {&ann, &ben}) {
+        game->wait(30);
+        killAndReturn(*game);
+    }
+    // Both fees stayed in, and Ben, who was there, took the pot. His second result completes a level.
+    constexpr int kLevelCoins = 200;
+    EXPECT_EQ(careerOf(ann).matchesWon, 1);
+    EXPECT_EQ(gainsOf(ann).coins, kPrize - 2 * kFee);
+    EXPECT_EQ(careerOf(ben).matchesWon, 1);
+    EXPECT_EQ(gainsOf(ben).coins, kPrize - 2 * kFee + kLevelCoins);
+}
+
 TEST_F(RematchJourney, NoneIsOfferedToAPlayerWhoCannotPayAndHeDeclinesAtOnce) {
     playToResult();
     ben.run([] { EconomyManager::instance().ReduceCoins(EconomyManager::instance().coins() - kFee + 1); });
@@ -167,7 +193,9 @@ TEST_F(RematchJourney, NoneIsOfferedToAPlayerWhoCannotPayAndHeDeclinesAtOnce) {
     ann.wait(0.5);
     ann.tap("Button_Rematch");
     ann.waitFor(kPeerDeclined, 2);
-    EXPECT_FALSE(ben.sees(kPeerAsks));
+    // He cannot take it up, but is told of it.
+    EXPECT_TRUE(ben.sees(kPeerAsks));
+    EXPECT_FALSE(ben.sees("Button_Rematch"));
     goHome(ann);
     EXPECT_EQ(gainsOf(ann), (Gains{kPrize - kFee, -1, 1}));
 }

@@ -111,7 +111,7 @@ void followAcceptance(HTTP_STATE state, const Reply& reply, Owner& owner) {
         case FETCH_ROOM_DETAILS_FROMID: stopAskingForRoom(); return checkRoom(reply.data());
         case GET_PROFILE_FORJOINCREATE_API:
             roomState().winnerDeclar = reply.data()[ATTRIBUTE_WHO_WINNER].integer();
-            return;
+            return roomState().verdictRead.raise(roomState().winnerDeclar);
         default: return;
     }
 }

@@ -15,6 +15,8 @@ namespace forfeit {
 inline constexpr int kNone = 0;
 inline constexpr int kOwnerWon = 1;
 inline constexpr int kOwnerLost = 2;
+/// Written only for a match played out on runs that its owner could not see end.
+inline constexpr int kOwnerDrew = 3;
 }  // namespace forfeit
 
 /// What the socket client shares with the room calls, for the whole run.
@@ -39,6 +41,8 @@ struct RoomState {
     /// Game time (frameTime().game) at which the connection was last lost.
     double startTime = 0;
 
+    /// The own profile's "WhoWinner" has been read.
+    Event<int> verdictRead;
     /// Asks the socket client to stop its wait for the opponent, and start it anew with that many seconds.
     Event<int> restartWaittingForOpponent;
 };

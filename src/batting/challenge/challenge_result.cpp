@@ -14,6 +14,7 @@
 #include "player/displays/coin_adder.h"
 #include "player/displays/level_up_data_show.h"
 #include "player/profile/player_profile_manager.h"
+#include "player/wallet/earnings.h"
 #include "player/wallet/economy_manager.h"
 #include "player/wallet/level_up_reward.h"
 #include "services/ads/ad_sources.h"
@@ -54,9 +55,7 @@ ChallengeResult::ChallengeResult(Node& root, const SoloView& scene)
 void ChallengeResult::payWin(const Innings& innings) {
     const int runs = innings.GAME_SCORE();
     promiseChallengeReward();
-    EconomyManager::instance().AddXp(kChallengeWinXp);
-    promiseLevelUpReward();
-    PlayerProfileManager::instance().addToCareer({.challengesCleared = 1, .challengeRuns = runs});
+    payEarnings({.xp = kChallengeWinXp, .career = {.challengesCleared = 1, .challengeRuns = runs}});
     addHttpRequest(HTTP_STATE::UPDATE_PROFILE_MATCH_DETAILS);
     addHttpRequest(HTTP_STATE::UPDATE_PROFILE_RUN_MATCHES);
     board_.report(runs);

@@ -1,11 +1,14 @@
 #include "menu/start/menu_start.h"
 
+#include "backend/rooms/room_contracts.h"
 #include "contracts/request_entry.h"
 #include "frame/audio_manager.h"
 #include "frame/offline_mode.h"
 #include "menu/shell/navigation.h"
 #include "menu/start/pending_rewards.h"
+#include "multiplayer/match/match_record.h"
 #include "multiplayer/match/rematch_charge.h"
+#include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
 #include "services/ads/all_ads_controller.h"
 
@@ -32,6 +35,19 @@ void MenuStart::onStart() {
     settlePendingRewards();
     menu_.rewardsSettled.raise();
     refundCharge();
+    settleMatchOnRecord();
+}
+
+void MenuStart::settleMatchOnRecord() {
+    payOwedVerdict();
+    if (!isMatchOnRecord() || !PlayerProfileManager::instance().isUserPresent()) return;
+    listen(roomState().verdictRead, [](int verdict) {
+        if (RoomMatch::find() || !settleMatchRecord(verdict)) return;
+        settlePendingRewards();
+        roomState().winnerDeclar = forfeit::kNone;
+        addHttpRequest(HTTP_STATE::UPDATE_PROFILE_WINNER);
+    });
+    addHttpRequest(HTTP_STATE::GET_PROFILE_FORJOINCREATE_API);
 }
 
 void MenuStart::offerAWayOut() {

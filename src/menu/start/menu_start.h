@@ -12,6 +12,8 @@ public:
 private:
     void onStart() override;
     void offerAWayOut();
+    /// A match that this game could not see end is settled by the verdict in the profile.
+    void settleMatchOnRecord();
 };
 
 }  // namespace tallowby

@@ -20,6 +20,8 @@ public:
 
     /// The match is over and `GameOverPanel` is up.
     virtual bool isResultShown() const = 0;
+    /// A peer who stays away now forfeits: the balls do not yet decide, and he still has balls to bat.
+    virtual bool isClaimable() const = 0;
 
     /// The peer's ready packet has come, and has been answered if it needed that.
     virtual void StartGame() = 0;

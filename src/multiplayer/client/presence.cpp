@@ -91,7 +91,10 @@ Task Presence::WaittingForOpponent(int ticks) {
     Task waiting = runOut("WaittingForOpponent", ticks);
     co_await waiting;
 
-    if (isMatchRunning()) {
+    if (isMatchRunning() && !MatchLink::find()->isClaimable()) {
+        // His innings is complete: his runs stand, and the balls decide.
+        setShown(waittingForOpponentpopup, false);
+    } else if (isMatchRunning()) {
         Task claiming = claimForfeit();
         co_await claiming;
     } else if (app().scenes().isActive(scene::kMainMenu)) {

@@ -4,6 +4,7 @@
 #include "contracts/scenes.h"
 #include "engine/app.h"
 #include "frame/audio_manager.h"
+#include "multiplayer/match/match_record.h"
 #include "services/social/facebook_login_script.h"
 
 namespace tallowby {
@@ -13,7 +14,8 @@ constexpr double kOpponentLeftSeconds = 1;
 
 }  // namespace
 
-MatchForfeits::MatchForfeits(Match& match, MatchResults& results) : match_(match), results_(results) {
+MatchForfeits::MatchForfeits(Match& match, const MatchTurns& turns, MatchResults& results)
+    : match_(match), turns_(turns), results_(results) {
     const MatchView& view = match_.view;
     listen(view.hud.homeButton.clicked, [this] { Button_IngameHome(); });
     listen(view.exit.yes.clicked, [this] { Button_ExitGame_Yes(); });
@@ -29,9 +31,15 @@ MatchForfeits::MatchForfeits(Match& match, MatchResults& results) : match_(match
     });
 }
 
+bool MatchForfeits::isClaimable() const {
+    return match_.isOpen() && !turns_.order().isOpponentInningsComplete();
+}
+
 void MatchForfeits::PlayerLeftGameOver() {
     // After the last ball a departure changes nothing: the result on runs follows.
-    if (match_.isDecided || !match_.end()) return;
+    if (!match_.isOpen()) return;
+    results_.settle(MatchResult::Win);
+    match_.end();
     declare(forfeit::kOwnerLost);
     match_.view.notices.OpponentPlayerLeftPopup.show();
     results_.afterInterstitial(ShowAdState::multiplayerPlayerLeftGameover,
@@ -46,7 +54,9 @@ Task MatchForfeits::OpenGamePanelUserLeft() {
 }
 
 void MatchForfeits::OpenGamePanelUserLoseGame() {
-    if (match_.isDecided || !match_.end()) return;
+    if (!match_.isOpen()) return;
+    results_.settle(MatchResult::Loss);
+    match_.end();
     declare(forfeit::kOwnerWon);
     relayClient().room.isGameLostDuetoIntrrept = false;
     match_.view.hud.ResetBallImages();
@@ -72,7 +82,7 @@ void MatchForfeits::toggleExitPopup() {
 
 void MatchForfeits::Button_IngameHome() {
     // Once the balls have decided, quitting could only throw a result away.
-    if (!match_.b_IsGameOver && !match_.isDecided) match_.view.exit.ExitGamePopup.show();
+    if (match_.isOpen()) match_.view.exit.ExitGamePopup.show();
 }
 
 void MatchForfeits::Button_ExitGame_No() {
@@ -82,18 +92,28 @@ void MatchForfeits::Button_ExitGame_No() {
 
 void MatchForfeits::Button_ExitGame_Yes() {
     MainSocketConnection& client = relayClient();
+    // The popup closes as the balls decide; a tap in that frame must not throw the result away.
+    if (!match_.isOpen()) return;
     match_.end();
     playClick();
     client.SendPlayerData(MessageId::forceQuitGame);
     // Also on the profile, for an opponent who is away and never hears the packet.
     declare(forfeit::kOwnerWon);
+    closeMatchRecord();
     client.isRematch = false;
     FacebookLoginScript::instance().OpponentProfileSprite = {};
     app().scenes().load(scene::kMainMenu);
 }
 
 void MatchForfeits::OpenNetworkPopup() {
-    if (!match_.b_IsGameOver) match_.view.notices.NetworkLostPanel.show();
+    if (match_.isOver()) return;
+    match_.view.notices.NetworkLostPanel.show();
+    // This side is gone with balls still to bat, so it forfeits: it is paid nothing, and owes the
+    // opponent the win, to be written once it has a network again.
+    const std::optional<int> opponent = relayClient().room.opponentPlayerId;
+    if (!match_.isOpen() || turns_.order().isOwnInningsComplete() || !opponent) return;
+    oweVerdict(*opponent, forfeit::kOwnerWon);
+    closeMatchRecord();
 }
 
 void MatchForfeits::Button_CloseNetworkPopup() {

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "multiplayer/match/match_results.h"
+#include "multiplayer/match/match_turns.h"
 
 namespace tallowby {
 
 /// The four ways in which a match ends early: a forfeit won or lost, a quit, and a lost connection.
 class MatchForfeits : public Owner {
 public:
-    MatchForfeits(Match& match, MatchResults& results);
+    MatchForfeits(Match& match, const MatchTurns& turns, MatchResults& results);
+
+    /// An opponent who stays away forfeits only while he still has balls to bat.
+    bool isClaimable() const;
 
     /// The opponent has quit, or stayed away too long.
     void PlayerLeftGameOver();
@@ -30,6 +33,7 @@ private:
     void Button_CloseNetworkPopup();
 
     Match& match_;
+    const MatchTurns& turns_;
     MatchResults& results_;
 };
 

@@ -4,6 +4,7 @@
 #include "contracts/request_entry.h"
 #include "frame/audio_manager.h"
 #include "multiplayer/match/match_analytics.h"
+#include "multiplayer/match/match_record.h"
 #include "multiplayer/match/match_rewards.h"
 #include "player/displays/coin_adder.h"
 #include "player/wallet/economy_manager.h"
@@ -37,9 +38,39 @@ MatchResult MatchResults::onRuns() const {
     return resultOf(scoreboard_.PLAYER_GAME_SCORE(), scoreboard_.OPPONENT_GAME_SCORE());
 }
 
+bool MatchResults::settle(MatchResult result) {
+    // A forfeit that came first stands, and so does a result known before the last replay.
+    if (!match_.pay()) return false;
+    closeMatchRecord();
+    grantResult(result, match_.lobby, scoreboard_.PLAYER_GAME_SCORE());
+    return true;
+}
+
 void MatchResults::settleOnRuns() {
-    // A forfeit that came first stands.
-    if (!match_.b_IsGameOver) grant(onRuns());
+    const MatchResult result = onRuns();
+    if (!settle(result)) return;
+    // An opponent who has gone after his innings cannot see how it ends: his profile is told.
+    if (relayClient().room.isPlayerLeft) tellPeer(reversed(result));
+}
+
+void MatchResults::tellPeerOfLastBall(const BallRecord& lastBall, int runs) {
+    const int peerRuns = scoreboard_.OPPONENT_GAME_SCORE();
+    const int runsBeforeIt = scoreboard_.PLAYER_GAME_SCORE() - runs;
+    if (match_.phase != MatchPhase::Paid || resultBeforeLastReplay(peerRuns, runsBeforeIt, lastBall)) return;
+    tellPeer(reversed(onRuns()));
+}
+
+void MatchResults::tellPeer(MatchResult peersResult) {
+    MainSocketConnection& client = relayClient();
+    if (!client.room.opponentPlayerId) return;
+    client.room.whoWinner = verdictOf(peersResult);
+    addHttpRequest(HTTP_STATE::UPDATE_OPPONENT_PROFILE_WINNER);
+}
+
+void MatchResults::settleBeforeReplay(const BallRecord& lastBall) {
+    const auto known =
+        resultBeforeLastReplay(scoreboard_.PLAYER_GAME_SCORE(), scoreboard_.OPPONENT_GAME_SCORE(), lastBall);
+    if (known) settle(*known);
 }
 
 void MatchResults::ShowGameOver() {
@@ -67,7 +98,6 @@ Task MatchResults::GameOverAnimationPlay() {
 Task MatchResults::present(MatchResult result) {
     const MatchResultView& view = match_.view.result;
     view.open(result == Win ? kButtonsAfterWin : kButtonsOtherwise);
-    grant(result);
     switch (result) {
         case Win: WinPanel(); break;
         case Draw: DrawPanel(); break;
@@ -91,10 +121,6 @@ Task MatchResults::present(MatchResult result) {
         co_await seconds(kBagFlightSeconds);
     }
     reportResult();
-}
-
-void MatchResults::grant(MatchResult result) {
-    if (!std::exchange(granted_, true)) grantResult(result, match_.lobby, scoreboard_.PLAYER_GAME_SCORE());
 }
 
 void MatchResults::WinPanel() {

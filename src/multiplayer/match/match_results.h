@@ -12,15 +12,22 @@ public:
     MatchResults(Match& match, const MatchScoreboard& scoreboard, MatchPlayers& players)
         : match_(match), scoreboard_(scoreboard), players_(players) {}
 
-    /// Every ball is booked: pays what the runs say at once, since the game may be closed or killed
+    /// Pays the result at once, unless one is paid already, since the game may be closed or killed
     /// before the screen opens 2 to 4 s later, or later still behind an ad. The screen then shows
     /// what was paid, and the next menu start settles whatever it does not get to.
+    bool settle(MatchResult result);
+    /// Every ball is booked: the runs give the result.
     void settleOnRuns();
+    /// The opponent's last ball has come to be replayed: its packet alone may give the result.
+    void settleBeforeReplay(const BallRecord& lastBall);
+    /// The own last ball, which scored `runs`, was the match's last. When its packet leaves the
+    /// peer's result open until his replay has run, his profile is told it, in case he is killed first.
+    void tellPeerOfLastBall(const BallRecord& lastBall, int runs);
     /// Ends a match in which every ball has been bowled.
     void ShowGameOver();
     /// Counts the game, and goes on when the ad that may follow it has closed.
     void afterInterstitial(ShowAdState state, Callback goAhead);
-    /// Opens the screen, pays the result unless that is done, and reports it.
+    /// Opens the screen for the result that was paid, and reports it.
     Task present(MatchResult result);
 
     /// The sequence of a played-out match has ended: a rematch may be offered.
@@ -28,20 +35,19 @@ public:
 
 private:
     MatchResult onRuns() const;
+    /// Writes the peer's result into his profile.
+    void tellPeer(MatchResult peersResult);
     void GoAheadAfterAdGameoverMultiPlayer() { start(GameOverAnimationPlay()); }
     Task GameOverAnimationPlay();
     void WinPanel();
     void LosePanel();
     void DrawPanel();
-    /// Once a match, whichever ending comes first.
-    void grant(MatchResult result);
     void fillPanel(MatchResult result);
     void flyPrize(MatchResult result);
 
     Match& match_;
     const MatchScoreboard& scoreboard_;
     MatchPlayers& players_;
-    bool granted_ = false;
 };
 
 }  // namespace tallowby

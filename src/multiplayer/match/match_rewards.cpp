@@ -5,9 +5,8 @@
 #include "contracts/pref_keys.h"
 #include "contracts/request_entry.h"
 #include "engine/app.h"
-#include "player/profile/player_profile_manager.h"
+#include "player/wallet/earnings.h"
 #include "player/wallet/economy_manager.h"
-#include "player/wallet/level_up_reward.h"
 
 namespace tallowby {
 namespace {
@@ -33,13 +32,10 @@ void reserve(MatchResult result, const LobbyData& lobby) {
 }  // namespace
 
 void grantResult(MatchResult result, const LobbyData& lobby, int runsScored) {
-    EconomyManager& wallet = EconomyManager::instance();
-    wallet.AddXp(xpFor(result));
-    promiseLevelUpReward();
     reserve(result, lobby);
-    if (result != Draw) wallet.multiplayerGamePlayScore = result == Win;
-    PlayerProfileManager::instance().addToCareer(
-        {.matchesWon = result == Win, .multiplayerRuns = runsScored});
+    if (result != Draw) EconomyManager::instance().multiplayerGamePlayScore = result == Win;
+    payEarnings(
+        {.xp = xpFor(result), .career = {.matchesWon = result == Win, .multiplayerRuns = runsScored}});
     // The wallet tells the backend of its own changes; these two would otherwise wait for the
     // screen's report, and the day's score lives in memory alone.
     addHttpRequest(HTTP_STATE::UPDATE_PROFILE_RUN_MATCHES);

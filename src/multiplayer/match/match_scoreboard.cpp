@@ -1,6 +1,7 @@
 #include "multiplayer/match/match_scoreboard.h"
 
 #include "multiplayer/match/match_analytics.h"
+#include "multiplayer/match/match_record.h"
 
 namespace tallowby {
 namespace {
@@ -21,6 +22,7 @@ MatchScoreboard::MatchScoreboard(Match& match)
 
 void MatchScoreboard::CalculateAllThings(const Outcome& outcome) {
     book(player_, outcome);
+    noteRecordedRuns(PLAYER_GAME_SCORE());
     if (outcome.score != 0) logRunsScored(match_.lobby, outcome.score);
 }
 

@@ -52,7 +52,7 @@ void MatchStart::openHandshake() {
 
 void MatchStart::StartGame() {
     // A resend can bring the ready packet again.
-    if (match_.b_IsGameOver || turns_.b_isGameStarted() || countdown_.active()) return;
+    if (match_.isOver() || turns_.b_isGameStarted() || countdown_.active()) return;
     match_.view.hud.announceStarter();
     countdown_ = start(StartGameTimer(kCountdownTicks));
 }

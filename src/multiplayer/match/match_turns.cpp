@@ -1,5 +1,6 @@
 #include "multiplayer/match/match_turns.h"
 
+#include "contracts/request_entry.h"
 #include "engine/app.h"
 #include "multiplayer/match/rules/ball_packet.h"
 #include "platform/log.h"
@@ -21,8 +22,13 @@ ReadyForGame readyMatchData() {
 
 }  // namespace
 
-MatchTurns::MatchTurns(Match& match, BattingEngine& engine, MatchScoreboard& scoreboard)
-    : match_(match), engine_(engine), scoreboard_(scoreboard), order_(match.lobby.overs, match.startsFirst) {
+MatchTurns::MatchTurns(Match& match, BattingEngine& engine, MatchScoreboard& scoreboard,
+                       MatchResults& results)
+    : match_(match),
+      engine_(engine),
+      scoreboard_(scoreboard),
+      results_(results),
+      order_(match.lobby.overs, match.startsFirst) {
     listen(engine_.ownBallEnded, [this](const Outcome& outcome) { onOwnBall(outcome); });
     listen(engine_.replayEnded, [this](const Outcome& outcome) { onReplayedBall(outcome); });
     listen(match_.ended, [this] { stop(); });
@@ -31,7 +37,7 @@ MatchTurns::MatchTurns(Match& match, BattingEngine& engine, MatchScoreboard& sco
 }
 
 void MatchTurns::begin() {
-    if (match_.b_IsGameOver || std::exchange(started_, true)) return;
+    if (match_.isOver() || std::exchange(started_, true)) return;
     const Side starter = order_.isFirstTurn() ? Side::Player : Side::Opponent;
     match_.view.field.batsman.animator().stopPlayback();
     match_.view.announcer.tapToplay.hide();
@@ -51,7 +57,7 @@ void MatchTurns::Ball_Throw() {
 }
 
 void MatchTurns::OpponentGamePlay(const GameData& opponentGameData) {
-    if (match_.b_IsGameOver || !order_.awaitsOpponentBall()) {
+    if (match_.isOver() || !order_.awaitsOpponentBall()) {
         return logError("Dropped ball packet {}: it is out of turn", opponentGameData.packetId);
     }
     BallRecord record = recordOf(opponentGameData);
@@ -60,30 +66,41 @@ void MatchTurns::OpponentGamePlay(const GameData& opponentGameData) {
     }
     begin();
     overdue_.cancel();
-    order_.beginReplay();
-    if (order_.isDecided()) {
+    if (order_.awaitsLastBall()) {
         match_.decide();
-        closing_ = app().holdQuit(BattingEngine::kLongestDeliverySeconds);
+        // Replays are deterministic: what the packet alone settles is paid now, and a kill during
+        // the replay loses nothing.
+        results_.settleBeforeReplay(record);
+        if (match_.phase < MatchPhase::Paid)
+            closing_ = app().holdQuit(BattingEngine::kLongestDeliverySeconds);
     }
+    order_.beginReplay();
     engine_.replay(std::move(record), {.sixerValue = readyMatchData().batSixerValue,
                                        .selectedBatType = match_.link.opponentSelectedBatType});
 }
 
 void MatchTurns::onOwnBall(const Outcome& outcome) {
-    if (match_.b_IsGameOver) return;
+    if (match_.isOver()) return;
     scoreboard_.CalculateAllThings(outcome);
     order_.bookOwnBall();
     match_.view.hud.lightUp(Side::Opponent);
     relayClient().SendPlayerData(MessageId::gameData);
     changingSides_.replace(after(kChangeSidesSeconds, [this] { ChangePlayerTurn(); }));
-    order_.isComplete() ? finishOnceHeard() : expectOpponent();
+    if (!order_.isComplete()) return expectOpponent();
+    finishOnceHeard();
+    results_.tellPeerOfLastBall(engine_.record(), outcome.score);
 }
 
 void MatchTurns::onReplayedBall(const Outcome& outcome) {
-    if (match_.b_IsGameOver) return;
+    if (match_.isOver()) return;
     scoreboard_.CalculateOpponentAllThings(outcome);
     order_.bookReplay();
-    if (order_.isComplete()) return finishAfter(kResultAfterReplay);
+    if (order_.isComplete()) {
+        // Its packet left the result open, so the peer has told this profile how it ends, in case
+        // this game did not live to see it. It has, and that word is spent.
+        if (match_.phase < MatchPhase::Paid) addHttpRequest(HTTP_STATE::UPDATE_PROFILE_WINNER);
+        return finishAfter(kResultAfterReplay);
+    }
     match_.view.hud.lightUp(Side::Player);
     changingSides_.replace(after(kChangeSidesSeconds, [this] { ChangeOpponentTurn(); }));
     after(kNextBallSeconds, [this] { Ball_Throw(); });
@@ -118,7 +135,7 @@ void MatchTurns::finishOnceHeard() {
 
 void MatchTurns::finishAfter(double seconds) {
     match_.decide();
-    booked.raise();
+    results_.settleOnRuns();
     closing_.release();
     engine_.StopAllAnimations();
     after(seconds, [this] { finished.raise(); });

@@ -2,7 +2,7 @@
 
 #include "batting/play/batting_engine.h"
 #include "engine/quit_hold.h"
-#include "multiplayer/match/match_scoreboard.h"
+#include "multiplayer/match/match_results.h"
 #include "multiplayer/match/rules/turn_order.h"
 
 namespace tallowby {
@@ -11,17 +11,15 @@ namespace tallowby {
 /// the turn over after each. Only the ball packets link the two devices.
 class MatchTurns : public Owner {
 public:
-    MatchTurns(Match& match, BattingEngine& engine, MatchScoreboard& scoreboard);
+    MatchTurns(Match& match, BattingEngine& engine, MatchScoreboard& scoreboard, MatchResults& results);
 
     /// The countdown has run out.
     void begin();
     bool b_isGameStarted() const { return started_; }
+    const TurnOrder& order() const { return order_; }
     /// Logs and drops a ball that is out of turn or cannot be replayed.
     void OpponentGamePlay(const GameData& opponentGameData);
 
-    /// The match is decided, and every ball of both innings is booked here: the runs give the
-    /// result, and no later ending changes it.
-    Event<> booked;
     /// Both innings are complete, and the last ball has had its moment.
     Event<> finished;
 
@@ -42,10 +40,12 @@ private:
     Match& match_;
     BattingEngine& engine_;
     MatchScoreboard& scoreboard_;
+    MatchResults& results_;
     TurnOrder order_;
     JobHandle changingSides_;
     JobHandle overdue_;
-    /// While the last ball is replayed: a game closed then plays it out, and is paid what it decides.
+    /// While the last ball is replayed and its packet alone did not give the result: a game closed then
+    /// plays it out, and is paid what it decides.
     QuitHold closing_;
     bool started_ = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/app.h"
 #include "frame/aspect_ratio.h"
 #include "frame/audio_manager.h"
+#include "multiplayer/match/match_record.h"
 #include "multiplayer/match/rules/ball_packet.h"
 #include "multiplayer/match/views/layers.h"
 #include "player/displays/level_up_data_show.h"
@@ -21,7 +22,8 @@ MultiPlayerGameplayController::MultiPlayerGameplayController(Node& root)
       levelUp_(match_.view.LevelUpPanel.attach<LevelUpDataShow>()),
       rematch_(match_, root.attach<EnergyPopup>(EnergyPopupKind::Match, match_layer::kEnergy)) {
     CheckAspectRatio::instance().ChangeAspectRatio();
-    listen(turns_.booked, [this] { results_.settleOnRuns(); });
+    // Both fees are in: from now on the match is settled exactly once, wherever this game is then.
+    openMatchRecord(match_.lobby);
     listen(turns_.finished, [this] { results_.ShowGameOver(); });
     listen(results_.wrappedUp, [this] { rematch_.open(); });
     listen(levelUp_.claimButton().clicked, [this] { levelUp_.Button_ClaimReward(); });

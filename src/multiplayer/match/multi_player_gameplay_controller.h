@@ -20,8 +20,9 @@ public:
 
     const BattingEngine& engine() const { return engine_; }
 
-    bool isOver() const override { return match_.b_IsGameOver; }
+    bool isOver() const override { return match_.isOver(); }
     bool isResultShown() const override { return match_.view.result.GameOverPanel.isActive(); }
+    bool isClaimable() const override { return forfeits_.isClaimable(); }
 
     void StartGame() override { start_.StartGame(); }
     void PlayerDataSendWhenStop() override { start_.openHandshake(); }
@@ -47,10 +48,10 @@ private:
     LevelUpDataShow& levelUp_;
     MatchPlayers players_{match_};
     MatchScoreboard scoreboard_{match_};
-    MatchTurns turns_{match_, engine_, scoreboard_};
-    MatchStart start_{match_, engine_, turns_};
     MatchResults results_{match_, scoreboard_, players_};
-    MatchForfeits forfeits_{match_, results_};
+    MatchTurns turns_{match_, engine_, scoreboard_, results_};
+    MatchStart start_{match_, engine_, turns_};
+    MatchForfeits forfeits_{match_, turns_, results_};
     RematchOffer rematch_;
 };
 

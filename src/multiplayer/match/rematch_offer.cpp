@@ -17,7 +17,6 @@ constexpr int kOfferTicks = 31;
 constexpr double kSecondsBetweenIcons = 0.4;
 constexpr double kLastIconSeconds = 0.5;
 constexpr double kAgreedSeconds = 2;
-constexpr double kDepartureSeconds = 1;
 
 EconomyManager& wallet() {
     return EconomyManager::instance();
@@ -34,25 +33,31 @@ RematchOffer::RematchOffer(Match& match, EnergyPopup& energyPopup)
 }
 
 void RematchOffer::open() {
-    opened_ = true;
     offer_ = start(countdown(kOfferTicks, [this](int secondsLeft) { RematchTimer(secondsLeft); }));
     // A wish that came while this side's result was still on its way may be out of date.
     if (relayClient().room.isPlayerLeft) endIfPending(RematchNote::PeerLeft);
-    affordable_ = wallet().coins() >= match_.lobby.entryFee && wallet().energy() >= match_.lobby.reduceEnergy;
-    if (over_) return;
-    if (affordable_) return view_.button_Rematch.show();
-    const std::optional<Rematch>& wish = match_.link.reMatchData;
-    if (wish && wish->ReMatch) decline();
+    if (state_ == State::Over) return;
+    const bool affordable =
+        wallet().coins() >= match_.lobby.entryFee && wallet().energy() >= match_.lobby.reduceEnergy;
+    if (!affordable) {
+        // An offer that came meanwhile is on screen already.
+        state_ = state_ == State::PeerAsks ? State::Declined : State::CannotPay;
+        const std::optional<Rematch>& wish = match_.link.reMatchData;
+        if (wish && wish->ReMatch) decline();
+        return;
+    }
+    if (state_ == State::Waiting) state_ = State::Open;
+    view_.button_Rematch.show();
 }
 
 void RematchOffer::RematchTimer(int secondsLeft) {
     view_.setSecondsLeft(secondsLeft);
-    if (secondsLeft > 0 || over_) return;
+    if (secondsLeft > 0 || state_ == State::Over || state_ == State::Agreed) return;
     view_.button_Rematch.hide();
     // Closing it would ask for a rematch that can no longer be had.
     energyPopup_.hide();
     if (isPending()) return end(RematchNote::TimeUp);
-    over_ = true;
+    state_ = State::Over;
     relayClient().leaveRoom();
 }
 
@@ -64,6 +69,7 @@ void RematchOffer::Button_Rematch() {
 
     view_.button_Rematch.setInteractable(false);
     recordCharge(lobby.reduceEnergy, lobby.entryFee);
+    state_ = State::Paying;
     paying_ = start(EnergyMoveTransmission(lobby.reduceEnergy));
 }
 
@@ -82,7 +88,7 @@ void RematchOffer::Active_EnergyFillPopUp() {
 
 void RematchOffer::DeActive_EnergyFillPopUp() {
     // This way in costs one energy and no fee. It is on record like any charge, to come back as one.
-    if (over_) return;
+    if (state_ == State::Over) return;
     if (!wallet().ReduceEnergy(RewardManager::SUPPLIES_REWARD)) return Button_MainMenu();
     playClick();
     recordCharge(RewardManager::SUPPLIES_REWARD, 0);
@@ -94,14 +100,11 @@ void RematchOffer::ask() {
     client.isRematch = true;
     client.isTurn = !match_.startsFirst;
     view_.showAsked();
+    state_ = State::Asked;
 
     const std::optional<Rematch>& answer = match_.link.reMatchData;
     if (answer && answer->ReMatch) {
-        agreed_ = true;
-        offer_.cancel();
-        match_.view.result.button_MainMenu.hide();
-        view_.showNote(RematchNote::Agreed);
-        start(ChangeTheScreen());
+        agree();
     } else if (answer) {
         end(RematchNote::PeerDeclined);
     } else if (client.room.isPlayerLeft) {
@@ -112,17 +115,31 @@ void RematchOffer::ask() {
     client.SendPlayerData(MessageId::reMatch);
 }
 
+void RematchOffer::agree() {
+    state_ = State::Agreed;
+    offer_.cancel();
+    match_.view.result.button_MainMenu.hide();
+    view_.showNote(RematchNote::Agreed);
+    start(ChangeTheScreen());
+}
+
 void RematchOffer::onPeerRematch(const Rematch& wish) {
-    MainSocketConnection& client = relayClient();
     if (!wish.ReMatch) {
-        if (client.isRematch && !agreed_) return end(RematchNote::PeerDeclined);
-        if (view_.note() == RematchNote::PeerAsks) view_.opponentRematchPopup.hide();
+        if (state_ == State::Asked) return end(RematchNote::PeerDeclined);
+        // His offer is withdrawn: its note goes, wherever it was shown.
+        if (state_ == State::PeerAsks || state_ == State::Paying) view_.opponentRematchPopup.hide();
+        if (state_ == State::PeerAsks) state_ = State::Open;
         return;
     }
     // This side asked first, and the peer has agreed.
-    if (client.isRematch) return app().scenes().load(scene::kMainMenu);
+    if (state_ == State::Asked) {
+        state_ = State::Agreed;
+        return app().scenes().load(scene::kMainMenu);
+    }
     if (!canAnswer()) return decline();
-    if (view_.note()) return;
+    // A repeat of the packet.
+    if (state_ == State::PeerAsks) return;
+    if (state_ == State::Waiting || state_ == State::Open) state_ = State::PeerAsks;
     AudioManager::instance().Play_RematchNotification();
     view_.showNote(RematchNote::PeerAsks);
 }
@@ -132,21 +149,22 @@ void RematchOffer::onConnectionLost() {
     view_.button_Rematch.hide();
 }
 
-bool RematchOffer::isPending() const {
-    return relayClient().isRematch || paying_.active() || view_.note() == RematchNote::PeerAsks;
-}
-
 void RematchOffer::decline() {
-    if (view_.note() == RematchNote::PeerAsks) view_.opponentRematchPopup.hide();
+    // The side that cannot pay still hears of the offer, and its note stays as the answer goes.
+    if (state_ == State::CannotPay) {
+        state_ = State::Declined;
+        AudioManager::instance().Play_RematchNotification();
+        view_.showNote(RematchNote::PeerAsks);
+    }
     relayClient().SendPlayerData(MessageId::reMatch);
 }
 
 void RematchOffer::endIfPending(RematchNote why) {
-    if (!over_ && isPending()) end(why);
+    if (isPending()) end(why);
 }
 
 void RematchOffer::end(RematchNote why) {
-    over_ = true;
+    state_ = State::Over;
     paying_.cancel();
     relayClient().isRematch = false;
     view_.button_Rematch.hide();
@@ -163,12 +181,12 @@ void RematchOffer::end(RematchNote why) {
 
 Task RematchOffer::ChangeTheScreen() {
     co_await seconds(kAgreedSeconds);
-    // Long enough to read why, when the peer has gone in the meantime.
-    if (over_) co_await seconds(kDepartureSeconds);
     app().scenes().load(scene::kMainMenu);
 }
 
 void RematchOffer::Button_MainMenu() {
+    // The peer is on its way into the rematch: this side follows it there.
+    if (state_ == State::Agreed) return;
     MainSocketConnection& client = relayClient();
     playClick();
     match_.view.result.button_MainMenu.hide();

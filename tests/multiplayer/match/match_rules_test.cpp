@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "multiplayer/match/rules/match_phase.h"
 #include "multiplayer/match/rules/match_result.h"
 #include "multiplayer/match/rules/turn_order.h"
 
@@ -18,6 +19,43 @@ TEST(MatchRules, RunsDecideAndADrawPaysHalfRoundedDown) {
         EXPECT_EQ(coinsFor(result, 75), c.coins);
         EXPECT_EQ(xpFor(reversed(result)), c.opponentXp);
     }
+}
+
+TEST(MatchRules, TheLastBallsPacketGivesTheResultWhenNoRunsOfItCanTurnIt) {
+    using enum MatchResult;
+    const BallRecord left{};
+    const BallRecord struck{.ballHitType = HitType::Six, .ballHit = true};
+    const BallRecord caught{.ballHitType = HitType::Six, .ballHit = true, .playerCatch = true};
+    const struct {
+        int own, other;
+        const BallRecord& last;
+        std::optional<MatchResult> result;
+    } cases[]{
+        {20, 13, struck, Win},
+        {20, 14, struck, std::nullopt},
+        {20, 20, struck, std::nullopt},
+        {20, 21, struck, Loss},
+        {20, 19, left, Win},
+        {20, 20, left, Draw},
+        {20, 19, caught, Win},
+        {20, 25, left, Loss},
+        {INT_MAX, INT_MAX - 1, struck, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.own << " against " << c.other);
+        EXPECT_EQ(resultBeforeLastReplay(c.own, c.other, c.last), c.result);
+    }
+}
+
+TEST(MatchRules, AMatchsPhaseOnlyMovesForward) {
+    using enum MatchPhase;
+    MatchPhase phase = Playing;
+    EXPECT_TRUE(advance(phase, Decided));
+    EXPECT_FALSE(advance(phase, Decided));
+    EXPECT_FALSE(advance(phase, Playing));
+    EXPECT_TRUE(advance(phase, Ended));
+    EXPECT_FALSE(advance(phase, Paid));
+    EXPECT_EQ(phase, Ended);
 }
 
 TEST(MatchRules, TheOpponentsPreviewGainsOneLevelAtMost) {
@@ -46,20 +84,18 @@ TEST(MatchRules, AnOpponentsBallIsAwaitedOnlyOnHisTurn) {
         std::string played;
         while (!order.isComplete()) {
             EXPECT_NE(order.isFirstTurn(), order.awaitsOpponentBall());
-            EXPECT_FALSE(order.isDecided());
             played += order.isFirstTurn() ? "own " : "his ";
             if (order.isFirstTurn()) {
                 order.bookOwnBall();
             } else {
                 // The packet of the last ball settles the match before its replay is over.
+                if (order.awaitsLastBall()) played += "last ";
                 order.beginReplay();
-                EXPECT_FALSE(order.awaitsOpponentBall());
-                if (order.isDecided()) played += "decided ";
+                EXPECT_FALSE(order.awaitsOpponentBall() || order.awaitsLastBall());
                 order.bookReplay();
             }
         }
-        EXPECT_TRUE(order.isDecided());
-        EXPECT_EQ(played, startsFirst ? "own his own his decided " : "his own his own ");
+        EXPECT_EQ(played, startsFirst ? "own his own his last " : "his own his own ");
         EXPECT_FALSE(order.isFirstTurn() || order.awaitsOpponentBall());
     }
 }

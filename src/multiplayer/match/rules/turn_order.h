@@ -12,9 +12,12 @@ public:
     /// A ball that comes at any other time is a repeat, and must not be booked again.
     bool awaitsOpponentBall() const { return !ownTurn_ && !replaying_ && opponentBalls_ < ballsPerSide_; }
     bool isComplete() const { return ownBalls_ >= ballsPerSide_ && opponentBalls_ >= ballsPerSide_; }
-    /// Every ball is booked or, the last of them, being replayed: its packet fixes how it ends.
-    bool isDecided() const {
-        return ownBalls_ >= ballsPerSide_ && opponentBalls_ + (replaying_ ? 1 : 0) >= ballsPerSide_;
+    bool isOwnInningsComplete() const { return ownBalls_ >= ballsPerSide_; }
+    /// Every ball of his is booked or, the last, being replayed.
+    bool isOpponentInningsComplete() const { return opponentBalls_ + (replaying_ ? 1 : 0) >= ballsPerSide_; }
+    /// The opponent's ball that is awaited is the last of the match: its packet fixes how it ends.
+    bool awaitsLastBall() const {
+        return awaitsOpponentBall() && ownBalls_ >= ballsPerSide_ && opponentBalls_ + 1 >= ballsPerSide_;
     }
 
     void bookOwnBall() {

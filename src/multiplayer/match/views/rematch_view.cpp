@@ -133,10 +133,4 @@ void RematchView::showNote(RematchNote note) const {
     tweens::popIn(opponentRematchPopup);
 }
 
-std::optional<RematchNote> RematchView::note() const {
-    if (!opponentRematchPopup.isActive()) return std::nullopt;
-    const auto shown = std::ranges::find_if(notes, &Node::isActive);
-    return RematchNote(shown - notes.begin());
-}
-
 }  // namespace tallowby

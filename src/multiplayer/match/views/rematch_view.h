@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "multiplayer/match/views/match_result_view.h"
@@ -22,8 +21,6 @@ struct RematchView {
     /// The seconds that the offer has left, on the button and on the notice that replaces it.
     void setSecondsLeft(int seconds) const;
     void showNote(RematchNote note) const;
-    /// None while the note is hidden.
-    std::optional<RematchNote> note() const;
 
     Button& button_Rematch;
     Text& rematch_Text;
