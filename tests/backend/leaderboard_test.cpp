@@ -87,6 +87,28 @@ TEST_F(Leaderboard, TheOwnRowIsAmongTheTopOrReplacesItsLast) {
     EXPECT_EQ(rows.size(), 1u);
 }
 
+TEST_F(Leaderboard, ARowsNameIsShownByTheRuleOfEveryName) {
+    // The backend keeps whatever name a game once sent it, older games' among them.
+    const struct {
+        std::string stored, shown;
+    } cases[] = {{"\x07"
+                  "Bell\x1b",
+                  "Bell"},
+                 {"\u2800\u2800", "Guest"},
+                 {"", "Guest"},
+                 {std::string(31, 'x') + "e\u0301", std::string(31, 'x')}};
+    HeadlessGame& game = player();
+    const BoardRows& rows = game.run(leaderboards).rows(kChallengeToday);
+    for (const auto& given : cases) {
+        const JsonObject entry =
+            JsonObject().add("rank", "1").add("playerName", given.stored).add("value", 9).add("userId", -1);
+        answer(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD,
+               JsonObject().add("Result", "OK").add("mine", entry).add("top", JsonArray().add(entry)).text());
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.front().name, given.shown) << given.stored;
+    }
+}
+
 TEST_F(Leaderboard, TheMenuShowsTodaysBoardsAfreshEachTime) {
     HeadlessGame& rival = batsman("Asha", 80);
     HeadlessGame& game = batsman("Ben", 57);

@@ -7,6 +7,7 @@
 #include "backend/leaderboard/boards.h"
 #include "backend/replies/reply.h"
 #include "backend/vexmoor_constants.h"
+#include "names/name_rule.h"
 #include "platform/log.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
@@ -54,9 +55,15 @@ int takeFigure(const BoardCall& call) {
     return challenge ? career.challengeRuns : career.matchesWon;
 }
 
+/// The backend keeps the name that a game once sent, perhaps an older game's, so a row's name is
+/// shown by the rule of every name.
+std::string shownName(const JsonReader& entry) {
+    std::string name = playerNameFrom(entry[ATTRIBUTE_PLAYERNAME].text());
+    return name.empty() ? std::string(kDefaultPlayerName) : name;
+}
+
 BoardRow rowOf(const JsonReader& entry, bool isMine) {
-    return {entry["rank"].integer(), entry[ATTRIBUTE_PLAYERNAME].text(),
-            entry[ATTRIBUTE_CHALLENGE_SCORE].integer(), isMine};
+    return {entry["rank"].integer(), shownName(entry), entry[ATTRIBUTE_CHALLENGE_SCORE].integer(), isMine};
 }
 
 /// A player ranked below the top takes the place of its last row.
