@@ -97,12 +97,26 @@ void PacketDispatch::receive(const JsonReader& json) {
     }
 }
 
+namespace {
+
+template <class Packet>
+bool saysAway(const Packet& packet) {
+    if constexpr (std::is_same_v<Packet, GameLeft>) {
+        return packet.isGameLeft;
+    } else {
+        return false;
+    }
+}
+
+}  // namespace
+
 template <class Packet, class Act>
 void PacketDispatch::take(const JsonReader& json, Act act) {
     std::optional<Packet> packet = packetOf<Packet>(json);
     if (!packet) return;
-    // First, so that a pause of the peer starts a wait that this would stop.
-    client_.presence.StopDataRecevieTimer();
+    // First, so that a pause of the peer starts a wait that this would stop. A packet that says he is
+    // away shows him present no more than silence would: his pause itself sees to the waits.
+    if (!saysAway(*packet)) client_.presence.StopDataRecevieTimer();
     act(std::move(*packet));
 }
 

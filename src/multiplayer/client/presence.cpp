@@ -134,9 +134,12 @@ void Presence::onPeerPause(const GameLeft& packet) {
         return logDebug("Player come back in the game");
     }
     logDebug("Player left the game");
+    // He is heard from, so his connection stands, but saying again that he is away does not put back
+    // the wait for him, or a peer could hold the match for ever by repeating it.
+    stopWatchdog();
     if (isResultShown()) {
         client_.gameLeftData = packet;
-    } else {
+    } else if (!opponentWait_.active()) {
         restartOpponentWait();
     }
 }

@@ -14,7 +14,11 @@ constexpr int kJunkFrames = 200'000;
 /// Far beyond any number of a match, so that every one of them is refused.
 constexpr int kJunkNumber = 999'999;
 
-enum class Flooder { PlaysOn, StandsStill };
+enum class Flooder { PlaysOn, StandsStill, SaysPausedAgainAndAgain };
+
+/// Far longer than the opponent is waited for.
+constexpr int kRepeatedPauses = 30;
+constexpr double kSecondsBetweenPauses = 3;
 
 class JunkFlood : public MatchTest, public testing::WithParamInterface<Flooder> {
 protected:
@@ -39,6 +43,18 @@ TEST_P(JunkFlood, NeitherStallsTheMatchNorStandsInForTheOpponent) {
         EXPECT_EQ(resultShownOn(ann), "win");
         EXPECT_EQ(resultShownOn(ben), "lose");
         expectScoresAgree({ann, ben});
+    } else if (GetParam() == Flooder::SaysPausedAgainAndAgain) {
+        // Valid packets, each saying that he is away: saying it again does not put his wait back.
+        ben.run([] { app().setTimeScale(0); });
+        for (int pause = 0; pause < kRepeatedPauses && !ann.sees("winTextHeading"); ++pause) {
+            ben.run([] {
+                relayClient().presence.isGameLeft = true;
+                relayClient().SendPlayerData(MessageId::gameLeft);
+            });
+            ann.wait(kSecondsBetweenPauses);
+        }
+        EXPECT_TRUE(ann.sees("winTextHeading")) << "the wait for him began again with each of his pauses";
+        EXPECT_FALSE(ben.sees("winTextHeading"));
     } else {
         // His game stands still without a word, and the flood is all that comes from him.
         ben.run([] { app().setTimeScale(0); });
@@ -49,9 +65,16 @@ TEST_P(JunkFlood, NeitherStallsTheMatchNorStandsInForTheOpponent) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Flooders, JunkFlood, testing::Values(Flooder::PlaysOn, Flooder::StandsStill),
+INSTANTIATE_TEST_SUITE_P(Flooders, JunkFlood,
+                         testing::Values(Flooder::PlaysOn, Flooder::StandsStill,
+                                         Flooder::SaysPausedAgainAndAgain),
                          [](const auto& info) {
-                             return info.param == Flooder::PlaysOn ? "BattingOnBehindIt" : "StandingStill";
+                             switch (info.param) {
+                                 case Flooder::PlaysOn: return "BattingOnBehindIt";
+                                 case Flooder::StandsStill: return "StandingStill";
+                                 case Flooder::SaysPausedAgainAndAgain: return "SayingPausedAgainAndAgain";
+                             }
+                             return "";
                          });
 
 }  // namespace
