@@ -4,33 +4,17 @@
 namespace tallowby {
 namespace {
 
-/// The Six and Three windows send some balls along the glove's sweep, the Two window none.
-constexpr HitType kTaps[] = {HitType::Six, HitType::Three, HitType::Six, HitType::Two, HitType::Three};
 constexpr int kBalls = 30;
 constexpr int kReferenceFps = 60;
 /// 45 frames a second are longer than a physics step, and fall unevenly on the bowling's beat.
 constexpr int kOtherFps[] = {30, 45, 50, 144};
 
-struct Mode {
-    const char* name;
-    std::function<void(HeadlessGame&)> enter;
-};
-
-const Mode kModes[] = {
-    {"Challenge",
-     [](HeadlessGame& game) {
-         enterChallenge(game, {.run = 999, .ball = kBalls});
-         game.tap("StartGame");
-     }},
-    {"practice", [](HeadlessGame& game) { enterPractice(game, kBalls); }},
-};
-
 class FrameRateTest : public GameTest {
 protected:
     /// The tokens of a whole innings, batted by the same taps on a game of the same seed.
-    std::string inningsAt(int fps, const Mode& mode) {
+    std::string inningsAt(int fps, const SoloEntry& mode) {
         HeadlessGame& game = reachMainPanel(launch(returningPlayer({.seed = 11, .fps = fps})));
-        mode.enter(game);
+        mode.enter(game, kBalls);
         std::string innings;
         while (std::ssize(innings) < kBalls) {
             const auto readyToBat = [&] { return game.sees("Button_GoAhead") || game.sees("ball"); };
@@ -40,7 +24,7 @@ protected:
                 game.tap("Button_GoAhead");
                 continue;
             }
-            innings += batBall(game, kTaps[innings.size() % std::size(kTaps)]);
+            innings += batBall(game, kTapsWithCatches[innings.size() % std::size(kTapsWithCatches)]);
         }
         game.waitFor("GameOverPanel");
         game.kill();
@@ -49,7 +33,7 @@ protected:
 };
 
 TEST_F(FrameRateTest, TheSameTapsBatTheSameInningsAtAnyFrameRate) {
-    for (const Mode& mode : kModes) {
+    for (const SoloEntry& mode : kSoloEntries) {
         SCOPED_TRACE(mode.name);
         const std::string reference = inningsAt(kReferenceFps, mode);
         EXPECT_THAT(reference, testing::HasSubstr("W")) << "the glove never came into play";

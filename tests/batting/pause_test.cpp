@@ -14,8 +14,6 @@ constexpr int kBalls = 30;
 constexpr int kReferenceFps = 60;
 /// Longer than a struck ball lives, so that a ball that flew or aged through it would end elsewhere.
 constexpr double kPauseSeconds = 3;
-/// The Six and Three windows send some balls along the glove's sweep, the Two window none.
-constexpr HitType kTaps[] = {HitType::Six, HitType::Three, HitType::Six, HitType::Two, HitType::Three};
 /// Which balls are paused, where the pause takes nothing back.
 constexpr int kPausedEvery = 3;
 /// The one ball paused where the pause takes it back.
@@ -23,20 +21,6 @@ constexpr int kTakenBackBall = 10;
 /// Where a struck ball is about halfway to the glove and the zones, and where it nears them.
 constexpr float kMidwayX = 2;
 constexpr float kNearTheGloveX = 5.5f;
-
-struct Mode {
-    const char* name;
-    std::function<void(HeadlessGame&)> enter;
-};
-
-const Mode kModes[] = {
-    {"Challenge",
-     [](HeadlessGame& game) {
-         enterChallenge(game, {.run = 999, .ball = kBalls});
-         game.tap("StartGame");
-     }},
-    {"practice", [](HeadlessGame& game) { enterPractice(game, kBalls); }},
-};
 
 constexpr int kFrameRates[] = {30, 45, kReferenceFps, 144};
 
@@ -151,9 +135,9 @@ struct Pause {
 };
 
 /// The tokens of a whole innings, on a game of the same seed.
-std::string inningsOf(HeadlessGame& game, const Mode& mode, std::optional<Pause> pause) {
+std::string inningsOf(HeadlessGame& game, const SoloEntry& mode, std::optional<Pause> pause) {
     reachMainPanel(game);
-    mode.enter(game);
+    mode.enter(game, kBalls);
     std::string innings;
     bool milestonePaused = false;
     while (std::ssize(innings) < kBalls) {
@@ -171,7 +155,7 @@ std::string inningsOf(HeadlessGame& game, const Mode& mode, std::optional<Pause>
             if (game.sees("Button_GoAhead")) game.tap("Button_GoAhead");
             continue;
         }
-        const HitType window = kTaps[innings.size() % std::size(kTaps)];
+        const HitType window = kTapsWithCatches[innings.size() % std::size(kTapsWithCatches)];
         const int ball = static_cast<int>(innings.size());
         innings += pause && pause->isDueAt(ball) ? batPausedBall(game, window, pause->kind, pause->moment)
                                                  : batBall(game, window);
@@ -200,10 +184,10 @@ protected:
 
 TEST_F(PauseTest, APauseOfAnyKindAtAnyMomentLeavesTheInningsAsItWas) {
     const std::vector<CaseRow> rows = casesToRun(
-        {std::ssize(kModes), std::ssize(kFrameRates), std::ssize(kPauseKinds), std::ssize(kMoments)});
+        {std::ssize(kSoloEntries), std::ssize(kFrameRates), std::ssize(kPauseKinds), std::ssize(kMoments)});
     std::map<int, std::string> unpaused;
     for (const CaseRow& row : rows) {
-        const Mode& mode = kModes[row[0]];
+        const SoloEntry& mode = kSoloEntries[row[0]];
         const int fps = kFrameRates[row[1]];
         const Pause pause{PauseKind(row[2]), Moment(row[3])};
         SCOPED_TRACE(fmt::format("{} at {} frames a second, {} {}", mode.name, fps, kPauseKinds[row[2]],

@@ -61,6 +61,15 @@ void enterChallenge(HeadlessGame& game, const ChallengesList& target) {
     game.wait(0.5);
 }
 
+const SoloEntry kSoloEntries[2] = {
+    {"Challenge",
+     [](HeadlessGame& game, int balls) {
+         enterChallenge(game, {.run = 999, .ball = balls});
+         game.tap("StartGame");
+     }},
+    {"practice", enterPractice},
+};
+
 std::string overOf(HeadlessGame& game) {
     return game.text(game.sees("overText") ? "overText" : "playerOverText");
 }

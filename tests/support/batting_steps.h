@@ -12,6 +12,17 @@ void enterPractice(HeadlessGame& game, int balls);
 /// Stops at the target popup. It takes no energy.
 void enterChallenge(HeadlessGame& game, const ChallengesList& target);
 
+/// The modes that bat alone, each entered for an innings of so many balls, with its first ball to come.
+struct SoloEntry {
+    const char* name;
+    void (*enter)(HeadlessGame& game, int balls);
+};
+extern const SoloEntry kSoloEntries[2];
+/// The Six and Three windows send some balls along the glove's sweep, the Two window none, so an
+/// innings tapped in turn by these has its catches.
+inline constexpr HitType kTapsWithCatches[] = {HitType::Six, HitType::Three, HitType::Six, HitType::Two,
+                                               HitType::Three};
+
 /// Waits until a bowled ball is on its way and has not reached the windows.
 void awaitBall(HeadlessGame& game);
 /// The stretch that the window's bar covers on screen.
