@@ -44,9 +44,8 @@ private:
     double due_;
 };
 
-/// What the desktop asks for. A closed game takes no more input: it only finishes what holds its quit.
+/// What the desktop asks for.
 void takeRequests(App& app, Window& window, const StopSignals& stopSignals) {
-    if (app.quitRequested()) return;
     window.pumpEvents(app, app.isPaused() ? kMinimisedNapSeconds : 0);
     if (stopSignals.arrived()) app.requestQuit();
 }
@@ -58,7 +57,7 @@ void runFrames(App& app, Window& window, const StopSignals& stopSignals) {
     while (true) {
         const bool wasPaused = app.isPaused();
         takeRequests(app, window, stopSignals);
-        if (app.isQuitDue()) break;
+        if (app.quitRequested()) break;
         const double elapsed = pacer.lap();
         if (app.isPaused()) {
             if (!wasPaused) letTrafficLeave(app);
@@ -66,7 +65,7 @@ void runFrames(App& app, Window& window, const StopSignals& stopSignals) {
             continue;
         }
         app.frame(wasPaused ? 0 : elapsed);
-        app.quitRequested() ? window.hide() : window.present(app);
+        window.present(app);
         pacer.sleepUntilNextFrame(app.frameRate());
     }
     app.quit();

@@ -118,34 +118,13 @@ void App::quit() {
     scenes_.announce(SceneTree::Moment::Quit);
 }
 
-void App::requestQuit() {
-    quitRequested_ = true;
-    if (!isQuitHeld()) return;
-    resume();
-    // The window is gone for the player: what is left to finish is not heard either.
-    if (audio_.device()) audio_.device()->setPaused(true);
-}
-
-QuitHold App::holdQuit(double seconds) {
-    std::erase_if(quitHolds_, [](const std::weak_ptr<const double>& hold) { return hold.expired(); });
-    auto until = std::make_shared<const double>(time_.real + std::min(seconds, kLongestQuitHold));
-    quitHolds_.push_back(until);
-    return QuitHold(std::move(until));
-}
-
-bool App::isQuitHeld() const {
-    return std::ranges::any_of(quitHolds_, [this](const std::weak_ptr<const double>& hold) {
-        const std::shared_ptr<const double> until = hold.lock();
-        return until && !time_.reached(*until, true);
-    });
-}
-
 void App::resize(Vec2 pixels) {
     canvas_.resize(pixels);
     scenes_.resize(canvas_.size());
 }
 
 PhysicsWorld& App::physics() {
+    if (offstageWorld_) return *offstageWorld_;
     if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
     return *physics_;
 }

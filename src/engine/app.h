@@ -7,7 +7,6 @@
 #include "engine/audio.h"
 #include "engine/canvas.h"
 #include "engine/input.h"
-#include "engine/quit_hold.h"
 #include "engine/random.h"
 #include "engine/registry.h"
 #include "engine/scene_tree.h"
@@ -73,17 +72,8 @@ public:
     int droppedSteps() const { return droppedSteps_; }
 
     /// Asks whoever runs the frames to call quit() and end the process, as closing the window does.
-    /// While something holds the quit they go on with the frames, which need not be drawn; a paused
-    /// app is resumed for that.
-    void requestQuit();
+    void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    /// Holds any quit for at most that many seconds of real time, and never longer than
-    /// kLongestQuitHold, so that a closing game always ends soon.
-    [[nodiscard]] QuitHold holdQuit(double seconds);
-    bool isQuitHeld() const;
-    /// A quit has been asked for, and nothing holds it any more.
-    bool isQuitDue() const { return quitRequested_ && !isQuitHeld(); }
-    static constexpr double kLongestQuitHold = 8;
     bool isPaused() const { return paused_; }
     bool isDev() const { return dev_; }
 
@@ -111,6 +101,8 @@ public:
     Event<> idled;
 
 private:
+    friend class Offstage;
+
     void advanceTime(double seconds);
     void stepPhysics();
     void leaveScene();
@@ -127,9 +119,9 @@ private:
     Scheduler scheduler_;
     SceneTree scenes_;
     std::unique_ptr<PhysicsWorld> physics_;
+    /// Stands in for the scene's while an Offstage is built or stepped.
+    PhysicsWorld* offstageWorld_ = nullptr;
     Owner subscriptions_;
-    /// When each hold lets go; a released one has expired.
-    std::vector<std::weak_ptr<const double>> quitHolds_;
     double unsteppedSeconds_ = 0;
     int scopeDepth_ = 0;
     int droppedSteps_ = 0;

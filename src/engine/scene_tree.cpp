@@ -51,15 +51,32 @@ void SceneTree::forEachShown(Node& node, const Visit& visit) {
 }
 
 void SceneTree::announce(Moment moment) {
+    startNewcomers();
+    announceTo(*persistent_, moment);
+    announceTo(*scene_, moment);
+}
+
+void SceneTree::announceTo(Node& root, Moment moment) {
     static constexpr void (Actor::*kHooks[])() = {&Actor::onPhysicsStep, &Actor::onPhysicsStepDone,
                                                   &Actor::onFrame,       &Actor::onPause,
                                                   &Actor::onResume,      &Actor::onQuit};
-    startNewcomers();
     const auto call = [hook = kHooks[static_cast<int>(moment)], &game = app()](Actor& actor) {
         if (actor.started_) game.attempt([&] { (actor.*hook)(); });
     };
-    forEachShown(*persistent_, call);
-    forEachShown(*scene_, call);
+    forEachShown(root, call);
+}
+
+void SceneTree::openOffstage(Node& root) {
+    root.isRoot_ = true;
+    root.refreshShown();
+}
+
+void SceneTree::announceOffstage(Node& root, Moment moment) {
+    const auto start = [](Actor& actor) {
+        if (!std::exchange(actor.started_, true)) app().attempt([&] { actor.onStart(); });
+    };
+    forEachShown(root, start);
+    announceTo(root, moment);
 }
 
 void SceneTree::startNewcomers() {

@@ -36,6 +36,7 @@ private:
     friend class App;
     friend class Actor;
     friend class Node;
+    friend class Offstage;
 
     enum class Moment { PhysicsStep, PhysicsStepDone, Frame, Pause, Resume, Quit };
 
@@ -43,7 +44,11 @@ private:
     void close();
     void resize(Vec2 canvasSize);
     void announce(Moment moment);
+    static void announceTo(Node& root, Moment moment);
     void startNewcomers();
+    /// For a tree beside the scene: makes it a shown root, and steps it.
+    static void openOffstage(Node& root);
+    static void announceOffstage(Node& root, Moment moment);
     /// The safe point: frees what was destroyed and performs a requested load.
     void settle();
     void replaceScene(const std::string& name);

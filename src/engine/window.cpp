@@ -170,8 +170,4 @@ void Window::present(App& app) {
     SDL_RenderPresent(renderer_);
 }
 
-void Window::hide() {
-    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) SDL_HideWindow(window_);
-}
-
 }  // namespace tallowby

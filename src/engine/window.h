@@ -34,8 +34,6 @@ public:
     /// the app, restoring resumes it, and closing requests its quit.
     void pumpEvents(App& app, double waitSeconds = 0);
     void present(App& app);
-    /// For a game that has been closed but still has something to finish.
-    void hide();
 
 private:
     void handle(App& app, const SDL_Event& event);

@@ -1,7 +1,6 @@
 #include <gtest/gtest-spi.h>
 
 #include <cmath>
-#include <optional>
 
 #include "support/game_test.h"
 #include "ui/button.h"
@@ -41,63 +40,6 @@ void buildBench(Node& root) {
 }
 
 using Harness = GameTest;
-
-/// Holds any quit from its start for at most `limit` seconds, and lets go after `releaseAfter`, when
-/// that is given. It notes how long a quit was held.
-class Holder : public Behaviour {
-public:
-    Holder(Node& node, double limit, std::optional<double> releaseAfter)
-        : Behaviour(node), limit_(limit), releaseAfter_(releaseAfter) {}
-
-private:
-    void onStart() override {
-        hold_ = app().holdQuit(limit_);
-        heldFrom_ = frameTime().real;
-    }
-    void onFrame() override {
-        if (releaseAfter_ && frameTime().reached(heldFrom_ + *releaseAfter_, true)) hold_.release();
-    }
-    void onQuit() override {
-        prefs().setInt("heldMillis", static_cast<int>(std::lround((frameTime().real - heldFrom_) * 1000)));
-    }
-
-    double limit_;
-    std::optional<double> releaseAfter_;
-    QuitHold hold_;
-    double heldFrom_ = 0;
-};
-
-TEST_F(Harness, AQuitWaitsForWhatHoldsItAndNoLonger) {
-    struct Case {
-        double limit;
-        std::optional<double> releaseAfter;
-        bool paused;
-        double heldSeconds;
-    };
-    for (const Case& held : {
-             Case{.limit = 1, .releaseAfter = {}, .paused = false, .heldSeconds = 1},
-             Case{.limit = 3, .releaseAfter = 0.5, .paused = false, .heldSeconds = 0.5},
-             Case{.limit = 60, .releaseAfter = {}, .paused = false, .heldSeconds = App::kLongestQuitHold},
-             // A paused game is resumed to finish, its time having stood still meanwhile.
-             Case{.limit = 1, .releaseAfter = {}, .paused = true, .heldSeconds = 1},
-             // Released before the quit comes, it holds nothing.
-             Case{.limit = 3, .releaseAfter = 0, .paused = false, .heldSeconds = 0},
-         }) {
-        SCOPED_TRACE(testing::Message() << held.limit << " s, released after "
-                                        << held.releaseAfter.value_or(-1) << (held.paused ? ", paused" : ""));
-        HeadlessGame& game =
-            launch({.firstScene = [&](Node& root) { root.attach<Holder>(held.limit, held.releaseAfter); }});
-        game.frame();
-        if (held.paused) {
-            game.pause();
-            game.wait(5);
-        }
-        game.quit();
-        game.start();
-        // Within two frames of it, the frame of the quit and the one that took the hold.
-        EXPECT_NEAR(game.prefs().getInt("heldMillis"), held.heldSeconds * 1000, 2000.0 / 60);
-    }
-}
 
 TEST_F(Harness, GamesShareOneClockEachAtItsOwnRateAndSize) {
     HeadlessGame& slow = launch({.pixels = {1024, 768}, .fps = 30, .firstScene = buildBench});

@@ -3,6 +3,7 @@
 #include "contracts/pref_keys.h"
 #include "multiplayer/match/multi_player_gameplay_controller.h"
 #include "multiplayer/match/rules/match_result.h"
+#include "support/case_pairs.h"
 
 namespace tallowby {
 namespace {
@@ -32,13 +33,6 @@ protected:
             batBall(ben, HitType::Two);
         }
         ben.wait(6);
-    }
-
-    /// Closing the window, with nothing to finish first: no frame runs in between.
-    bool closesAtOnce(HeadlessGame& game) {
-        const double before = simulation.clock().steadySeconds();
-        game.quit();
-        return simulation.clock().steadySeconds() == before;
     }
 
     /// A ball has been bowled or is being replayed, and is not yet booked.
@@ -209,10 +203,10 @@ TEST_F(MatchJourney, AResultIsPaidWhenTheWindowClosesBeforeItShows) {
     const auto runsOn = [](HeadlessGame& game) { return std::stoi(game.text("playerScoreText")); };
     const int annRuns = runsOn(ann);
     const int benRuns = runsOn(ben);
-    EXPECT_TRUE(closesAtOnce(ben));
+    ben.quit();
     ASSERT_TRUE(ann.waitUntil([&] { return ann.text("opponentOverText") != booked; }));
     EXPECT_FALSE(ann.sees("GameOverPanel"));
-    EXPECT_TRUE(closesAtOnce(ann));
+    ann.quit();
 
     for (HeadlessGame* game : {&ann, &ben, &ann, &ben}) {
         // A second start finds nothing left to pay.
@@ -229,94 +223,74 @@ TEST_F(MatchJourney, AResultIsPaidWhenTheWindowClosesBeforeItShows) {
     }
 }
 
-/// Ann wins, and closes the window this long after Ben's last ball has reached her to be replayed,
-/// straight from the match or once she has minimised the game.
-struct Closing {
-    double afterSeconds;
-    bool minimised;
+/// How Ann leaves while she replays Ben's last ball.
+enum class Leaving { Kill, KillWhileMinimised, Close, CloseWhileMinimised };
 
-    friend std::ostream& operator<<(std::ostream& out, const Closing& closing) {
-        return out << closing.afterSeconds << " s in" << (closing.minimised ? ", minimised" : "");
+/// Ann leaves this long after Ben's last ball has reached her, in a match that ball cannot turn (her
+/// runs are sixes) or in one that it turns into a draw (her runs are twos, like his).
+struct LastReplayCase {
+    HitType annBats;
+    Leaving leaving;
+    double afterSeconds;
+
+    friend std::ostream& operator<<(std::ostream& out, const LastReplayCase& c) {
+        constexpr const char* kWays[] = {"killed", "killed while minimised", "closed",
+                                         "closed while minimised"};
+        return out << "Ann bats " << (c.annBats == HitType::Six ? "sixes" : "twos") << ", "
+                   << kWays[static_cast<int>(c.leaving)] << " " << c.afterSeconds << " s in";
     }
 };
 
-class ClosedDuringTheLastReplay : public MatchJourney, public testing::WithParamInterface<Closing> {};
+/// From the frame in which the ball arrives, through its flight and its strike, to the struck ball.
+std::vector<LastReplayCase> lastReplayCases() {
+    const HitType balls[] = {HitType::Six, HitType::Two};
+    const Leaving ways[] = {Leaving::Kill, Leaving::KillWhileMinimised, Leaving::Close,
+                            Leaving::CloseWhileMinimised};
+    const double moments[] = {0, 0.5, 1.0, 1.3};
+    std::vector<LastReplayCase> cases;
+    for (const CaseRow& row : casesToRun({std::size(balls), std::size(ways), std::size(moments)}))
+        cases.push_back({balls[row[0]], ways[row[1]], moments[row[2]]});
+    return cases;
+}
 
-TEST_P(ClosedDuringTheLastReplay, PlaysItOutAndIsPaidOnce) {
+/// His packet decides the match on her side as it arrives, so she is paid what his result says of her,
+/// once, whether she lived to see the replay end or not.
+class LeftDuringTheLastReplay : public MatchJourney, public testing::WithParamInterface<LastReplayCase> {};
+
+TEST_P(LeftDuringTheLastReplay, IsPaidOnceAtTheNextStart) {
+    const LastReplayCase& c = GetParam();
     meet();
     for (int ball = 1; ball <= 6; ++ball) {
-        batBall(ann, HitType::Six);
+        batBall(ann, c.annBats);
         batBall(ben, HitType::Two);
     }
     ASSERT_TRUE(ann.waitUntil([&] { return isBallInPlay(ann); }, 1));
-    ann.wait(GetParam().afterSeconds);
+    ann.wait(c.afterSeconds);
     ASSERT_TRUE(isBallInPlay(ann));
-    if (GetParam().minimised) {
+    if (c.leaving == Leaving::KillWhileMinimised || c.leaving == Leaving::CloseWhileMinimised) {
         ann.pause();
         ben.wait(3);
     }
-    ann.quit();
+    c.leaving == Leaving::Kill || c.leaving == Leaving::KillWhileMinimised ? ann.kill() : ann.quit();
 
-    // His result on runs, and not a win handed over by the pause and the parting that came after.
+    // His result on runs, and not a win handed over by her parting.
     ben.waitFor("GameOverPanel");
-    EXPECT_EQ(resultShownOn(ben), "lose");
     EXPECT_FALSE(ben.sees("opponentLeftGameMessage"));
+    const bool annWins = c.annBats == HitType::Six;
+    EXPECT_EQ(resultShownOn(ben), annWins ? "lose" : "draw");
+    const MatchResult annGets = annWins ? MatchResult::Win : MatchResult::Draw;
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(testing::Message() << "start " << start);
         ann.start();
         settle(ann);
-        EXPECT_EQ(gainsOf(ann), (Gains{kPrize - kFee, -1, 1}));
-        EXPECT_EQ(walletOf(ann).masterXp(), 15);
-        EXPECT_EQ(careerOf(ann).matchesWon, 1);
-        ann.quit();
-    }
-}
-
-// From the frame in which the ball arrives, through its flight and its strike, to the struck ball.
-INSTANTIATE_TEST_SUITE_P(MatchJourney, ClosedDuringTheLastReplay,
-                         testing::Values(Closing{0, false}, Closing{0.5, false}, Closing{1.0, false},
-                                         Closing{1.3, false}, Closing{0.5, true}));
-
-/// Ann is killed while she replays Ben's last ball, in a match that ball cannot turn, and in one that
-/// it may: she is paid what Ben's result says of her, once, at her next start.
-class KilledDuringTheLastReplay : public MatchJourney, public testing::WithParamInterface<HitType> {};
-
-TEST_P(KilledDuringTheLastReplay, IsPaidOnceAtTheNextStart) {
-    meet();
-    for (int ball = 1; ball <= 6; ++ball) {
-        batBall(ann, GetParam());
-        batBall(ben, HitType::Two);
-    }
-    ASSERT_TRUE(ann.waitUntil([&] { return isBallInPlay(ann); }, 1));
-    ann.wait(0.3);
-    ann.kill();
-    ben.waitFor("GameOverPanel");
-    const std::string bens = resultShownOn(ben);
-    const MatchResult annGets = bens == "win"    ? MatchResult::Loss
-                                : bens == "lose" ? MatchResult::Win
-                                                 : MatchResult::Draw;
-    for (int start = 1; start <= 2; ++start) {
-        SCOPED_TRACE(testing::Message() << "start " << start << ", Ben's " << bens);
-        ann.start();
-        settle(ann);
         EXPECT_EQ(walletOf(ann).masterXp(), xpFor(annGets));
-        EXPECT_EQ(careerOf(ann).matchesWon, annGets == MatchResult::Win);
+        EXPECT_EQ(careerOf(ann).matchesWon, annWins);
         EXPECT_EQ(gainsOf(ann).coins, coinsFor(annGets, kPrize) - kFee);
         ann.quit();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MatchJourney, KilledDuringTheLastReplay,
-                         testing::Values(HitType::Six, HitType::Two));
-
-TEST_F(MatchJourney, AWindowClosedDuringAnEarlierReplayClosesAtOnce) {
-    meet();
-    batBall(ann, HitType::Two);
-    batBall(ben, HitType::Two);
-    ASSERT_TRUE(ann.waitUntil([&] { return isBallInPlay(ann); }, 1));
-    ann.wait(0.5);
-    EXPECT_TRUE(closesAtOnce(ann));
-}
+INSTANTIATE_TEST_SUITE_P(MatchJourney, LeftDuringTheLastReplay, testing::ValuesIn(lastReplayCases()));
 
 TEST_F(MatchJourney, AWinWithEverySlotTakenPaysOnlyTheCoins) {
     ann.run([] {

@@ -1,4 +1,5 @@
 #include "contracts/scenes.h"
+#include "multiplayer/match/multi_player_gameplay_controller.h"
 #include "player/wallet/economy_manager.h"
 #include "stress/long_run.h"
 #include "support/kill_sweep.h"
@@ -178,6 +179,41 @@ TEST_F(Kills, AMatchWonAndLeftBeforeItsResult) {
         std::string runs;
         const auto play = [&runs](HeadlessGame& game) {
             EXPECT_FALSE(game.sees("GameOverPanel"));
+            press(game, "Button_ClaimReward");
+            runs = game.text("playerFinalScoreText");
+            press(game, "Button_MainMenu");
+            game.wait(1);
+        };
+        const Holdings held = sweep({arrange, play});
+        EXPECT_EQ(held, aWonMatchWithALevelUp(runsIn(runs)));
+    }
+}
+
+TEST_F(Kills, AMatchWonAndLeftDuringItsLastReplay) {
+    // The packet of the rival's last ball decides the match as it arrives, so a kill at any moment of
+    // its replay loses nothing: when that ball is left alone, and when it is struck and could, for all
+    // its packet says, have drawn the match.
+    for (const HitType rivalsLast : {HitType::Zero, HitType::Two}) {
+        SCOPED_TRACE(rivalsLast == HitType::Zero ? "left alone" : "struck");
+        // Returns in the frame in which the player's device has begun to replay that ball.
+        const auto arrange = [this, rivalsLast]() -> HeadlessGame& {
+            HeadlessGame& player = oneXpShortOfALevel();
+            if (rival && rival->isRunning()) rival->kill();
+            rival = &arrive();
+            startMatch(player, *rival);
+            const Duel duel = awaitMatch(player, *rival);
+            for (int ball = 1; ball <= kBallsASide; ++ball) {
+                playBall(duel.first, HitType::Two);
+                playBall(duel.second, ball == kBallsASide ? rivalsLast : HitType::Zero);
+            }
+            EXPECT_TRUE(player.waitUntil([&] {
+                return player.run(
+                    [] { return MultiPlayerGameplayController::find()->engine().isBallInPlay(); });
+            }));
+            return player;
+        };
+        std::string runs;
+        const auto play = [&runs](HeadlessGame& game) {
             press(game, "Button_ClaimReward");
             runs = game.text("playerFinalScoreText");
             press(game, "Button_MainMenu");

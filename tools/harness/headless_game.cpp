@@ -73,15 +73,8 @@ void HeadlessGame::start() {
 }
 
 void HeadlessGame::quit() {
-    const bool wasPaused = app().isPaused();
     app().requestQuit();
-    if (wasPaused && !app().isPaused()) lastFrameAt_ = simulation_.clock().steadySeconds();
-    if (app().isQuitDue()) return end();
-    // The frames go on, for this game and the others, until what holds the quit lets go.
-    constexpr double kMargin = 1;
-    if (!simulation_.waitUntil([this] { return !isRunning(); }, App::kLongestQuitHold + kMargin)) {
-        throw std::runtime_error("the quit was held for longer than any hold lasts");
-    }
+    end();
 }
 
 void HeadlessGame::end() {
@@ -149,7 +142,7 @@ void HeadlessGame::runFrame() {
     settleNetwork();
     app().frame(now - std::exchange(lastFrameAt_, now));
     settleNetwork();
-    if (app().isQuitDue()) return end();
+    if (app().quitRequested()) return end();
     if (betweenFrames) betweenFrames();
 }
 

@@ -44,7 +44,7 @@ public:
 
     /// Launches the game on its data folder, up to and including its first frame.
     void start();
-    /// As closing the window does: the frames go on while something holds the quit.
+    /// As closing the window does.
     void quit();
     /// As SIGKILL does: no pause, and nothing more reaches the disk or the network.
     void kill();

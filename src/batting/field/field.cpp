@@ -82,7 +82,7 @@ void Field::strike(BallController& bowled, Vec2 force, HitType type) {
     bowled.destroy();
     watch(add<BallhitController>({.name = "ballHit", .layer = kBallLayer}, *this, spot, force, type, pitch_));
     sparks::impact(*this, spot, colorOf(type));
-    AudioManager::instance().Play_BallHitSound();
+    if (audible_) AudioManager::instance().Play_BallHitSound();
 }
 
 void Field::hold(bool held) {
@@ -98,7 +98,7 @@ void Field::finishDelivery(Ball& ball, FieldTrigger& trigger) {
     const Contact contact = trigger.contact();
     trigger.react(ball.worldPosition());
     if (contact == Contact::Hand) ball.destroy();
-    playSoundOf(contact);
+    if (audible_) playSoundOf(contact);
     decided.raise(contact);
 }
 

@@ -22,6 +22,8 @@ public:
     /// where it stood, so that the pause changes nothing of what the balls then meet.
     void hold(bool held);
     bool isHeld() const { return held_; }
+    /// For a field that no one watches: its balls make no sound.
+    void silence() { audible_ = false; }
 
     void draw(Painter& painter) const override;
 
@@ -42,6 +44,7 @@ private:
 
     Body& pitch_;
     bool held_ = false;
+    bool audible_ = true;
     Picture stadium_ = Picture::art("field/stadium");
 };
 

@@ -61,6 +61,7 @@ public:
     void ResetPlayer();
     void StopAllAnimations();
 
+    const BattingRules& rules() const { return rules_; }
     bool isPaused() const { return b_isGamePaused_; }
     bool isGameOver() const { return b_IsGameOver_; }
     int BALLS_FACED() const { return ballsFaced_; }

@@ -7,6 +7,7 @@
 #include "multiplayer/match/match_record.h"
 #include "multiplayer/match/match_rewards.h"
 #include "player/displays/coin_adder.h"
+#include "player/record/coded_number.h"
 #include "player/wallet/economy_manager.h"
 #include "services/ads/all_ads_controller.h"
 
@@ -53,13 +54,6 @@ void MatchResults::settleOnRuns() {
     if (relayClient().room.isPlayerLeft) tellPeer(reversed(result));
 }
 
-void MatchResults::tellPeerOfLastBall(const BallRecord& lastBall, int runs) {
-    const int peerRuns = scoreboard_.OPPONENT_GAME_SCORE();
-    const int runsBeforeIt = scoreboard_.PLAYER_GAME_SCORE() - runs;
-    if (match_.phase != MatchPhase::Paid || resultBeforeLastReplay(peerRuns, runsBeforeIt, lastBall)) return;
-    tellPeer(reversed(onRuns()));
-}
-
 void MatchResults::tellPeer(MatchResult peersResult) {
     MainSocketConnection& client = relayClient();
     if (!client.room.opponentPlayerId) return;
@@ -67,10 +61,8 @@ void MatchResults::tellPeer(MatchResult peersResult) {
     addHttpRequest(HTTP_STATE::UPDATE_OPPONENT_PROFILE_WINNER);
 }
 
-void MatchResults::settleBeforeReplay(const BallRecord& lastBall) {
-    const auto known =
-        resultBeforeLastReplay(scoreboard_.PLAYER_GAME_SCORE(), scoreboard_.OPPONENT_GAME_SCORE(), lastBall);
-    if (known) settle(*known);
+void MatchResults::settleOnLastReplay(int runs) {
+    settle(resultOf(scoreboard_.PLAYER_GAME_SCORE(), saturatingAdd(scoreboard_.OPPONENT_GAME_SCORE(), runs)));
 }
 
 void MatchResults::ShowGameOver() {

@@ -18,11 +18,8 @@ public:
     bool settle(MatchResult result);
     /// Every ball is booked: the runs give the result.
     void settleOnRuns();
-    /// The opponent's last ball has come to be replayed: its packet alone may give the result.
-    void settleBeforeReplay(const BallRecord& lastBall);
-    /// The own last ball, which scored `runs`, was the match's last. When its packet leaves the
-    /// peer's result open until his replay has run, his profile is told it, in case he is killed first.
-    void tellPeerOfLastBall(const BallRecord& lastBall, int runs);
+    /// The opponent's last ball, whose replay is about to begin, scores `runs`.
+    void settleOnLastReplay(int runs);
     /// Ends a match in which every ball has been bowled.
     void ShowGameOver();
     /// Counts the game, and goes on when the ad that may follow it has closed.

@@ -1,6 +1,6 @@
 #include "multiplayer/match/match_turns.h"
 
-#include "contracts/request_entry.h"
+#include "batting/play/replayed_outcome.h"
 #include "engine/app.h"
 #include "multiplayer/match/rules/ball_packet.h"
 #include "platform/log.h"
@@ -68,11 +68,10 @@ void MatchTurns::OpponentGamePlay(const GameData& opponentGameData) {
     overdue_.cancel();
     if (order_.awaitsLastBall()) {
         match_.decide();
-        // Replays are deterministic: what the packet alone settles is paid now, and a kill during
-        // the replay loses nothing.
-        results_.settleBeforeReplay(record);
-        if (match_.phase < MatchPhase::Paid)
-            closing_ = app().holdQuit(BattingEngine::kLongestDeliverySeconds);
+        // Replays are deterministic, so the ball is played out at once and the match paid on it: a
+        // kill or a closed window during the replay on screen loses nothing.
+        lastBall_ = replayedOutcome(record, engine_.rules());
+        if (lastBall_) results_.settleOnLastReplay(lastBall_->score);
     }
     order_.beginReplay();
     engine_.replay(std::move(record), {.sixerValue = readyMatchData().batSixerValue,
@@ -88,22 +87,26 @@ void MatchTurns::onOwnBall(const Outcome& outcome) {
     changingSides_.replace(after(kChangeSidesSeconds, [this] { ChangePlayerTurn(); }));
     if (!order_.isComplete()) return expectOpponent();
     finishOnceHeard();
-    results_.tellPeerOfLastBall(engine_.record(), outcome.score);
 }
 
 void MatchTurns::onReplayedBall(const Outcome& outcome) {
     if (match_.isOver()) return;
-    scoreboard_.CalculateOpponentAllThings(outcome);
+    scoreboard_.CalculateOpponentAllThings(bookingOf(outcome));
     order_.bookReplay();
-    if (order_.isComplete()) {
-        // Its packet left the result open, so the peer has told this profile how it ends, in case
-        // this game did not live to see it. It has, and that word is spent.
-        if (match_.phase < MatchPhase::Paid) addHttpRequest(HTTP_STATE::UPDATE_PROFILE_WINNER);
-        return finishAfter(kResultAfterReplay);
-    }
+    if (order_.isComplete()) return finishAfter(kResultAfterReplay);
     match_.view.hud.lightUp(Side::Player);
     changingSides_.replace(after(kChangeSidesSeconds, [this] { ChangeOpponentTurn(); }));
     after(kNextBallSeconds, [this] { Ball_Throw(); });
+}
+
+Outcome MatchTurns::bookingOf(const Outcome& replayed) const {
+    if (!lastBall_ || (lastBall_->typeBall == replayed.typeBall && lastBall_->score == replayed.score))
+        return replayed;
+    // The result was paid on the ball as it was played out first, and the screen must agree with it.
+    logError("The last replay booked {} where its packet gave {}", replayed.typeBall, lastBall_->typeBall);
+    Outcome paid = *lastBall_;
+    paid.Balls = replayed.Balls;
+    return paid;
 }
 
 void MatchTurns::ChangeOpponentTurn() {
@@ -136,13 +139,11 @@ void MatchTurns::finishOnceHeard() {
 void MatchTurns::finishAfter(double seconds) {
     match_.decide();
     results_.settleOnRuns();
-    closing_.release();
     engine_.StopAllAnimations();
     after(seconds, [this] { finished.raise(); });
 }
 
 void MatchTurns::stop() {
-    closing_.release();
     cancelJobs();
     match_.view.announcer.tapToplay.hide();
     engine_.StopGame();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "batting/play/batting_engine.h"
-#include "engine/quit_hold.h"
 #include "multiplayer/match/match_results.h"
 #include "multiplayer/match/rules/turn_order.h"
 
@@ -27,6 +26,8 @@ private:
     void Ball_Throw();
     void onOwnBall(const Outcome& outcome);
     void onReplayedBall(const Outcome& outcome);
+    /// What a replay books: the last one, what was paid on it.
+    Outcome bookingOf(const Outcome& replayed) const;
     /// Named after the side whose turn has ended.
     void ChangeOpponentTurn();
     void ChangePlayerTurn();
@@ -44,9 +45,8 @@ private:
     TurnOrder order_;
     JobHandle changingSides_;
     JobHandle overdue_;
-    /// While the last ball is replayed and its packet alone did not give the result: a game closed then
-    /// plays it out, and is paid what it decides.
-    QuitHold closing_;
+    /// The opponent's last ball, played out as its packet arrived: what its replay is to book.
+    std::optional<Outcome> lastBall_;
     bool started_ = false;
 };
 

@@ -21,32 +21,6 @@ TEST(MatchRules, RunsDecideAndADrawPaysHalfRoundedDown) {
     }
 }
 
-TEST(MatchRules, TheLastBallsPacketGivesTheResultWhenNoRunsOfItCanTurnIt) {
-    using enum MatchResult;
-    const BallRecord left{};
-    const BallRecord struck{.ballHitType = HitType::Six, .ballHit = true};
-    const BallRecord caught{.ballHitType = HitType::Six, .ballHit = true, .playerCatch = true};
-    const struct {
-        int own, other;
-        const BallRecord& last;
-        std::optional<MatchResult> result;
-    } cases[]{
-        {20, 13, struck, Win},
-        {20, 14, struck, std::nullopt},
-        {20, 20, struck, std::nullopt},
-        {20, 21, struck, Loss},
-        {20, 19, left, Win},
-        {20, 20, left, Draw},
-        {20, 19, caught, Win},
-        {20, 25, left, Loss},
-        {INT_MAX, INT_MAX - 1, struck, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.own << " against " << c.other);
-        EXPECT_EQ(resultBeforeLastReplay(c.own, c.other, c.last), c.result);
-    }
-}
-
 TEST(MatchRules, AMatchsPhaseOnlyMovesForward) {
     using enum MatchPhase;
     MatchPhase phase = Playing;

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "batting/play/replayed_outcome.h"
 #include "multiplayer/match/rules/ball_packet.h"
 #include "support/test_pitch.h"
 
@@ -8,12 +9,14 @@ namespace {
 
 constexpr float kMatchBounces[] = {0, 0.2f};
 
-/// No runs travel between the devices, so each replay has to book what its batter booked.
+/// No runs travel between the devices, so each replay has to book what its batter booked, and so has
+/// the ball as it is played out unseen when its packet arrives.
 class ReplayAgreementTest : public GameTest {
 protected:
     ReplayAgreementTest()
         : batter_(device({1024, 768}), {1 / 60.0}),
-          watchers_{{device({1680, 720}), {1 / 30.0}}, {device({1280, 720}), {1 / 144.0, 0.3, 0.011}}} {}
+          watchers_{{device({1680, 720}), {1 / 30.0}}, {device({1280, 720}), {1 / 144.0, 0.3, 0.011}}},
+          unseen_(device({800, 600})) {}
 
     void expectAgreement(Delivery delivery) {
         SCOPED_TRACE(testing::Message()
@@ -32,6 +35,10 @@ protected:
             ASSERT_EQ(replayed.size(), 1u);
             EXPECT_EQ(summaryOf(replayed.front()), summaryOf(batted.front()));
         }
+        const std::optional<Outcome> known = unseen_.run([&] { return replayedOutcome(received, {}); });
+        ASSERT_TRUE(known);
+        EXPECT_EQ(summaryOf(*known), summaryOf(batted.front()));
+        EXPECT_EQ(known->score, batted.front().score);
     }
 
     std::set<std::string> seen;
@@ -48,6 +55,7 @@ private:
 
     TestPitch batter_;
     std::vector<TestPitch> watchers_;
+    HeadlessGame& unseen_;
 };
 
 TEST_F(ReplayAgreementTest, ForEveryShotAndPositionOfTheHand) {

@@ -11,16 +11,6 @@ MatchResult resultOf(int playerRuns, int opponentRuns) {
     return playerRuns > opponentRuns ? Win : Loss;
 }
 
-std::optional<MatchResult> resultBeforeLastReplay(int playerRuns, int opponentRuns,
-                                                  const BallRecord& lastBall) {
-    constexpr int kMostRunsOfABall = 6;
-    const bool scores = lastBall.ballHit && !lastBall.playerCatch;
-    const MatchResult least =
-        resultOf(playerRuns, saturatingAdd(opponentRuns, scores ? kMostRunsOfABall : 0));
-    if (least != resultOf(playerRuns, opponentRuns)) return std::nullopt;
-    return least;
-}
-
 MatchResult reversed(MatchResult result) {
     if (result == Draw) return Draw;
     return result == Win ? Loss : Win;

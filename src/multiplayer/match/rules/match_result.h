@@ -13,11 +13,6 @@ enum class MatchResult { Win, Draw, Loss };
 
 /// Runs alone decide.
 MatchResult resultOf(int playerRuns, int opponentRuns);
-/// The result of a match whose last ball is the opponent's, known from its packet before the replay
-/// books it. A ball that was not struck, or was caught, scores nothing; one that was struck could
-/// score anything up to six. None when that could still turn the result.
-std::optional<MatchResult> resultBeforeLastReplay(int playerRuns, int opponentRuns,
-                                                  const BallRecord& lastBall);
 /// The same match, as the other side sees it.
 MatchResult reversed(MatchResult result);
 
