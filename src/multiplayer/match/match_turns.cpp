@@ -125,7 +125,8 @@ void MatchTurns::showTurn(Side side, int batId) {
 }
 
 void MatchTurns::expectOpponent() {
-    // Again and again, because any packet at all ends the wait, also one that is dropped.
+    // Again and again, because any packet that shows him present ends the wait, also one of no use to
+    // the turns, such as a resend request.
     overdue_.replace(
         every(kOverdueSeconds, kOverdueSeconds, [] { relayClient().presence.noteOverduePeer(); }));
 }
