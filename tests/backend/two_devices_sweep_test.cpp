@@ -58,9 +58,16 @@ struct Case {
     }
 };
 
+std::vector<int> columnSizes() {
+    const auto sizeOf = [](const auto& column) { return static_cast<int>(std::size(column)); };
+    return {sizeOf(kLosses), sizeOf(kEarnings), sizeOf(kReturns), sizeOf(kSignIns), sizeOf(kOnB)};
+}
+/// What the checker checks depends on when B signs in, and on whether B plays.
+const KeyColumns kCheckedBy{3, 4};
+
 std::vector<Case> cases() {
     std::vector<Case> all;
-    for (const std::vector<int>& values : sweepCases({7, 5, 2, 2, 2})) {
+    for (const std::vector<int>& values : sweepCases(columnSizes(), kCheckedBy)) {
         all.push_back({static_cast<Loss>(values[0]), static_cast<Earning>(values[1]),
                        static_cast<Return>(values[2]), static_cast<SignIn>(values[3]),
                        static_cast<OnB>(values[4])});
@@ -311,6 +318,30 @@ protected:
 
     bool serverDown_ = false;
 };
+
+/// A's columns pairwise alone would leave most of them unchecked: only a B that signs in after A is
+/// back shows whether A lost what it earned.
+TEST(TwoDevicesCases, EveryPairOfAsColumnsMeetsEachWayThatBComesIn) {
+    const std::vector<std::vector<int>> rows = allPairs(columnSizes(), kCheckedBy);
+    const std::vector<int> sizes = columnSizes();
+    for (const std::size_t key : kCheckedBy) {
+        for (std::size_t first = 0; first < 3; ++first) {
+            for (std::size_t second = first + 1; second < 3; ++second) {
+                for (const std::vector<int>& wanted :
+                     allCombinations({sizes[first], sizes[second], sizes[key]})) {
+                    EXPECT_TRUE(std::ranges::any_of(rows,
+                                                    [&](const std::vector<int>& row) {
+                                                        return row[first] == wanted[0] &&
+                                                               row[second] == wanted[1] &&
+                                                               row[key] == wanted[2];
+                                                    }))
+                        << "columns " << first << " and " << second << " with " << key << ": " << wanted[0]
+                        << ", " << wanted[1] << ", " << wanted[2];
+                }
+            }
+        }
+    }
+}
 
 TEST_F(TwoDevices, OneAccountStaysWholeThroughEveryLossAndEveryOrderOfSigningIn) {
     int number = 0;
