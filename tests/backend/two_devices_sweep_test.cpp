@@ -5,6 +5,7 @@
 #include "platform/codecs.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
+#include "services/ads/all_ads_controller.h"
 #include "support/batting_steps.h"
 #include "support/pairwise.h"
 #include "support/refusing_proxy.h"
@@ -29,6 +30,9 @@ constexpr int kFps = 20;
 constexpr int kBatOfA = 3;
 constexpr int kBatOfB = 4;
 constexpr int kFramesBeforeTheKill = 3;
+/// A device that signs in to an account starts a coin-video allowance of its own where its own
+/// window has ended, and tells the backend; what A had left of its window is not B's.
+const std::set<std::string> kOwnAllowance{"CoinCountRewardADS", "CoinTimeRewardADS"};
 
 enum class Loss { NetworkOff, ServerStopped, ServerKilled, ReplyLost, Refusal, ErrorPage, Unreadable };
 enum class Earning { FreeCoins, Video, ReadyBag, BatUpgrade, ChallengeWon };
@@ -78,8 +82,7 @@ std::vector<Case> cases() {
 class TwoDevices : public BackendTest {
 protected:
     /// What a device holds of what the backend keeps, in the form in which the device sends it. The
-    /// energy is left out, as each device keeps its own refill clock, and so is the count of coin
-    /// videos, which a device starts afresh for itself at each start.
+    /// energy is left out, as each device keeps its own refill clock.
     static Copy onDevice(HeadlessGame& game) {
         return game.run([] {
             const EconomyManager& wallet = EconomyManager::instance();
@@ -92,6 +95,8 @@ protected:
                 {"SlotData", BagSlotManager::instance().allSlotDataSaveString()},
                 {"batData", encodeBase64(HttpRequestHandler::ZipData(
                                 BatNGlovesUpgradeManager::instance().GetJsonString_And_SaveServer()))},
+                {"CoinCountRewardADS", std::to_string(AllAdsController::instance().coin.adCounter)},
+                {"CoinTimeRewardADS", AllAdsController::instance().coin.startTime.text()},
             };
         });
     }
@@ -301,7 +306,10 @@ protected:
         }
 
         if (sweep.signIn == SignIn::AfterAIsBack) {
-            for (const auto& [key, value] : earned) EXPECT_EQ(found.at(key), value) << key << " was lost";
+            for (const auto& [key, value] : earned) {
+                if (kOwnAllowance.contains(key)) continue;
+                EXPECT_EQ(found.at(key), value) << key << " was lost";
+            }
             if (sweep.earning == Earning::ChallengeWon) expectOnTodaysBoard(b, earned, start);
         }
         if (sweep.onB == OnB::Plays) {
