@@ -60,6 +60,7 @@ constexpr std::array kRules{
     Rule{UPDATE_PROFILE_NEW_USER_AD_COUNTER, kWhole | bit(Adoption::GameCount)},
     Rule{UPDATE_COUNTRY_CODE, kWhole | bit(Adoption::CountryCode)},
     Rule{UPDATE_CHALLENGE_TODAY_LEADERBOARD, kWhole, false},
+    Rule{UPDATE_MULTIPLAYER_TODAY_LEADERBOARD, kWhole, false},
 };
 
 const Rule* ruleOf(HTTP_STATE state) {
@@ -186,7 +187,7 @@ void StandingUpdates::unanswered(HTTP_STATE state, int /*ticket*/) {
 
 void StandingUpdates::settle(HTTP_STATE state, const Flights& flights) {
     if (isStandingUpdate(state)) settleStanding(state);
-    if (state == UPDATE_CHALLENGE_TODAY_LEADERBOARD) boardReportBooked(state, flights.report);
+    boardReportBooked(state, flights.report);
 }
 
 bool StandingUpdates::holdsBack(HTTP_STATE state) {

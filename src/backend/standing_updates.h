@@ -37,7 +37,7 @@ enum class Adoption {
 };
 
 /// The operations that set something of the player's own on the backend, and so stand from the
-/// moment they are sent. The catalogue's fetch and today's board stand only when raised.
+/// moment they are sent. The catalogue's fetch and today's boards stand only when raised.
 bool isStandingUpdate(HTTP_STATE state);
 
 bool stands(HTTP_STATE state);

@@ -7,6 +7,7 @@
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
 #include "support/match_steps.h"
+#include "support/refusing_proxy.h"
 
 namespace tallowby {
 namespace {
@@ -22,7 +23,7 @@ protected:
         HeadlessGame& game = player();
         game.run([&] {
             PlayerProfileManager::instance().setPlayerName(name);
-            reportToTodaysBoard(runs);
+            reportToTodaysBoard(UPDATE_CHALLENGE_TODAY_LEADERBOARD, runs);
         });
         send(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD);
         return game;
@@ -126,7 +127,7 @@ TEST_F(Leaderboard, TheMenuShowsTodaysBoardsAfreshEachTime) {
 
     game.tap("GotoMainMenu");
     EXPECT_EQ(menuStateOf(game), MenuState::Main);
-    rival.run([] { reportToTodaysBoard(5); });
+    rival.run([] { reportToTodaysBoard(UPDATE_CHALLENGE_TODAY_LEADERBOARD, 5); });
     send(rival, UPDATE_CHALLENGE_TODAY_LEADERBOARD);
     game.tap("OpenLeaderBoardPanel");
     game.wait(1);
@@ -221,6 +222,52 @@ TEST_F(Leaderboard, AMatchResultCountsTheWinOnce) {
     EXPECT_EQ(winner.text("playerRuns:0"), "Wins : 1");
     EXPECT_TRUE(winner.sees("highlightImage:0"));
     EXPECT_FALSE(loser.sees("loadingTodayBar"));
+}
+
+/// A won match's report stands until today's board has booked it, whichever way its requests fail and
+/// whether the winner waits on the result screen or starts again, and the board counts it once.
+TEST_F(Leaderboard, AMatchWinStandsUntilTodaysBoardHasBookedItOnce) {
+    using enum RefusingProxy::Failure;
+    const struct {
+        const char* name;
+        RefusingProxy::Failure failure;
+        std::string answer;
+        bool restarts;
+    } cases[] = {
+        {"the reply lost after the board booked it", LoseReply, "", false},
+        {"the reply lost, and a restart", LoseReply, "", true},
+        {"a refusal", Answer, R"({"Result": "Error", "Code": 400})", false},
+        {"a refusal, and a restart", Answer, R"({"Result": "Error", "Code": 400})", true},
+        {"an HTML error page", Answer, "<html><h1>502 Bad Gateway</h1></html>", false},
+        {"an unreadable body", Answer, R"({"Result": "OK", "mi)", false},
+        {"no server", Cut, "", false},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.name);
+        RefusingProxy boards(serverAddress(), "UpdateAndGetLeaderboard", "");
+        boards.failWith(given.failure, given.answer);
+        HeadlessGame& winner =
+            player({.settings = fmt::format(R"({{"addresses": {{"backend": "{}"}}}})", boards.url())});
+        HeadlessGame& loser = player();
+        startMatch(winner, loser);
+        playOut({winner, loser}, HitType::Two, HitType::Zero);
+        winner.waitFor("Button_MainMenu");
+        winner.wait(3);
+        ASSERT_GT(boards.requestCount(), 0);
+
+        boards.refuse(false);
+        if (given.restarts) winner.restart();
+        winner.wait(40);
+        // Asked by the loser, whose own request reports nothing of the winner's.
+        const JsonReader board = JsonReader::parse(ask(loser, UPDATE_MULTIPLAYER_TODAY_LEADERBOARD));
+        const std::vector<JsonReader> top = board["top"].items();
+        const auto own = std::ranges::find_if(
+            top, [&](const JsonReader& entry) { return entry["userId"].integer() == userIdOf(winner); });
+        ASSERT_NE(own, top.end()) << "the win was lost";
+        EXPECT_EQ((*own)["value"].integer(), 1) << "the win was booked more than once";
+        winner.kill();
+        loser.kill();
+    }
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ void setEverySource() {
     wallet.setMasterEnergy(coded(6));
     wallet.energyTime = *DateTime::parse("02-03-2024 04:05:06");
     wallet.selectLobbyData.catagoryID = 3;
-    reportToTodaysBoard(57);
-    wallet.multiplayerGamePlayScore = 1;
+    reportToTodaysBoard(UPDATE_CHALLENGE_TODAY_LEADERBOARD, 57);
+    reportToTodaysBoard(UPDATE_MULTIPLAYER_TODAY_LEADERBOARD, 1);
 
     AllAdsController::instance().coin.startTime = *DateTime::parse("07-08-2024 09:10:11");
     AllAdsController::instance().coin.adCounter = 2;
@@ -109,7 +109,7 @@ std::vector<Call> everyCall() {
         {UPDATE_CHALLENGE_GLOBAL_LEADERBOARD, boards, board(1, 24)},
         {UPDATE_CHALLENGE_TODAY_LEADERBOARD, boards, board(10, 57, "$device-1")},
         {UPDATE_MULTIPLAYER_GLOBAL_LEADERBOARD, boards, board(3, 22)},
-        {UPDATE_MULTIPLAYER_TODAY_LEADERBOARD, boards, board(11, 1)},
+        {UPDATE_MULTIPLAYER_TODAY_LEADERBOARD, boards, board(11, 1, "$device-2")},
         {TIME_API_JOIN_AND_CREATE_ROOM, "realtime/JoinOrCreateRoom",
          client + ",'score':5,'catagory':3,'name':'room-1','userId':77"},
         {UPDATE_ROOM_DETAILS, "realtime/UpdateRoomDetails", reopen},
@@ -184,9 +184,10 @@ TEST_F(RequestBodies, ATodayScoreIsSentUntilBookedAndASocialIdOnlyAfterALogin) {
     const std::string boards = "leaderboard/UpdateAndGetLeaderboard";
     // Under a name by which the backend books it once.
     expectSent({UPDATE_CHALLENGE_TODAY_LEADERBOARD, boards, board(10, 57, "$device-1")});
+    expectSent({UPDATE_MULTIPLAYER_TODAY_LEADERBOARD, boards, board(11, 1, "$device-2")});
     game->wait(0.5);
     expectSent({UPDATE_CHALLENGE_TODAY_LEADERBOARD, boards, board(10, 0)});
-    for (const int wins : {1, 0}) expectSent({UPDATE_MULTIPLAYER_TODAY_LEADERBOARD, boards, board(11, wins)});
+    expectSent({UPDATE_MULTIPLAYER_TODAY_LEADERBOARD, boards, board(11, 0)});
 
     game->run([] { PlayerProfileManager::instance().setLoginType("FB"); });
     expectSent({UPDATE_PROFILE_FBID, "profile/UpdateProfile",

@@ -5,6 +5,7 @@
 #include "platform/codecs.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
+#include "services/ads/all_ads_controller.h"
 #include "support/batting_steps.h"
 #include "support/pairwise.h"
 #include "support/refusing_proxy.h"
@@ -29,6 +30,9 @@ constexpr int kFps = 20;
 constexpr int kBatOfA = 3;
 constexpr int kBatOfB = 4;
 constexpr int kFramesBeforeTheKill = 3;
+/// A device that signs in to an account starts a coin-video allowance of its own where its own
+/// window has ended, and tells the backend; what A had left of its window is not B's.
+const std::set<std::string> kOwnAllowance{"CoinCountRewardADS", "CoinTimeRewardADS"};
 
 enum class Loss { NetworkOff, ServerStopped, ServerKilled, ReplyLost, Refusal, ErrorPage, Unreadable };
 enum class Earning { FreeCoins, Video, ReadyBag, BatUpgrade, ChallengeWon };
@@ -58,9 +62,16 @@ struct Case {
     }
 };
 
+std::vector<int> columnSizes() {
+    const auto sizeOf = [](const auto& column) { return static_cast<int>(std::size(column)); };
+    return {sizeOf(kLosses), sizeOf(kEarnings), sizeOf(kReturns), sizeOf(kSignIns), sizeOf(kOnB)};
+}
+/// What the checker checks depends on when B signs in, and on whether B plays.
+const KeyColumns kCheckedBy{3, 4};
+
 std::vector<Case> cases() {
     std::vector<Case> all;
-    for (const std::vector<int>& values : sweepCases({7, 5, 2, 2, 2})) {
+    for (const std::vector<int>& values : sweepCases(columnSizes(), kCheckedBy)) {
         all.push_back({static_cast<Loss>(values[0]), static_cast<Earning>(values[1]),
                        static_cast<Return>(values[2]), static_cast<SignIn>(values[3]),
                        static_cast<OnB>(values[4])});
@@ -71,8 +82,7 @@ std::vector<Case> cases() {
 class TwoDevices : public BackendTest {
 protected:
     /// What a device holds of what the backend keeps, in the form in which the device sends it. The
-    /// energy is left out, as each device keeps its own refill clock, and so is the count of coin
-    /// videos, which a device starts afresh for itself at each start.
+    /// energy is left out, as each device keeps its own refill clock.
     static Copy onDevice(HeadlessGame& game) {
         return game.run([] {
             const EconomyManager& wallet = EconomyManager::instance();
@@ -85,6 +95,8 @@ protected:
                 {"SlotData", BagSlotManager::instance().allSlotDataSaveString()},
                 {"batData", encodeBase64(HttpRequestHandler::ZipData(
                                 BatNGlovesUpgradeManager::instance().GetJsonString_And_SaveServer()))},
+                {"CoinCountRewardADS", std::to_string(AllAdsController::instance().coin.adCounter)},
+                {"CoinTimeRewardADS", AllAdsController::instance().coin.startTime.text()},
             };
         });
     }
@@ -294,7 +306,10 @@ protected:
         }
 
         if (sweep.signIn == SignIn::AfterAIsBack) {
-            for (const auto& [key, value] : earned) EXPECT_EQ(found.at(key), value) << key << " was lost";
+            for (const auto& [key, value] : earned) {
+                if (kOwnAllowance.contains(key)) continue;
+                EXPECT_EQ(found.at(key), value) << key << " was lost";
+            }
             if (sweep.earning == Earning::ChallengeWon) expectOnTodaysBoard(b, earned, start);
         }
         if (sweep.onB == OnB::Plays) {
@@ -311,6 +326,30 @@ protected:
 
     bool serverDown_ = false;
 };
+
+/// A's columns pairwise alone would leave most of them unchecked: only a B that signs in after A is
+/// back shows whether A lost what it earned.
+TEST(TwoDevicesCases, EveryPairOfAsColumnsMeetsEachWayThatBComesIn) {
+    const std::vector<std::vector<int>> rows = allPairs(columnSizes(), kCheckedBy);
+    const std::vector<int> sizes = columnSizes();
+    for (const std::size_t key : kCheckedBy) {
+        for (std::size_t first = 0; first < 3; ++first) {
+            for (std::size_t second = first + 1; second < 3; ++second) {
+                for (const std::vector<int>& wanted :
+                     allCombinations({sizes[first], sizes[second], sizes[key]})) {
+                    EXPECT_TRUE(std::ranges::any_of(rows,
+                                                    [&](const std::vector<int>& row) {
+                                                        return row[first] == wanted[0] &&
+                                                               row[second] == wanted[1] &&
+                                                               row[key] == wanted[2];
+                                                    }))
+                        << "columns " << first << " and " << second << " with " << key << ": " << wanted[0]
+                        << ", " << wanted[1] << ", " << wanted[2];
+                }
+            }
+        }
+    }
+}
 
 TEST_F(TwoDevices, OneAccountStaysWholeThroughEveryLossAndEveryOrderOfSigningIn) {
     int number = 0;

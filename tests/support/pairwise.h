@@ -1,16 +1,22 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace tallowby {
 
+/// The columns on whose value a sweep's checker decides what to check. Each pair of values of two
+/// other columns has to meet each of their values, or the check that a value enables would see
+/// only some of the pairs.
+using KeyColumns = std::vector<std::size_t>;
+
 /// The cases of a table whose columns have these many values each, as one value index per column:
 /// every combination in the long run, and in the ordinary run a few cases that hold every pair of
-/// values of any two columns.
-std::vector<std::vector<int>> sweepCases(const std::vector<int>& columnSizes);
+/// values of any two columns, each pair with every value of each key column.
+std::vector<std::vector<int>> sweepCases(const std::vector<int>& columnSizes, const KeyColumns& keys = {});
 
-/// The few cases that hold every pair, picked greedily from the whole product and in its order.
-std::vector<std::vector<int>> allPairs(const std::vector<int>& columnSizes);
+/// The few cases that hold every pair so, picked greedily from the whole product and in its order.
+std::vector<std::vector<int>> allPairs(const std::vector<int>& columnSizes, const KeyColumns& keys = {});
 std::vector<std::vector<int>> allCombinations(const std::vector<int>& columnSizes);
 
 }  // namespace tallowby

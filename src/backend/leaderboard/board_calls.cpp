@@ -10,7 +10,6 @@
 #include "names/name_rule.h"
 #include "platform/log.h"
 #include "player/profile/player_profile_manager.h"
-#include "player/wallet/economy_manager.h"
 
 namespace tallowby {
 namespace {
@@ -44,13 +43,10 @@ const BoardCall& callOf(HTTP_STATE state) {
     return *std::ranges::find(kCalls, state, &BoardCall::state);
 }
 
-int takeFigure(const BoardCall& call) {
+int figureOf(const BoardCall& call) {
     const Board board = call.board;
     const bool challenge = board.mode == BoardMode::Challenge;
-    if (board.period == BoardPeriod::Today) {
-        if (challenge) return boardReportRuns(call.state);
-        return std::exchange(EconomyManager::instance().multiplayerGamePlayScore, 0);
-    }
+    if (board.period == BoardPeriod::Today) return boardReportValue(call.state);
     const CareerTotals career = PlayerProfileManager::instance().career();
     return challenge ? career.challengeRuns : career.matchesWon;
 }
@@ -89,7 +85,7 @@ JsonObject withBoardReport(JsonObject body, HTTP_STATE state) {
     const PlayerProfileManager& profile = PlayerProfileManager::instance();
     body.add(ATTRIBUTE_LEADERBOARD_ID, call.id)
         .add(ATTRIBUTE_USERID, profile.PlayerUser_Id())
-        .add(ATTRIBUTE_CHALLENGE_SCORE, takeFigure(call))
+        .add(ATTRIBUTE_CHALLENGE_SCORE, figureOf(call))
         .add(ATTRIBUTE_SAVE_ORDERING, VALUE_SAVEODERING)
         .add(ATTRIBUTE_ORDERING, VALUE_ORDERING)
         .add(ATTRIBUTE_TOP_PLAYER, VALUE_TOP_PLAYER)

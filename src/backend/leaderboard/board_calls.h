@@ -8,8 +8,8 @@ namespace tallowby {
 
 struct Reply;
 
-/// Adds the report. A today board adds up what it is sent: the Challenge's runs go as they stand
-/// (see board_reports.h), a match's win is taken from the wallet, so that the next request sends 0.
+/// Adds the report. A today board adds up what it is sent: a Challenge's runs and a match's win go as
+/// they stand (see board_reports.h), and nothing once the backend has booked them.
 JsonObject withBoardReport(JsonObject body, HTTP_STATE state);
 void applyBoardReply(HTTP_STATE state, const Reply& reply);
 void reportBoardFailure(HTTP_STATE state);

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "backend/standing_updates.h"
 #include "engine/app.h"
 #include "platform/text.h"
@@ -10,22 +14,32 @@
 namespace tallowby {
 namespace {
 
-constexpr HTTP_STATE kBoard = HTTP_STATE::UPDATE_CHALLENGE_TODAY_LEADERBOARD;
-/// "name,runs,waiting": the report on its way, and the runs won since.
-constexpr std::string_view kReportKey = "TodayBoardReport";
+/// Today's boards, each with the key of its report: "name,value,waiting", the report on its way and
+/// what was won since.
+constexpr std::array kBoards{
+    std::pair{HTTP_STATE::UPDATE_CHALLENGE_TODAY_LEADERBOARD, std::string_view("TodayBoardReport")},
+    std::pair{HTTP_STATE::UPDATE_MULTIPLAYER_TODAY_LEADERBOARD, std::string_view("TodayMatchBoardReport")},
+};
 /// Counts the reports of this device, whose id makes each name the account's own.
 constexpr std::string_view kSerialKey = "TodayBoardReportSerial";
 
 struct Report {
     std::string name;
-    int runs = 0;
+    int value = 0;
     int waiting = 0;
 };
 
-/// Nothing, once today's board no longer stands: an adoption has dropped it.
-Report stored() {
-    if (!stands(kBoard)) return {};
-    const std::vector<std::string> parts = split(prefs().getString(kReportKey), ',');
+/// The key of that board's report; empty for any other operation.
+std::string_view reportKeyOf(HTTP_STATE state) {
+    const auto board = std::ranges::find(kBoards, state, &decltype(kBoards)::value_type::first);
+    return board == kBoards.end() ? std::string_view() : board->second;
+}
+
+/// Nothing, once the board no longer stands: an adoption has dropped it.
+Report stored(HTTP_STATE board) {
+    const std::string_view key = reportKeyOf(board);
+    if (key.empty() || !stands(board)) return {};
+    const std::vector<std::string> parts = split(prefs().getString(key), ',');
     if (parts.size() != 3) return {};
     const auto runs = parseInt(parts[1]);
     const auto waiting = parseInt(parts[2]);
@@ -39,40 +53,41 @@ std::string newName() {
     return fmt::format("{}-{}", platform().device().facts().uniqueId, serial);
 }
 
-void store(const Report& report) {
-    if (report.runs == 0 && report.waiting == 0) {
-        prefs().remove(kReportKey);
-        return settleStanding(kBoard);
+void store(HTTP_STATE board, const Report& report) {
+    const std::string_view key = reportKeyOf(board);
+    if (report.value == 0 && report.waiting == 0) {
+        prefs().remove(key);
+        return settleStanding(board);
     }
-    prefs().setString(kReportKey, fmt::format("{},{},{}", report.name, report.runs, report.waiting));
-    raiseStanding(kBoard);
+    prefs().setString(key, fmt::format("{},{},{}", report.name, report.value, report.waiting));
+    raiseStanding(board);
 }
 
 }  // namespace
 
-void reportToTodaysBoard(int runs) {
-    if (runs <= 0) return;
-    Report report = stored();
+void reportToTodaysBoard(HTTP_STATE board, int value) {
+    if (value <= 0 || reportKeyOf(board).empty()) return;
+    Report report = stored(board);
     if (report.name.empty()) {
-        report = {newName(), runs, 0};
+        report = {newName(), value, 0};
     } else {
-        report.waiting = saturatingAdd(report.waiting, runs);
+        report.waiting = saturatingAdd(report.waiting, value);
     }
-    store(report);
+    store(board, report);
 }
 
-int boardReportRuns(HTTP_STATE state) {
-    return state == kBoard ? stored().runs : 0;
+int boardReportValue(HTTP_STATE state) {
+    return stored(state).value;
 }
 
 std::string boardReportName(HTTP_STATE state) {
-    return state == kBoard ? stored().name : "";
+    return stored(state).name;
 }
 
 void boardReportBooked(HTTP_STATE state, const std::string& name) {
-    const Report report = stored();
-    if (state != kBoard || name.empty() || report.name != name) return;
-    store(report.waiting > 0 ? Report{newName(), report.waiting, 0} : Report{});
+    const Report report = stored(state);
+    if (name.empty() || report.name != name) return;
+    store(state, report.waiting > 0 ? Report{newName(), report.waiting, 0} : Report{});
 }
 
 }  // namespace tallowby

@@ -22,7 +22,7 @@ ChallengeBoardRefresh::ChallengeBoardRefresh() {
 }
 
 void ChallengeBoardRefresh::report(int score) {
-    reportToTodaysBoard(score);
+    reportToTodaysBoard(HTTP_STATE::UPDATE_CHALLENGE_TODAY_LEADERBOARD, score);
     addHttpRequest(HTTP_STATE::UPDATE_CHALLENGE_TODAY_LEADERBOARD);
 }
 

@@ -1,5 +1,6 @@
 #include "multiplayer/match/match_rewards.h"
 
+#include "backend/leaderboard/board_reports.h"
 #include "collection/bags/bag_slot_manager.h"
 #include "contracts/analytics.h"
 #include "contracts/pref_keys.h"
@@ -33,11 +34,11 @@ void reserve(MatchResult result, const LobbyData& lobby) {
 
 void grantResult(MatchResult result, const LobbyData& lobby, int runsScored) {
     reserve(result, lobby);
-    if (result != Draw) EconomyManager::instance().multiplayerGamePlayScore = result == Win;
+    reportToTodaysBoard(HTTP_STATE::UPDATE_MULTIPLAYER_TODAY_LEADERBOARD, result == Win);
     payEarnings(
         {.xp = xpFor(result), .career = {.matchesWon = result == Win, .multiplayerRuns = runsScored}});
     // The wallet tells the backend of its own changes; these two would otherwise wait for the
-    // screen's report, and the day's score lives in memory alone.
+    // screen's report.
     addHttpRequest(HTTP_STATE::UPDATE_PROFILE_RUN_MATCHES);
     addHttpRequest(HTTP_STATE::UPDATE_MULTIPLAYER_TODAY_LEADERBOARD);
 }

@@ -110,7 +110,6 @@ public:
     /// The kind and the lobby of a won bag that has no slot yet; -1 for none.
     int getBagID = -1;
     int getLobbyId = -1;
-    int multiplayerGamePlayScore = 0;
     /// The run's loading panel has been shown, and later menu starts skip it.
     bool isLoading = false;
     /// The social picture has been asked for in this run.

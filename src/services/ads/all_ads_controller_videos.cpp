@@ -30,9 +30,12 @@ AllAdsController::AllAdsController(Node& node)
 
 void AllAdsController::IntialValueOfRewardAdsTimer() {
     isWELCOMEApiCall = true;
-    // Only the coin allowance starts afresh whenever it has no window.
-    if (!coin.isWindowRunning()) coin.refill();
+    // Only the coin allowance starts afresh whenever it has no window. The backend keeps a copy of
+    // it for a device that signs in to the account, so it hears of that as of every other refill.
+    const bool coinStartsAfresh = !coin.isWindowRunning();
+    if (coinStartsAfresh) coin.refill();
     for (VideoAllowance* allowance : {&coin, &energy, &bag}) allowance->restore();
+    if (coinStartsAfresh) reportCoinAllowance();
 }
 
 void AllAdsController::ImplementServerValue() {
