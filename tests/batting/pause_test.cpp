@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "support/batting_steps.h"
-#include "support/case_pairs.h"
 #include "support/menu_steps.h"
+#include "support/pairwise.h"
 
 /// A pause at any moment of an innings, of any kind and at any frame rate, leaves the innings as it
 /// would have been without it: a pause stops the whole field together, and goes on from there. Only a
@@ -183,10 +183,10 @@ protected:
 };
 
 TEST_F(PauseTest, APauseOfAnyKindAtAnyMomentLeavesTheInningsAsItWas) {
-    const std::vector<CaseRow> rows = casesToRun(
+    const std::vector<std::vector<int>> rows = sweepCases(
         {std::ssize(kSoloEntries), std::ssize(kFrameRates), std::ssize(kPauseKinds), std::ssize(kMoments)});
     std::map<int, std::string> unpaused;
-    for (const CaseRow& row : rows) {
+    for (const std::vector<int>& row : rows) {
         const SoloEntry& mode = kSoloEntries[row[0]];
         const int fps = kFrameRates[row[1]];
         const Pause pause{PauseKind(row[2]), Moment(row[3])};

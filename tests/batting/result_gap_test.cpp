@@ -2,8 +2,8 @@
 
 #include "player/wallet/economy_manager.h"
 #include "support/batting_steps.h"
-#include "support/case_pairs.h"
 #include "support/menu_steps.h"
+#include "support/pairwise.h"
 
 /// Between the deciding ball and the result there is no play left to pause: whatever panel the
 /// player opens in that gap, the result closes it, and it stays closed.
@@ -69,8 +69,8 @@ constexpr const char* kPanelsOverPlay[] = {"ExitGamePopup", "SettingPanel", "pla
 class ResultGapTest : public GameTest {};
 
 TEST_F(ResultGapTest, NoPanelOpenedBetweenTheDecidingBallAndTheResultOutlivesTheGap) {
-    for (const CaseRow& row :
-         casesToRun({std::ssize(kEndings), std::ssize(kOpeners), std::ssize(kMoments)})) {
+    for (const std::vector<int>& row :
+         sweepCases({std::ssize(kEndings), std::ssize(kOpeners), std::ssize(kMoments)})) {
         const Ending& ending = kEndings[row[0]];
         const Opener& opener = kOpeners[row[1]];
         SCOPED_TRACE(fmt::format("{}, {} {} s into the gap", ending.name, opener.name, kMoments[row[2]]));

@@ -3,7 +3,7 @@
 #include "contracts/pref_keys.h"
 #include "multiplayer/match/multi_player_gameplay_controller.h"
 #include "multiplayer/match/rules/match_result.h"
-#include "support/case_pairs.h"
+#include "support/pairwise.h"
 
 namespace tallowby {
 namespace {
@@ -248,7 +248,7 @@ std::vector<LastReplayCase> lastReplayCases() {
                             Leaving::CloseWhileMinimised};
     const double moments[] = {0, 0.5, 1.0, 1.3};
     std::vector<LastReplayCase> cases;
-    for (const CaseRow& row : casesToRun({std::size(balls), std::size(ways), std::size(moments)}))
+    for (const std::vector<int>& row : sweepCases({std::size(balls), std::size(ways), std::size(moments)}))
         cases.push_back({balls[row[0]], ways[row[1]], moments[row[2]]});
     return cases;
 }
