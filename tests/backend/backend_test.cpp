@@ -2,8 +2,13 @@
 
 #include "backend/requests/endpoints.h"
 #include "backend/requests/request_bodies.h"
+#include "collection/bags/bag_slot_manager.h"
+#include "collection/bats/catalogue.h"
+#include "platform/codecs.h"
 #include "player/profile/player_profile_manager.h"
+#include "player/wallet/economy_manager.h"
 #include "player/wallet/lobby_list.h"
+#include "services/ads/all_ads_controller.h"
 
 namespace tallowby {
 
@@ -35,6 +40,37 @@ void BackendTest::answer(HeadlessGame& game, HTTP_STATE state, const std::string
 
 JsonReader BackendTest::serverProfileOf(HeadlessGame& game) {
     return JsonReader::parse(ask(game, HTTP_STATE::GET_PROFILE_FORJOINCREATE_API))["Data"];
+}
+
+BackendTest::Copy BackendTest::onDevice(HeadlessGame& game) {
+    return game.run([] {
+        const EconomyManager& wallet = EconomyManager::instance();
+        const AllAdsController& ads = AllAdsController::instance();
+        return Copy{
+            {"coins", wallet.masterCoins()},
+            {"diamonds", wallet.masterDiamonds()},
+            {"xp", std::to_string(wallet.masterXp())},
+            {"xpLevel", wallet.masterXpLevel()},
+            {"energy", wallet.masterEnergy()},
+            {"challengeTotalRuns", PlayerProfileManager::instance().PlayerChallengeTotalRuns()},
+            {"SlotData", BagSlotManager::instance().allSlotDataSaveString()},
+            {"batData", encodeBase64(HttpRequestHandler::ZipData(
+                            BatNGlovesUpgradeManager::instance().GetJsonString_And_SaveServer()))},
+            {"CoinCountRewardADS", std::to_string(ads.coin.adCounter)},
+            {"CoinTimeRewardADS", ads.coin.startTime.text()},
+        };
+    });
+}
+
+BackendTest::Copy BackendTest::onBackend(HeadlessGame& game) {
+    const JsonReader profile = serverProfileOf(game);
+    Copy copy;
+    for (const auto& [key, value] : onDevice(game)) {
+        if (key != "batData") copy[key] = profile[key].text();
+    }
+    copy["batData"] =
+        JsonReader::parse(ask(game, HTTP_STATE::FETCH_DATA_API))["Data"]["batData"]["data"].text();
+    return copy;
 }
 
 void BackendTest::signIn(HeadlessGame& game, std::string_view account) {

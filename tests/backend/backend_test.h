@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "backend/http_request_handler.h"
 #include "support/menu_steps.h"
 
@@ -18,6 +20,13 @@ protected:
     static void answer(HeadlessGame& game, HTTP_STATE state, const std::string& reply);
     /// The player's profile as the server holds it.
     static JsonReader serverProfileOf(HeadlessGame& game);
+
+    /// What a device holds of what the backend keeps, by the backend's names and in the form in which
+    /// the device sends it.
+    using Copy = std::map<std::string, std::string>;
+    static Copy onDevice(HeadlessGame& game);
+    /// The same values of the backend's copy.
+    static Copy onBackend(HeadlessGame& game);
 
     /// Signs in to one of the social login's test accounts, in its open dialog.
     static void signIn(HeadlessGame& game, std::string_view account = "Asha");

@@ -14,7 +14,6 @@ namespace tallowby {
 namespace {
 
 using enum HTTP_STATE;
-using Copy = std::map<std::string, std::string>;
 
 constexpr int kEpic = 2;
 constexpr int kFps = 20;
@@ -28,37 +27,6 @@ constexpr HTTP_STATE kUpdates[] = {UPDATE_PROFILE_MATCH_DETAILS, UPDATE_PROFILE_
 
 class Standing : public BackendTest {
 protected:
-    /// What the device holds of what the backend keeps, in the form in which the device sends it.
-    static Copy onDevice(HeadlessGame& game) {
-        return game.run([] {
-            const EconomyManager& wallet = EconomyManager::instance();
-            return Copy{
-                {"coins", wallet.masterCoins()},
-                {"diamonds", wallet.masterDiamonds()},
-                {"xp", std::to_string(wallet.masterXp())},
-                {"xpLevel", wallet.masterXpLevel()},
-                {"energy", wallet.masterEnergy()},
-                {"challengeTotalRuns", PlayerProfileManager::instance().PlayerChallengeTotalRuns()},
-                {"CoinCountRewardADS", std::to_string(AllAdsController::instance().coin.adCounter)},
-                {"SlotData", BagSlotManager::instance().allSlotDataSaveString()},
-                {"batData", encodeBase64(HttpRequestHandler::ZipData(
-                                BatNGlovesUpgradeManager::instance().GetJsonString_And_SaveServer()))},
-            };
-        });
-    }
-
-    /// The same of the backend's copy.
-    static Copy onBackend(HeadlessGame& game) {
-        const JsonReader profile = serverProfileOf(game);
-        Copy copy;
-        for (const auto& [key, value] : onDevice(game)) {
-            if (key != "batData") copy[key] = profile[key].text();
-        }
-        const JsonReader stored = JsonReader::parse(ask(game, FETCH_DATA_API));
-        copy["batData"] = stored["Data"]["batData"]["data"].text();
-        return copy;
-    }
-
     /// Something of every kind of update.
     static void earnAndSpend(HeadlessGame& game) {
         game.run([] {

@@ -20,7 +20,6 @@ namespace tallowby {
 namespace {
 
 using enum HTTP_STATE;
-using Copy = std::map<std::string, std::string>;
 using Failure = RefusingProxy::Failure;
 
 constexpr int kEpic = 2;
@@ -81,35 +80,13 @@ std::vector<Case> cases() {
 
 class TwoDevices : public BackendTest {
 protected:
-    /// What a device holds of what the backend keeps, in the form in which the device sends it. The
-    /// energy is left out, as each device keeps its own refill clock.
-    static Copy onDevice(HeadlessGame& game) {
-        return game.run([] {
-            const EconomyManager& wallet = EconomyManager::instance();
-            return Copy{
-                {"coins", wallet.masterCoins()},
-                {"diamonds", wallet.masterDiamonds()},
-                {"xp", std::to_string(wallet.masterXp())},
-                {"xpLevel", wallet.masterXpLevel()},
-                {"challengeTotalRuns", PlayerProfileManager::instance().PlayerChallengeTotalRuns()},
-                {"SlotData", BagSlotManager::instance().allSlotDataSaveString()},
-                {"batData", encodeBase64(HttpRequestHandler::ZipData(
-                                BatNGlovesUpgradeManager::instance().GetJsonString_And_SaveServer()))},
-                {"CoinCountRewardADS", std::to_string(AllAdsController::instance().coin.adCounter)},
-                {"CoinTimeRewardADS", AllAdsController::instance().coin.startTime.text()},
-            };
-        });
-    }
-
-    static Copy onBackend(HeadlessGame& game) {
-        const JsonReader profile = serverProfileOf(game);
-        Copy copy;
-        for (const auto& [key, value] : onDevice(game)) {
-            if (key != "batData") copy[key] = profile[key].text();
-        }
-        copy["batData"] = JsonReader::parse(ask(game, FETCH_DATA_API))["Data"]["batData"]["data"].text();
+    /// The energy is left out, as each device keeps its own refill clock.
+    static Copy withoutEnergy(Copy copy) {
+        copy.erase("energy");
         return copy;
     }
+    static Copy onDevice(HeadlessGame& game) { return withoutEnergy(BackendTest::onDevice(game)); }
+    static Copy onBackend(HeadlessGame& game) { return withoutEnergy(BackendTest::onBackend(game)); }
 
     static int decoded(const Copy& copy, const std::string& key) {
         return Encrypt_DecryptData::getDecryptValue(copy.at(key));
