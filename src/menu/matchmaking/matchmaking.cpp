@@ -158,7 +158,7 @@ void Matchmaking::onConnectivity(bool online) {
 void Matchmaking::AssignOpponentName() {
     // Without the relay's notice no match would load, so the search must be left to run out.
     if (!client_.oppenentPlayerData || !client_.isOpponentSearch) return;
-    menu_.preGame().lobbyCharge().commit();
+    menu_.preGame().lobbyCharge().handToMatch();
     searchCountdown_.cancel();
 
     const PlayerData& OP = *client_.oppenentPlayerData;
