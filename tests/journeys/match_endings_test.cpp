@@ -82,6 +82,12 @@ std::vector<Ending> reportedEndings() {
     return rows;
 }
 
+std::string nameOfRow(const Ending& row) {
+    std::ostringstream name;
+    name << row;
+    return name.str();
+}
+
 /// Every pair of column values, or the whole product in the long run, and the reported cases. Each
 /// way meets each moment; of the four pairs of leader and leaver, each row takes the one that covers
 /// most pairs not yet seen.
@@ -107,7 +113,12 @@ std::vector<Ending> endings() {
                     options.push_back({annLeads, annLeaves, way, moment});
             }
             if (isLongRun()) {
-                rows.insert(rows.end(), options.begin(), options.end());
+                // Some of the product are reported cases already.
+                std::ranges::copy_if(options, std::back_inserter(rows), [&](const Ending& row) {
+                    return std::ranges::none_of(reportedEndings(), [&](const Ending& reported) {
+                        return nameOfRow(reported) == nameOfRow(row);
+                    });
+                });
                 continue;
             }
             const auto unseen = [&](const Ending& row) {

@@ -170,6 +170,22 @@ TEST_F(RematchJourney, AnAskerCutOffBeforeTheAnswerLeavesNoRematchOnEitherSide) 
     EXPECT_EQ(gainsOf(ben).coins, -kFee);
 }
 
+TEST_F(RematchJourney, AKillOnTheWayIntoItLeavesNoRematchOnEitherSide) {
+    playToOffer();
+    ask(ben);
+    ann.waitFor(kPeerAsks, 1);
+    ask(ann);
+    ann.waitForScene(scene::kMainMenu);
+    ann.waitFor("totalEnteryFeeobj");
+    ann.kill();
+    ben.wait(60);
+    ann.start();
+    for (HeadlessGame* game : {&ann, &ben}) settle(*game);
+    EXPECT_EQ(careerOf(ann).matchesWon + careerOf(ben).matchesWon, 1);
+    EXPECT_EQ(gainsOf(ann).coins, kPrize - kFee);
+    EXPECT_EQ(gainsOf(ben).coins, -kFee);
+}
+
 TEST_F(RematchJourney, OneThatHasBegunIsNotRefundedByAKill) {
     playToOffer();
     ask(ben);

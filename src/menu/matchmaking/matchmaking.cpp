@@ -76,7 +76,6 @@ void Matchmaking::reEnterForRematch() {
     clearWinnerMarkers();
     applyProfileSide();
     client_.resetForRematch();
-    commitCharge();
     view_.announceRematch();
     after(kRematchCardsSeconds, [this] { AssignPlayerName(); });
     after(kRematchOpponentSeconds, [this] { AssignOpponentName(); });
@@ -183,6 +182,8 @@ void Matchmaking::LoadMultiplayerScene() {
 void Matchmaking::endSearch() {
     connecting_.cancel();
     menu_.preGame().lobbyCharge().refund();
+    // The charge of an agreed rematch, which its match has not yet taken up.
+    refundCharge();
     AudioManager::instance().Stop_OpponentSearchingSound();
     client_.isOpponentSearch = client_.isOpponentFind = false;
     client_.presence.stopWaits();

@@ -27,8 +27,10 @@ void openMatchRecord(const LobbyData& lobby) {
     prefs().setInt(kPrize, lobby.prizeCoins);
     prefs().setInt(kBag, lobby.bagTypes);
     prefs().setInt(kRuns, 0);
-    prefs().setInt(kFee, lobby.entryFee);
-    prefs().setInt(kEnergy, lobby.reduceEnergy);
+    // What this side paid to come in: a lobby's charge, or a rematch's, which may be one energy.
+    const Charge paid = chargeOnRecord();
+    prefs().setInt(kFee, paid.coins);
+    prefs().setInt(kEnergy, paid.energy);
     prefs().setInt(kOnRecord, 1);
     // From here the record holds the charge, which the next menu start would otherwise give back.
     commitCharge();
