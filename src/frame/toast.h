@@ -13,6 +13,7 @@ inline constexpr std::string_view kNotSynced = "Game data is not updated, re-lau
 inline constexpr std::string_view kNoAd = "No AD is available. Please try later";
 inline constexpr std::string_view kNoBackKey = "Device back button functionality is not available here";
 inline constexpr std::string_view kInTutorial = "Restricted during tutorial";
+inline constexpr std::string_view kMatchVoid = "Opponent never joined: your entry fee is back";
 }  // namespace toast
 
 struct ToastView {

@@ -8,15 +8,27 @@ namespace tallowby {
 namespace {
 
 /// Every way in which a side can leave a match, at every moment, against the one rule: once both
-/// games have been online again and through a restart, exactly one side has been paid the win,
-/// once, and neither has paid for more than the one match.
+/// games have been online again and through a restart, each match that both paid into has exactly
+/// one side paid its win, once. A rematch counts only when both paid into it: no fee is kept for one
+/// that did not happen, and no prize is paid from a fee that came back.
 enum class Way { HomeAndLeave, BackKey, CloseWindow, Kill, Offline3, Offline12, Offline40, Minimised40 };
-enum class Moment { EarlyInnings, FirstInningsDone, LastBallInFlight, LastBallReplayed, ResultShown };
+enum class Moment {
+    EarlyInnings,
+    FirstInningsDone,
+    LastBallInFlight,
+    LastBallReplayed,
+    ResultShown,
+    /// The other side has asked for a rematch.
+    RematchOffered,
+    /// Both have asked: the rematch is on its way.
+    RematchStarting,
+};
 
 constexpr std::array kWays{Way::HomeAndLeave, Way::BackKey,   Way::CloseWindow, Way::Kill,
                            Way::Offline3,     Way::Offline12, Way::Offline40,   Way::Minimised40};
-constexpr std::array kMoments{Moment::EarlyInnings, Moment::FirstInningsDone, Moment::LastBallInFlight,
-                              Moment::LastBallReplayed, Moment::ResultShown};
+constexpr std::array kMoments{Moment::EarlyInnings,     Moment::FirstInningsDone, Moment::LastBallInFlight,
+                              Moment::LastBallReplayed, Moment::ResultShown,      Moment::RematchOffered,
+                              Moment::RematchStarting};
 
 constexpr std::string_view nameOf(Way way) {
     constexpr std::array<std::string_view, kWays.size()> names{"HomeAndLeave", "BackKey",    "CloseWindow",
@@ -27,7 +39,8 @@ constexpr std::string_view nameOf(Way way) {
 
 constexpr std::string_view nameOf(Moment moment) {
     constexpr std::array<std::string_view, kMoments.size()> names{
-        "EarlyInnings", "FirstInningsDone", "LastBallInFlight", "LastBallReplayed", "ResultShown"};
+        "EarlyInnings", "FirstInningsDone", "LastBallInFlight", "LastBallReplayed",
+        "ResultShown",  "RematchOffered",   "RematchStarting"};
     return names[static_cast<std::size_t>(moment)];
 }
 
@@ -69,6 +82,12 @@ std::vector<Ending> reportedEndings() {
     return rows;
 }
 
+std::string nameOfRow(const Ending& row) {
+    std::ostringstream name;
+    name << row;
+    return name.str();
+}
+
 /// Every pair of column values, or the whole product in the long run, and the reported cases. Each
 /// way meets each moment; of the four pairs of leader and leaver, each row takes the one that covers
 /// most pairs not yet seen.
@@ -94,7 +113,12 @@ std::vector<Ending> endings() {
                     options.push_back({annLeads, annLeaves, way, moment});
             }
             if (isLongRun()) {
-                rows.insert(rows.end(), options.begin(), options.end());
+                // Some of the product are reported cases already.
+                std::ranges::copy_if(options, std::back_inserter(rows), [&](const Ending& row) {
+                    return std::ranges::none_of(reportedEndings(), [&](const Ending& reported) {
+                        return nameOfRow(reported) == nameOfRow(row);
+                    });
+                });
                 continue;
             }
             const auto unseen = [&](const Ending& row) {
@@ -183,7 +207,22 @@ protected:
         }
         for (HeadlessGame* game : {&ann, &ben}) game->waitFor("GameOverPanel");
         noteResults();
+        if (moment == Moment::RematchOffered || moment == Moment::RematchStarting) offerRematch();
         leave();
+    }
+
+    /// The stayer asks; at the later moment the leaver agrees.
+    void offerRematch() {
+        for (HeadlessGame* game : {&ann, &ben}) game->waitFor("Button_Rematch");
+        ask(stayer());
+        leaver().waitFor(kPeerAsks, 2);
+        if (GetParam().moment == Moment::RematchStarting) ask(leaver());
+    }
+
+    static void ask(HeadlessGame& game) {
+        game.wait(0.5);
+        game.tap("Button_Rematch");
+        game.waitFor("playerRematchPopup");
     }
 
     void leave() {
@@ -250,9 +289,14 @@ protected:
             if (!game->isRunning()) game->start();
         }
         playOn(kPlayOnSeconds);
+        // A rematch that both came into is played out.
+        for (int more = 0; more < kMostRematchMinutes && (isPlaying(ann) || isPlaying(ben)); ++more) {
+            playOn(kPlayOnSeconds);
+        }
         for (HeadlessGame* game : {&ann, &ben}) {
             if (inMatch(*game) && game->sees("NetworkLostPanel")) game->tap("Button_CloseNetworkPopup");
             noteResults();
+            if (inMatch(*game) && game->sees("Button_ClaimReward")) game->tap("Button_ClaimReward");
             if (inMatch(*game) && game->sees("Button_MainMenu")) goHome(*game);
         }
         for (HeadlessGame* game : {&ann, &ben}) {
@@ -262,28 +306,39 @@ protected:
         }
     }
 
+    static bool isPlaying(HeadlessGame& game) {
+        return inMatch(game) && game.run([] { return !MultiPlayerGameplayController::find()->isOver(); });
+    }
+
     struct Standing {
         Gains gains;
         int wins;
+        int levels;
     };
 
-    Standing standingOf(HeadlessGame& game) { return {gainsOf(game), careerOf(game).matchesWon}; }
+    Standing standingOf(HeadlessGame& game) {
+        return {gainsOf(game), careerOf(game).matchesWon, walletOf(game).level() - startingLevel_};
+    }
 
-    /// Exactly one win, paid once: the winner has the pot and its bag, the loser has paid his fee, and
-    /// no screen said otherwise.
+    /// One win for each match that both paid into, paid once: each side has paid one fee for each of
+    /// them and no other, the winner has the pot and its bag, and no screen said otherwise.
     void expectOneWinPaidOnce() {
         const Standing annHas = standingOf(ann);
         const Standing benHas = standingOf(ben);
-        EXPECT_EQ(annHas.wins + benHas.wins, 1) << "Ann " << annHas.gains << ", Ben " << benHas.gains;
+        const int matches = annHas.wins + benHas.wins;
+        EXPECT_TRUE(matches == 1 || matches == 2) << "Ann " << annHas.gains << ", Ben " << benHas.gains;
+        // A rematch has a result screen of its own, which the notes do not tell apart.
         for (const auto& [game, result] : shown_) {
+            if (matches != 1) break;
             EXPECT_EQ(result, careerOf(*game).matchesWon == 1 ? "win" : "lose")
                 << (game == &ann ? "Ann" : "Ben");
         }
         for (const Standing& side : {annHas, benHas}) {
-            Gains expected = side.wins == 1 ? Gains{kPrize - kFee, -1, 1} : Gains{-kFee, -1, 0};
+            Gains expected{side.wins * kPrize - matches * kFee + side.levels * kLevelCoins, -matches,
+                           side.wins};
             // The sweep's waits are long enough for energy to come back.
             expected.energy = std::max(expected.energy, side.gains.energy);
-            EXPECT_EQ(side.gains, expected);
+            EXPECT_EQ(side.gains, expected) << (&side == &annHas ? "Ann" : "Ben");
         }
         for (HeadlessGame* game : {&ann, &ben}) {
             const Standing before = standingOf(*game);
@@ -296,6 +351,11 @@ protected:
     }
 
     std::map<HeadlessGame*, std::string> shown_;
+    const int startingLevel_ = walletOf(ann).level();
+    static constexpr const char* kPeerAsks = "opponentRematchPopup:0";
+    /// What a level completed by a match pays.
+    static constexpr int kLevelCoins = 200;
+    static constexpr int kMostRematchMinutes = 4;
     static constexpr double kMeanwhileSeconds = 3;
     /// Long enough for every wait and claim of the match to have run its course.
     static constexpr double kPlayOnSeconds = 60;

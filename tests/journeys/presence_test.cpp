@@ -12,6 +12,8 @@ constexpr int kFee = 100;
 constexpr int kPrize = 200;
 /// Long enough for a result screen to have paid out.
 constexpr double kPayOutSeconds = 8;
+/// Long enough for every wait of a match that never began to have run out.
+constexpr double kVoidSeconds = 60;
 
 /// A match in the first lobby that is about to be interrupted. `first` bats first.
 class InterruptedMatch : public GameTest {
@@ -36,6 +38,15 @@ protected:
         EXPECT_EQ(resultShownOn(loser), "lose");
         EXPECT_EQ(purseOf(loser), paid);
         expectScoresAgree(duel);
+    }
+
+    void expectVoid() {
+        const Purse before{paid.coins + kFee, paid.energy + 1};
+        second.wait(kVoidSeconds);
+        for (HeadlessGame* game : {&first, &second}) {
+            EXPECT_FALSE(game->sees("GameOverPanel"));
+            EXPECT_EQ(purseOf(*game).coins, before.coins);
+        }
     }
 
     void expectWin(HeadlessGame& winner) {
@@ -248,36 +259,30 @@ TEST_F(InterruptedMatch, AQuitWhileTheOpponentIsAwayIsHisWinWhenHeComesBack) {
     EXPECT_EQ(purseOf(first), paid);
 }
 
-TEST_F(InterruptedMatch, AnOpponentKilledOnTheWayInLeavesAWin) {
-    startSearch(first);
-    startSearch(second);
-    first.waitFor("totalEnteryFeeobj");
-    second.kill();
-    first.waitForScene(scene::kMultiplayer);
-    first.waitFor("waittingForOpponentpopup", 1);
-    expectWin(first);
-}
-
-TEST_F(InterruptedMatch, APauseOnTheWayInThatLastsTooLongIsLostOnArrival) {
+// The side that got into the match never heard of the other there, so neither wins, and both have
+// their fees back.
+TEST_F(InterruptedMatch, APauseOnTheWayInThatLastsTooLongVoidsTheMatch) {
     startSearch(first);
     startSearch(second);
     second.waitFor("totalEnteryFeeobj");
     second.pause();
-    first.waitFor("GameOverPanel");
+    first.waitForScene(scene::kMultiplayer);
+    first.waitForScene(scene::kMainMenu);
     second.resume();
-    expectResults(first, second);
+    expectVoid();
 }
 
-TEST_F(InterruptedMatch, AForfeitThatOnlyTheServerTellsOfOnTheWayInIsLostOnArrival) {
+TEST_F(InterruptedMatch, AnOpponentCutOffOnTheWayInVoidsTheMatch) {
     startSearch(first);
     startSearch(second);
     second.waitFor("totalEnteryFeeobj");
     second.pause();
     second.net(false);
-    first.waitFor("GameOverPanel");
+    first.waitForScene(scene::kMultiplayer);
+    first.waitForScene(scene::kMainMenu);
     second.net(true);
     second.resume();
-    expectResults(first, second);
+    expectVoid();
 }
 
 TEST_F(InterruptedMatch, ARematchSurvivesPausesWhileOneSideIsStillOnTheResult) {

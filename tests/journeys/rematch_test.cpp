@@ -147,6 +147,45 @@ TEST_F(RematchJourney, ALostConnectionEndsTheOfferOnBothSidesAndGivesTheChargeBa
     expectNoRematchCharged();
 }
 
+// Ann agrees as Ben's connection goes: he never hears it, and is refunded. She goes in alone, and
+// that match never begins, so she has her fee back too and wins nothing from his.
+TEST_F(RematchJourney, AnAskerCutOffBeforeTheAnswerLeavesNoRematchOnEitherSide) {
+    playToOffer();
+    ask(ben);
+    ann.waitFor(kPeerAsks, 1);
+    ann.tap("Button_Rematch");
+    ann.waitFor("playerRematchPopup");
+    // Her answer is on its way.
+    ben.net(false);
+    ben.waitFor(kNoConnection, 2);
+    ann.waitForScene(scene::kMultiplayer);
+    ann.wait(60);
+    ben.net(true);
+    for (HeadlessGame* game : {&ann, &ben}) {
+        game->wait(30);
+        killAndReturn(*game);
+    }
+    EXPECT_EQ(careerOf(ann).matchesWon + careerOf(ben).matchesWon, 1);
+    EXPECT_EQ(gainsOf(ann).coins, kPrize - kFee);
+    EXPECT_EQ(gainsOf(ben).coins, -kFee);
+}
+
+TEST_F(RematchJourney, AKillOnTheWayIntoItLeavesNoRematchOnEitherSide) {
+    playToOffer();
+    ask(ben);
+    ann.waitFor(kPeerAsks, 1);
+    ask(ann);
+    ann.waitForScene(scene::kMainMenu);
+    ann.waitFor("totalEnteryFeeobj");
+    ann.kill();
+    ben.wait(60);
+    ann.start();
+    for (HeadlessGame* game : {&ann, &ben}) settle(*game);
+    EXPECT_EQ(careerOf(ann).matchesWon + careerOf(ben).matchesWon, 1);
+    EXPECT_EQ(gainsOf(ann).coins, kPrize - kFee);
+    EXPECT_EQ(gainsOf(ben).coins, -kFee);
+}
+
 TEST_F(RematchJourney, OneThatHasBegunIsNotRefundedByAKill) {
     playToOffer();
     ask(ben);
@@ -157,7 +196,7 @@ TEST_F(RematchJourney, OneThatHasBegunIsNotRefundedByAKill) {
     ann.waitFor("winTextHeading", 30);
 }
 
-TEST_F(RematchJourney, OneThatIsAgreedIsPlayedOnBothSidesThoughTheNetworkThenGoes) {
+TEST_F(RematchJourney, OneThatIsAgreedAndNeverReachedIsVoidOnBothSides) {
     playToOffer();
     ask(ben);
     ann.waitFor(kPeerAsks, 1);
@@ -175,12 +214,11 @@ TEST_F(RematchJourney, OneThatIsAgreedIsPlayedOnBothSidesThoughTheNetworkThenGoe
         game->wait(30);
         killAndReturn(*game);
     }
-    // Both fees stayed in, and Ben, who was there, took the pot. His second result completes a level.
-    constexpr int kLevelCoins = 200;
+    // Ann never got into the rematch, and Ben never heard of her there: both have that fee back.
     EXPECT_EQ(careerOf(ann).matchesWon, 1);
-    EXPECT_EQ(gainsOf(ann).coins, kPrize - 2 * kFee);
-    EXPECT_EQ(careerOf(ben).matchesWon, 1);
-    EXPECT_EQ(gainsOf(ben).coins, kPrize - 2 * kFee + kLevelCoins);
+    EXPECT_EQ(gainsOf(ann).coins, kPrize - kFee);
+    EXPECT_EQ(careerOf(ben).matchesWon, 0);
+    EXPECT_EQ(gainsOf(ben).coins, -kFee);
 }
 
 TEST_F(RematchJourney, NoneIsOfferedToAPlayerWhoCannotPayAndHeDeclinesAtOnce) {

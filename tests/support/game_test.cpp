@@ -109,10 +109,12 @@ std::vector<std::string> GameTest::eventNamesOf(const HeadlessGame& game) const 
 }
 
 void GameTest::startServer() {
+    Settings settings = Settings::packaged(Assets::packaged());
+    settings.overlay(serverOverlay_);
     server_.emplace(LocalServer::Options{
         .port = static_cast<std::uint16_t>(Endpoint::parse(serverAddress_).port),
         .dataDir = serverFolder_.path(),
-        .settings = Settings::packaged(Assets::packaged()),
+        .settings = std::move(settings),
         .clock = simulation.clock(),
     });
     serverAddress_ = server_->address();
@@ -121,6 +123,11 @@ void GameTest::startServer() {
 void GameTest::restartServer() {
     stopServer();
     startServer();
+}
+
+void GameTest::restartServerWith(std::string overlay) {
+    serverOverlay_ = std::move(overlay);
+    restartServer();
 }
 
 }  // namespace tallowby

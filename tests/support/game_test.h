@@ -53,6 +53,8 @@ protected:
     void stopServer() { server_.reset(); }
     void startServer();
     void restartServer();
+    /// Restarts it with this JSON laid over its settings, as long as the test runs.
+    void restartServerWith(std::string overlay);
     const std::string& serverAddress() const { return serverAddress_; }
     const TempFolder& serverFolder() const { return serverFolder_; }
 
@@ -69,6 +71,7 @@ private:
 
     TempFolder serverFolder_;
     std::string serverAddress_ = "127.0.0.1:0";
+    std::string serverOverlay_ = "{}";
     std::optional<LocalServer> server_;
     std::list<Device> devices_;
     bool expectsDroppedSteps_ = false;

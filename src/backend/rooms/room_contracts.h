@@ -17,6 +17,8 @@ inline constexpr int kOwnerWon = 1;
 inline constexpr int kOwnerLost = 2;
 /// Written only for a match played out on runs that its owner could not see end.
 inline constexpr int kOwnerDrew = 3;
+/// The match never began for the writer, who had no word of its owner in it: both fees come back.
+inline constexpr int kVoid = 4;
 }  // namespace forfeit
 
 /// What the socket client shares with the room calls, for the whole run.

@@ -22,8 +22,8 @@ void LobbyCharge::refund() {
     if (std::exchange(isMultiplayerEnergyCut, false)) refundCharge();
 }
 
-void LobbyCharge::commit() {
-    if (std::exchange(isMultiplayerEnergyCut, false)) commitCharge();
+void LobbyCharge::handToMatch() {
+    isMultiplayerEnergyCut = false;
 }
 
 }  // namespace tallowby

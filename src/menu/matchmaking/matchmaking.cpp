@@ -76,7 +76,6 @@ void Matchmaking::reEnterForRematch() {
     clearWinnerMarkers();
     applyProfileSide();
     client_.resetForRematch();
-    commitCharge();
     view_.announceRematch();
     after(kRematchCardsSeconds, [this] { AssignPlayerName(); });
     after(kRematchOpponentSeconds, [this] { AssignOpponentName(); });
@@ -158,7 +157,7 @@ void Matchmaking::onConnectivity(bool online) {
 void Matchmaking::AssignOpponentName() {
     // Without the relay's notice no match would load, so the search must be left to run out.
     if (!client_.oppenentPlayerData || !client_.isOpponentSearch) return;
-    menu_.preGame().lobbyCharge().commit();
+    menu_.preGame().lobbyCharge().handToMatch();
     searchCountdown_.cancel();
 
     const PlayerData& OP = *client_.oppenentPlayerData;
@@ -183,6 +182,8 @@ void Matchmaking::LoadMultiplayerScene() {
 void Matchmaking::endSearch() {
     connecting_.cancel();
     menu_.preGame().lobbyCharge().refund();
+    // The charge of an agreed rematch, which its match has not yet taken up.
+    refundCharge();
     AudioManager::instance().Stop_OpponentSearchingSound();
     client_.isOpponentSearch = client_.isOpponentFind = false;
     client_.presence.stopWaits();

@@ -12,7 +12,7 @@ class MainSocketConnection;
 ///    0   the screen opens, with a back button        5   the back button goes
 ///    7   the socket connects                        39   time-out; the lobbies at 41
 ///
-/// Every way out gives the lobby charge back; finding an opponent commits it.
+/// Every way out gives the lobby charge back; finding an opponent hands it to the match.
 class Matchmaking : public MenuComponent {
 public:
     Matchmaking(Node& root, GameManager& menu);

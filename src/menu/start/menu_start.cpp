@@ -6,6 +6,7 @@
 #include "frame/offline_mode.h"
 #include "menu/shell/navigation.h"
 #include "menu/start/pending_rewards.h"
+#include "multiplayer/client/main_socket_connection.h"
 #include "multiplayer/match/match_record.h"
 #include "multiplayer/match/rematch_charge.h"
 #include "player/profile/player_profile_manager.h"
@@ -33,8 +34,12 @@ void MenuStart::onStart() {
     }
 
     settlePendingRewards();
+    // An agreed rematch's charge goes on into its match, which commits it; after a kill on the way
+    // there, the next start gives it back.
+    const MainSocketConnection* client = MainSocketConnection::find();
+    const bool entersRematch = client && client->isRematch;
     menu_.rewardsSettled.raise();
-    refundCharge();
+    if (!entersRematch) refundCharge();
     settleMatchOnRecord();
 }
 

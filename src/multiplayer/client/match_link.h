@@ -51,6 +51,8 @@ public:
     int sixerValue = 0;
 
     // Written by the socket client.
+    /// The peer's ready packet has come: he is in this match, and his fee with him.
+    bool isPeerIn = false;
     std::string opponentSelectedBatType;
     std::optional<Rematch> reMatchData;
 };

@@ -174,6 +174,7 @@ Task PacketDispatch::startMatch(ReadyForGame ready) {
     while (!MatchLink::find() || client_.isRematch) co_await seconds(kLookForMatchSeconds);
 
     MatchLink& match = *MatchLink::find();
+    match.isPeerIn = true;
     match.setShown(PresencePanel::plaaseWaittext, false);
     if (ready.startGame && !match.isReadyForGame) {
         match.isReadyForGame = true;

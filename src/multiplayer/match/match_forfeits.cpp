@@ -4,6 +4,7 @@
 #include "contracts/scenes.h"
 #include "engine/app.h"
 #include "frame/audio_manager.h"
+#include "frame/toast.h"
 #include "multiplayer/match/match_record.h"
 #include "services/social/facebook_login_script.h"
 
@@ -11,6 +12,8 @@ namespace tallowby {
 namespace {
 
 constexpr double kOpponentLeftSeconds = 1;
+/// Long enough to read that the fee is back.
+constexpr double kVoidNoticeSeconds = 2.5;
 
 }  // namespace
 
@@ -38,6 +41,7 @@ bool MatchForfeits::isClaimable() const {
 void MatchForfeits::PlayerLeftGameOver() {
     // After the last ball a departure changes nothing: the result on runs follows.
     if (!match_.isOpen()) return;
+    if (!match_.link.isPeerIn) return voidMatch();
     results_.settle(MatchResult::Win);
     match_.end();
     declare(forfeit::kOwnerLost);
@@ -55,6 +59,8 @@ Task MatchForfeits::OpenGamePanelUserLeft() {
 
 void MatchForfeits::OpenGamePanelUserLoseGame() {
     if (!match_.isOpen()) return;
+    // An opponent whom nothing of this side's has reached has no claim: he calls the match off too.
+    if (!hasReachedPeer()) return voidMatch();
     results_.settle(MatchResult::Loss);
     match_.end();
     declare(forfeit::kOwnerWon);
@@ -63,6 +69,22 @@ void MatchForfeits::OpenGamePanelUserLoseGame() {
     match_.view.hud.ResetOpponentBallImages();
     results_.afterInterstitial(ShowAdState::multiplayerUserLoseGameGameover,
                                [this] { GoAheadAfterAdUserLoseGameGameOver(); });
+}
+
+bool MatchForfeits::hasReachedPeer() const {
+    return match_.link.isPeerIn || match_.link.isReadyForGame;
+}
+
+void MatchForfeits::voidMatch() {
+    match_.end();
+    voidMatchRecord();
+    declare(forfeit::kVoid);
+    relayClient().isRematch = false;
+    FacebookLoginScript::instance().OpponentProfileSprite = {};
+    match_.view.notices.waittingForOpponentpopup.hide();
+    match_.view.hud.homeButton.hide();
+    ToastMessageHandler::instance().Show_ToastMessage(toast::kMatchVoid);
+    after(kVoidNoticeSeconds, [] { app().scenes().load(scene::kMainMenu); });
 }
 
 void MatchForfeits::declare(int whoWinner) {
@@ -97,9 +119,15 @@ void MatchForfeits::Button_ExitGame_Yes() {
     match_.end();
     playClick();
     client.SendPlayerData(MessageId::forceQuitGame);
-    // Also on the profile, for an opponent who is away and never hears the packet.
-    declare(forfeit::kOwnerWon);
-    closeMatchRecord();
+    if (!hasReachedPeer()) {
+        // Nothing of this side's has reached the opponent, who will call the match off in turn.
+        voidMatchRecord();
+        declare(forfeit::kVoid);
+    } else {
+        // Also on the profile, for an opponent who is away and never hears the packet.
+        declare(forfeit::kOwnerWon);
+        closeMatchRecord();
+    }
     client.isRematch = false;
     FacebookLoginScript::instance().OpponentProfileSprite = {};
     app().scenes().load(scene::kMainMenu);
@@ -112,6 +140,10 @@ void MatchForfeits::OpenNetworkPopup() {
     // opponent the win, to be written once it has a network again.
     const std::optional<int> opponent = relayClient().room.opponentPlayerId;
     if (!match_.isOpen() || turns_.order().isOwnInningsComplete() || !opponent) return;
+    if (!hasReachedPeer()) {
+        oweVerdict(*opponent, forfeit::kVoid);
+        return voidMatchRecord();
+    }
     oweVerdict(*opponent, forfeit::kOwnerWon);
     closeMatchRecord();
 }

@@ -21,6 +21,10 @@ public:
     void toggleExitPopup();
 
 private:
+    /// Something of this side's has reached the opponent: its ready packet went out, or his came.
+    bool hasReachedPeer() const;
+    /// The opponent never came into the match: no one wins it, and both fees come back.
+    void voidMatch();
     /// Writes the verdict into the opponent's profile, and leaves the room.
     void declare(int whoWinner);
     void GoAheadAfterAdPlayerLeftGameOver() { start(OpenGamePanelUserLeft()); }

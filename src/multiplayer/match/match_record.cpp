@@ -4,6 +4,8 @@
 #include "contracts/request_entry.h"
 #include "engine/app.h"
 #include "multiplayer/match/match_rewards.h"
+#include "multiplayer/match/rematch_charge.h"
+#include "player/wallet/economy_manager.h"
 
 namespace tallowby {
 namespace {
@@ -13,6 +15,8 @@ constexpr std::string_view kLobby = "MatchOnRecordLobby";
 constexpr std::string_view kPrize = "MatchOnRecordPrize";
 constexpr std::string_view kBag = "MatchOnRecordBag";
 constexpr std::string_view kRuns = "MatchOnRecordRuns";
+constexpr std::string_view kFee = "MatchOnRecordFee";
+constexpr std::string_view kEnergy = "MatchOnRecordEnergy";
 constexpr std::string_view kOwedVerdict = "OwedVerdict";
 constexpr std::string_view kOwedTo = "OwedVerdictTo";
 
@@ -23,7 +27,21 @@ void openMatchRecord(const LobbyData& lobby) {
     prefs().setInt(kPrize, lobby.prizeCoins);
     prefs().setInt(kBag, lobby.bagTypes);
     prefs().setInt(kRuns, 0);
+    // What this side paid to come in: a lobby's charge, or a rematch's, which may be one energy.
+    const Charge paid = chargeOnRecord();
+    prefs().setInt(kFee, paid.coins);
+    prefs().setInt(kEnergy, paid.energy);
     prefs().setInt(kOnRecord, 1);
+    // From here the record holds the charge, which the next menu start would otherwise give back.
+    commitCharge();
+}
+
+void voidMatchRecord() {
+    if (!isMatchOnRecord()) return;
+    closeMatchRecord();
+    // A damaged store must not turn a refund into a fine.
+    EconomyManager::instance().AddCoins(std::max(0, prefs().getInt(kFee)));
+    EconomyManager::instance().AddEnergy(std::max(0, prefs().getInt(kEnergy)));
 }
 
 void noteRecordedRuns(int runs) {
@@ -49,6 +67,10 @@ int verdictOf(MatchResult result) {
 }
 
 bool settleMatchRecord(int whoWinner) {
+    if (whoWinner == forfeit::kVoid && isMatchOnRecord()) {
+        voidMatchRecord();
+        return true;
+    }
     const bool known = whoWinner == forfeit::kOwnerWon || whoWinner == forfeit::kOwnerLost ||
                        whoWinner == forfeit::kOwnerDrew;
     if (!known || !isMatchOnRecord()) return false;

@@ -24,6 +24,11 @@ void recordCharge(int energy, int coins) {
     prefs().setInt(pref::kRematchCoins, coins);
 }
 
+Charge chargeOnRecord() {
+    if (!isChargeOnRecord()) return {};
+    return {storedAmount(pref::kRematchEnergy), storedAmount(pref::kRematchCoins)};
+}
+
 void commitCharge() {
     prefs().setInt(pref::kRematchChargePending, 0);
 }

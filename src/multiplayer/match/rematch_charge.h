@@ -8,6 +8,12 @@ namespace tallowby {
 
 /// The energy and the coins have been taken.
 void recordCharge(int energy, int coins);
+struct Charge {
+    int energy = 0;
+    int coins = 0;
+};
+/// What is on record, or nothing.
+Charge chargeOnRecord();
 /// The match will be played.
 void commitCharge();
 /// Does nothing when no charge is on record.

@@ -100,13 +100,17 @@ TEST_F(MatchScene, AnOpponentWhoseBallNeverComesForfeits) {
     EXPECT_FALSE(ann.sees("winTextHeading"));
 }
 
-TEST_F(MatchScene, AnOpponentWhoIsNeverReadyForfeits) {
+// He never came into the match, so it is no win: Ann has her fee back.
+TEST_F(MatchScene, AnOpponentWhoIsNeverReadyLeavesTheMatchVoid) {
     startSearch(ann);
     startSearch(ben);
     ASSERT_TRUE(ben.waitUntil([] { return relayClient().oppenentPlayerData.has_value(); }));
     ben.run([] { app().setTimeScale(0); });
     ann.waitFor("waittingForOpponentpopup");
-    ann.waitFor("winTextHeading");
+    ann.waitFor("ToastMessagePopup", 40);
+    EXPECT_FALSE(ann.sees("winTextHeading"));
+    ann.waitForScene(scene::kMainMenu);
+    EXPECT_EQ(gainsOf(ann).coins, 0);
 }
 
 TEST_F(MatchScene, ARepeatedReadyPacketRestartsNothing) {
