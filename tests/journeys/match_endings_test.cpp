@@ -146,11 +146,13 @@ protected:
     }
 
     static bool isOwnBallComing(HeadlessGame& game) {
-        return inMatch(game) && game.sees("playerCatchingHand") && game.run([] {
-            const BattingEngine& engine = MultiPlayerGameplayController::find()->engine();
-            return !MultiPlayerGameplayController::find()->isOver() && engine.isBallInPlay() &&
-                   engine.bowledBallX().value_or(0) > 5;
-        });
+        // A minimised game's ball stands where it was, and is no ball to bat.
+        return inMatch(game) && !game.run([] { return app().isPaused(); }) &&
+               game.sees("playerCatchingHand") && game.run([] {
+                   const BattingEngine& engine = MultiPlayerGameplayController::find()->engine();
+                   return !MultiPlayerGameplayController::find()->isOver() && engine.isBallInPlay() &&
+                          engine.bowledBallX().value_or(0) > 5;
+               });
     }
 
     static bool isReplaying(HeadlessGame& game) {
@@ -170,7 +172,13 @@ protected:
             };
             if (!simulation.waitUntil(ballComes, left)) return;
             HeadlessGame& batter = isOwnBallComing(ann) ? ann : ben;
-            playBall(batter, windowOf(batter));
+            try {
+                playBall(batter, windowOf(batter));
+            } catch (const std::exception&) {
+                // The match may end by a forfeit while its ball is still on its way: the checker
+                // holds what that paid.
+                if (inMatch(batter) && !batter.sees("GameOverPanel")) throw;
+            }
         }
     }
 
