@@ -28,6 +28,14 @@ int runsIn(const std::string& score) {
     return std::stoi(score);
 }
 
+/// On a match's result: claims what it pays, notes the runs it shows, and goes home.
+void claimTheResult(HeadlessGame& game, std::string& runs) {
+    press(game, "Button_ClaimReward");
+    runs = game.text("playerFinalScoreText");
+    press(game, "Button_MainMenu");
+    game.wait(1);
+}
+
 /// A bag's reveal is swept with the collection's tests.
 class Kills : public GameTest {
 protected:
@@ -158,12 +166,7 @@ TEST_F(Kills, AMatchRewardWithALevelUpAndABag) {
         return finishMatch(oneXpShortOfALevel(), HitType::Two);
     };
     std::string runs;
-    const auto play = [&runs](HeadlessGame& game) {
-        press(game, "Button_ClaimReward");
-        runs = game.text("playerFinalScoreText");
-        press(game, "Button_MainMenu");
-        game.wait(1);
-    };
+    const auto play = [&runs](HeadlessGame& game) { claimTheResult(game, runs); };
     const Holdings held = sweep({arrange, play});
     EXPECT_EQ(held, aWonMatchWithALevelUp(runsIn(runs)));
 }
@@ -179,10 +182,7 @@ TEST_F(Kills, AMatchWonAndLeftBeforeItsResult) {
         std::string runs;
         const auto play = [&runs](HeadlessGame& game) {
             EXPECT_FALSE(game.sees("GameOverPanel"));
-            press(game, "Button_ClaimReward");
-            runs = game.text("playerFinalScoreText");
-            press(game, "Button_MainMenu");
-            game.wait(1);
+            claimTheResult(game, runs);
         };
         const Holdings held = sweep({arrange, play});
         EXPECT_EQ(held, aWonMatchWithALevelUp(runsIn(runs)));
@@ -213,12 +213,7 @@ TEST_F(Kills, AMatchWonAndLeftDuringItsLastReplay) {
             return player;
         };
         std::string runs;
-        const auto play = [&runs](HeadlessGame& game) {
-            press(game, "Button_ClaimReward");
-            runs = game.text("playerFinalScoreText");
-            press(game, "Button_MainMenu");
-            game.wait(1);
-        };
+        const auto play = [&runs](HeadlessGame& game) { claimTheResult(game, runs); };
         const Holdings held = sweep({arrange, play});
         EXPECT_EQ(held, aWonMatchWithALevelUp(runsIn(runs)));
     }
