@@ -95,6 +95,21 @@ void keepWithinBox(Block& block, const Strokes& strokes, int boxHeight) {
     block.below = std::clamp(block.below, 0, std::max(0, roomBelow));
 }
 
+/// Clears what lies beyond the box and beyond the lines with their strokes, in the margin that is kept
+/// for what overreaches sideways: a column of marks stops at the edge of the box, and a line in a box
+/// lower than itself still shows whole.
+void clearOutsideTheBox(Bitmap& bitmap, const Strokes& strokes, const Block& block, int linesTop,
+                        int boxHeight, Color clear) {
+    const int firstRow = std::min(0, bitmap.top + linesTop - strokes.outline);
+    const int endRow =
+        std::max(boxHeight, bitmap.top + linesTop + block.height + strokes.outline + strokes.drop);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const int row = bitmap.top + y;
+        if (row >= firstRow && row < endRow) continue;
+        for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = clear;
+    }
+}
+
 /// Draws one line's glyphs, with its outline and drop shadow, its top left there.
 struct LinePainter {
     const TextStyle& style;
@@ -151,6 +166,7 @@ Bitmap rasteriseText(Fonts& fonts, std::string_view text, const TextStyle& style
         painter.paint(bitmap, line, left, top);
         top += layout.lineHeight();
     }
+    clearOutsideTheBox(bitmap, strokes, block, firstTop + block.above, height, edge.withAlpha(0));
     return bitmap;
 }
 

@@ -1,0 +1,148 @@
+#include "backend/backend_test.h"
+#include "engine/app.h"
+#include "engine/draw/offscreen.h"
+#include "names/name_rule.h"
+#include "platform/json_object.h"
+#include "player/profile/player_profile_manager.h"
+
+namespace tallowby {
+namespace {
+
+using enum HTTP_STATE;
+
+std::string times(std::size_t count, std::string_view piece) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
+/// Names that reach far above or below their line, or are wide for what they are.
+const std::vector<std::pair<std::string, std::string>>& tallNames() {
+    static const std::vector<std::pair<std::string, std::string>> names = {
+        {"ThaiColumn", "ด" + times(30, "\u0E49")},
+        {"ArabicColumn", "ب" + times(30, "\u064E")},
+        {"TibetanStack", "\u0F40\u0FB5\u0FB2\u0F80\u0F71\u0FB7\u0FB1\u0FB3\u0FB6\u0F7C བོད"},
+        {"Zalgo", "Z" + times(15, "\u0351\u0316") + "ed"},
+        {"RareIdeographs", "𠮷田 刘䶮 𛀁"},
+        {"Ligature", "\uFDFD"},
+        {"Family", "👨\u200D👩\u200D👧 Home"},
+    };
+    return names;
+}
+
+/// Pixels a line's outline may take beyond a box lower than the line, above and below.
+constexpr float kStrokeRoom = 4;
+/// What a name's letters may overreach their advance sideways, in shares of the box's height.
+constexpr float kSidewaysShare = 0.35f;
+
+struct Drawn {
+    std::vector<Rect> boxes;
+    int outside = 0;
+    int changed = 0;
+};
+
+void findNames(Node& node, const Affine& parentToPixels, const std::string& name, std::vector<Node*>& found,
+               std::vector<Rect>& boxes) {
+    if (!node.isShown()) return;
+    const Affine toPixels = parentToPixels * node.toParent();
+    if (node.caption() == name) {
+        found.push_back(&node);
+        boxes.push_back(toPixels.bounds(node.localRect()));
+    }
+    for (Node* child : node.children()) findNames(*child, toPixels, name, found, boxes);
+}
+
+bool allowed(const std::vector<Rect>& boxes, float x, float y) {
+    for (const Rect& box : boxes) {
+        const float sideways = kSidewaysShare * box.size.y;
+        if (x >= box.origin.x - sideways && x < box.end().x + sideways && y >= box.origin.y - kStrokeRoom &&
+            y < box.end().y + kStrokeRoom)
+            return true;
+    }
+    return false;
+}
+
+/// Draws the screen with every node that shows the name, then without them: whatever changes is the
+/// names' own ink, and must lie in their boxes.
+Drawn drawnOutsideTheirBoxes(HeadlessGame& game, const std::string& name) {
+    App& app = game.app();
+    Offscreen with(app.canvas().pixels());
+    Offscreen without(app.canvas().pixels());
+    Drawn drawn;
+    std::vector<Node*> found;
+    game.run([&] {
+        findNames(app.scenes().scene(), app.canvas().toPixels(), name, found, drawn.boxes);
+        findNames(app.scenes().persistent(), app.canvas().toPixels(), name, found, drawn.boxes);
+        with.draw(app);
+        for (Node* node : found) node->hide();
+        without.draw(app);
+        for (Node* node : found) node->show();
+    });
+    const Vec2 pixels = app.canvas().pixels();
+    for (int y = 0; y < static_cast<int>(pixels.y); ++y) {
+        for (int x = 0; x < static_cast<int>(pixels.x); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            ++drawn.changed;
+            drawn.outside += !allowed(drawn.boxes, x + 0.5f, y + 0.5f);
+        }
+    }
+    return drawn;
+}
+
+std::string boardReply(const std::string& hard) {
+    JsonArray top;
+    const std::string names[] = {"Asha", hard, "Ravi", hard, "Zed", hard, "Kim"};
+    for (int i = 0; i < 7; ++i) {
+        top.add(JsonObject()
+                    .add("rank", std::to_string(i + 1))
+                    .add("playerName", names[i])
+                    .add("value", 90 - i)
+                    .add("userId", 100 + i));
+    }
+    const JsonObject mine =
+        JsonObject().add("rank", "9").add("playerName", hard).add("value", 1).add("userId", 1);
+    return JsonObject().add("Result", "OK").add("mine", mine).add("top", top).text();
+}
+
+class NameBoxes : public BackendTest,
+                  public testing::WithParamInterface<std::tuple<Vec2, std::pair<std::string, std::string>>> {
+};
+
+TEST_P(NameBoxes, NothingOfANameIsDrawnOutsideItsBox) {
+    // As every door holds it, marks in their order.
+    const std::string name = playerNameFrom(std::get<1>(GetParam()).second);
+    HeadlessGame& game = player({.pixels = std::get<Vec2>(GetParam())});
+    game.run([&] { PlayerProfileManager::instance().setPlayerName(name); });
+    game.wait(1);
+    const auto expectInside = [&](const char* screen, std::size_t names) {
+        const Drawn drawn = drawnOutsideTheirBoxes(game, name);
+        EXPECT_GE(drawn.boxes.size(), names) << screen;
+        EXPECT_GT(drawn.changed, 0) << screen;
+        EXPECT_EQ(drawn.outside, 0) << screen << ": of " << drawn.changed << " pixels of the name";
+    };
+    expectInside("the top bar", 1);
+
+    game.tap("OpenLeaderBoardPanel");
+    game.wait(1);
+    answer(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD, boardReply(name));
+    game.wait(1.5);
+    expectInside("the leaderboard", 4);
+    game.tap("GotoMainMenu");
+    game.wait(1);
+
+    game.tap("OpenProfileDataPanel");
+    game.wait(1);
+    expectInside("the profile", 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachShapeAndTallName, NameBoxes,
+                         testing::Combine(testing::Values(Vec2{1280, 960}, Vec2{1280, 720}, Vec2{1680, 720}),
+                                          testing::ValuesIn(tallNames())),
+                         [](const auto& info) {
+                             const Vec2 size = std::get<Vec2>(info.param);
+                             return std::get<1>(info.param).first + "_" + std::to_string(int(size.x)) + "x" +
+                                    std::to_string(int(size.y));
+                         });
+
+}  // namespace
+}  // namespace tallowby
