@@ -1,6 +1,7 @@
 #include "backend/backend_test.h"
 #include "engine/app.h"
 #include "engine/draw/offscreen.h"
+#include "engine/inspection.h"
 #include "names/name_rule.h"
 #include "platform/json_object.h"
 #include "player/profile/player_profile_manager.h"
@@ -30,8 +31,8 @@ const std::vector<std::pair<std::string, std::string>>& tallNames() {
     return names;
 }
 
-/// Pixels a line's outline may take beyond a box lower than the line, above and below.
-constexpr float kStrokeRoom = 4;
+/// For a box lower than a line, which rounds to the pixel either way.
+constexpr float kStrokeRoom = 1.5f;
 /// What a name's letters may overreach their advance sideways, in shares of the box's height.
 constexpr float kSidewaysShare = 0.35f;
 
@@ -133,6 +134,73 @@ TEST_P(NameBoxes, NothingOfANameIsDrawnOutsideItsBox) {
     game.tap("OpenProfileDataPanel");
     game.wait(1);
     expectInside("the profile", 1);
+}
+
+Node* shownNamed(Node& node, std::string_view name) {
+    if (!node.isShown()) return nullptr;
+    if (node.name() == name) return &node;
+    for (Node* child : node.children()) {
+        if (Node* found = shownNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// The pixels that a node's text adds to the screen within its box, each of the others as clear.
+std::vector<Color> inkOf(HeadlessGame& game, std::string_view name) {
+    App& app = game.app();
+    Offscreen with(app.canvas().pixels());
+    Offscreen without(app.canvas().pixels());
+    const NodeReport report = game.node(name);
+    game.run([&] {
+        Node* node = shownNamed(app.scenes().scene(), name);
+        with.draw(app);
+        node->hide();
+        without.draw(app);
+        node->show();
+    });
+    std::vector<Color> ink;
+    const Rect box = report.bounds;
+    for (int y = static_cast<int>(box.origin.y); y < static_cast<int>(box.end().y); ++y) {
+        for (int x = static_cast<int>(box.origin.x); x < static_cast<int>(box.end().x); ++x)
+            ink.push_back(with.pixel(x, y) == without.pixel(x, y) ? Color{} : with.pixel(x, y));
+    }
+    return ink;
+}
+
+std::string boardOf(const std::vector<std::string>& names) {
+    JsonArray top;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int rank = static_cast<int>(i) + 1;
+        top.add(JsonObject()
+                    .add("rank", std::to_string(rank))
+                    .add("playerName", names[i])
+                    .add("value", 90 - rank)
+                    .add("userId", 100 + rank));
+    }
+    const JsonObject mine =
+        JsonObject().add("rank", "9").add("playerName", "Me").add("value", 1).add("userId", 1);
+    return JsonObject().add("Result", "OK").add("mine", mine).add("top", top).text();
+}
+
+/// Symbols that several of the game's fonts have come from the same one whatever was drawn before.
+TEST_F(BackendTest, ARowLooksTheSameWhateverTheRowsAboveIt) {
+    const std::string symbols = "Bob ⊕≰∀⇒";
+    std::vector<std::vector<Color>> inks;
+    for (const std::vector<std::string>& above :
+         {std::vector<std::string>{"Asha", "Ravi", "Zed", "Kim"},
+          std::vector<std::string>{"李小龙", "विराट ∑∂", "刘备 ∮", "Kim ∰"}}) {
+        HeadlessGame& game = player();
+        game.tap("OpenLeaderBoardPanel");
+        game.wait(1);
+        std::vector<std::string> names = above;
+        names.push_back(symbols);
+        answer(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD, boardOf(names));
+        game.wait(1.5);
+        ASSERT_EQ(game.text("playerName:4"), symbols);
+        inks.push_back(inkOf(game, "playerName:4"));
+    }
+    EXPECT_GT(std::ranges::count_if(inks[0], [](Color pixel) { return pixel.a > 0; }), 100);
+    EXPECT_TRUE(inks[0] == inks[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachShapeAndTallName, NameBoxes,

@@ -95,14 +95,12 @@ void keepWithinBox(Block& block, const Strokes& strokes, int boxHeight) {
     block.below = std::clamp(block.below, 0, std::max(0, roomBelow));
 }
 
-/// Clears what lies beyond the box and beyond the lines with their strokes, in the margin that is kept
+/// Clears what lies beyond the box and beyond the lines, in the margin that is kept for strokes and
 /// for what overreaches sideways: a column of marks stops at the edge of the box, and a line in a box
-/// lower than itself still shows whole.
-void clearOutsideTheBox(Bitmap& bitmap, const Strokes& strokes, const Block& block, int linesTop,
-                        int boxHeight, Color clear) {
-    const int firstRow = std::min(0, bitmap.top + linesTop - strokes.outline);
-    const int endRow =
-        std::max(boxHeight, bitmap.top + linesTop + block.height + strokes.outline + strokes.drop);
+/// lower than itself still shows whole, as its letters and their strokes stay well within it.
+void clearOutsideTheBox(Bitmap& bitmap, const Block& block, int linesTop, int boxHeight, Color clear) {
+    const int firstRow = std::min(0, bitmap.top + linesTop);
+    const int endRow = std::max(boxHeight, bitmap.top + linesTop + block.height);
     for (int y = 0; y < bitmap.height; ++y) {
         const int row = bitmap.top + y;
         if (row >= firstRow && row < endRow) continue;
@@ -166,7 +164,7 @@ Bitmap rasteriseText(Fonts& fonts, std::string_view text, const TextStyle& style
         painter.paint(bitmap, line, left, top);
         top += layout.lineHeight();
     }
-    clearOutsideTheBox(bitmap, strokes, block, firstTop + block.above, height, edge.withAlpha(0));
+    clearOutsideTheBox(bitmap, block, firstTop + block.above, height, edge.withAlpha(0));
     return bitmap;
 }
 
