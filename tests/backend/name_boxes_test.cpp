@@ -1,4 +1,5 @@
 #include "backend/backend_test.h"
+#include "backend/name_ink.h"
 #include "engine/app.h"
 #include "engine/draw/offscreen.h"
 #include "engine/inspection.h"
@@ -31,65 +32,6 @@ const std::vector<std::pair<std::string, std::string>>& tallNames() {
     return names;
 }
 
-/// For a box lower than a line, which rounds to the pixel either way.
-constexpr float kStrokeRoom = 1.5f;
-/// What a name's letters may overreach their advance sideways, in shares of the box's height.
-constexpr float kSidewaysShare = 0.35f;
-
-struct Drawn {
-    std::vector<Rect> boxes;
-    int outside = 0;
-    int changed = 0;
-};
-
-void findNames(Node& node, const Affine& parentToPixels, const std::string& name, std::vector<Node*>& found,
-               std::vector<Rect>& boxes) {
-    if (!node.isShown()) return;
-    const Affine toPixels = parentToPixels * node.toParent();
-    if (node.caption() == name) {
-        found.push_back(&node);
-        boxes.push_back(toPixels.bounds(node.localRect()));
-    }
-    for (Node* child : node.children()) findNames(*child, toPixels, name, found, boxes);
-}
-
-bool allowed(const std::vector<Rect>& boxes, float x, float y) {
-    for (const Rect& box : boxes) {
-        const float sideways = kSidewaysShare * box.size.y;
-        if (x >= box.origin.x - sideways && x < box.end().x + sideways && y >= box.origin.y - kStrokeRoom &&
-            y < box.end().y + kStrokeRoom)
-            return true;
-    }
-    return false;
-}
-
-/// Draws the screen with every node that shows the name, then without them: whatever changes is the
-/// names' own ink, and must lie in their boxes.
-Drawn drawnOutsideTheirBoxes(HeadlessGame& game, const std::string& name) {
-    App& app = game.app();
-    Offscreen with(app.canvas().pixels());
-    Offscreen without(app.canvas().pixels());
-    Drawn drawn;
-    std::vector<Node*> found;
-    game.run([&] {
-        findNames(app.scenes().scene(), app.canvas().toPixels(), name, found, drawn.boxes);
-        findNames(app.scenes().persistent(), app.canvas().toPixels(), name, found, drawn.boxes);
-        with.draw(app);
-        for (Node* node : found) node->hide();
-        without.draw(app);
-        for (Node* node : found) node->show();
-    });
-    const Vec2 pixels = app.canvas().pixels();
-    for (int y = 0; y < static_cast<int>(pixels.y); ++y) {
-        for (int x = 0; x < static_cast<int>(pixels.x); ++x) {
-            if (with.pixel(x, y) == without.pixel(x, y)) continue;
-            ++drawn.changed;
-            drawn.outside += !allowed(drawn.boxes, x + 0.5f, y + 0.5f);
-        }
-    }
-    return drawn;
-}
-
 std::string boardReply(const std::string& hard) {
     JsonArray top;
     const std::string names[] = {"Asha", hard, "Ravi", hard, "Zed", hard, "Kim"};
@@ -116,7 +58,7 @@ TEST_P(NameBoxes, NothingOfANameIsDrawnOutsideItsBox) {
     game.run([&] { PlayerProfileManager::instance().setPlayerName(name); });
     game.wait(1);
     const auto expectInside = [&](const char* screen, std::size_t names) {
-        const Drawn drawn = drawnOutsideTheirBoxes(game, name);
+        const NameInk drawn = inkOfName(game, name);
         EXPECT_GE(drawn.boxes.size(), names) << screen;
         EXPECT_GT(drawn.changed, 0) << screen;
         EXPECT_EQ(drawn.outside, 0) << screen << ": of " << drawn.changed << " pixels of the name";

@@ -3,6 +3,7 @@
 #include "backend/backend_test.h"
 #include "backend/leaderboard/board_reports.h"
 #include "backend/leaderboard/boards.h"
+#include "backend/name_ink.h"
 #include "engine/text/fonts.h"
 #include "multiplayer/client/main_socket_connection.h"
 #include "multiplayer/client/own_packets.h"
@@ -212,6 +213,12 @@ protected:
         game.wait(0.5);
     }
 
+    static void expectDrawnInItsBoxes(HeadlessGame& game, const std::string& name) {
+        const NameInk ink = inkOfName(game, name);
+        EXPECT_GT(ink.changed, 0) << "the name shows";
+        EXPECT_EQ(ink.outside, 0) << "of " << ink.changed << " pixels of the name, outside its boxes";
+    }
+
     /// The one checker: whatever the door, the name that shows is the one the table holds for the bad
     /// name, or the one that the player had when it leaves nothing. One's own goes to the server, in a
     /// profile update and a board report, and in the profile packet to a peer, as it is held.
@@ -224,10 +231,11 @@ protected:
                 game.run([] { return MainSocketConnection::instance().oppenentPlayerData->playerName; }),
                 expected);
             EXPECT_EQ(game.text("opponentNametext"), expected);
-            return;
+            return expectDrawnInItsBoxes(game, expected);
         }
         EXPECT_EQ(game.run([] { return PlayerProfileManager::instance().PlayerName(); }), expected);
         EXPECT_EQ(game.text("playerNameText"), expected);
+        expectDrawnInItsBoxes(game, expected);
         const PlayerData packet = game.run([] { return ownProfilePacket(); });
         EXPECT_EQ(packet.playerName, expected);
 
