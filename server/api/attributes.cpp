@@ -61,7 +61,7 @@ constexpr auto kRequestKeys = std::to_array<std::string_view>({"appId", "secretK
 bool isCodedNumber(const std::string& text) {
     constexpr std::size_t kMaxDigits = 32;
     try {
-        return text.empty() || parseInt(unzipText(decodeBase64(text), kMaxDigits)).has_value();
+        return parseInt(unzipText(decodeBase64(text), kMaxDigits)).has_value();
     } catch (const std::runtime_error&) {
         return false;
     }

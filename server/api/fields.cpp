@@ -57,8 +57,9 @@ std::string Fields::text(const std::string& key, std::size_t maxBytes) const {
 }
 
 std::string Fields::playerName(const std::string& key) const {
+    // Games send their names under the rule, so one that breaks it comes from elsewhere.
     std::string name = text(key);
-    if (!withinPlayerNameLimit(name)) refuse(key);
+    if (!isPlayerName(name)) refuse(key);
     return name;
 }
 

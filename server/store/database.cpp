@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "server/store/stored_names.h"
+
 namespace tallowby::server {
 namespace {
 
@@ -61,6 +63,7 @@ SQLite::Database openDatabase(const std::string& dataDir) {
         SQLite::Database database(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                   kBusyTimeoutMillis);
         database.exec(kSchema);
+        mendStoredNames(database);
         return database;
     } catch (const std::exception& error) {
         throw std::runtime_error(

@@ -97,7 +97,8 @@ TEST_F(Leaderboard, ARowsNameIsShownByTheRuleOfEveryName) {
                   "Bell"},
                  {"\u2800\u2800", "Guest"},
                  {"", "Guest"},
-                 {std::string(31, 'x') + "e\u0301", std::string(31, 'x')}};
+                 {std::string(31, 'x') + "e\u0301", std::string(31, 'x') + "\u00E9"},
+                 {"\u202Eevil", "evil"}};
     HeadlessGame& game = player();
     const BoardRows& rows = game.run(leaderboards).rows(kChallengeToday);
     for (const auto& given : cases) {

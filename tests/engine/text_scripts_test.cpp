@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/text/shaping.h"
@@ -32,6 +34,9 @@ const Name kNames[] = {
     {"李小龙", "wqy-microhei"},
     {"さくら 桜", "wqy-microhei"},
     {"김연아", "wqy-microhei"},
+    {"𠮷田 刘䶮", "HanaMin"},
+    {"𪘢 㐂 𪜀", "HanaMin"},
+    {"ゟ 𛀁", "HanaMin"},
     {"🏏🔥", "NotoColorEmoji"},
     {"🇮🇳👍🏽", "NotoColorEmoji"},
     {"👨‍👩‍👧", "NotoColorEmoji"},
@@ -244,6 +249,88 @@ TEST(TextScripts, NamesAreDrawnTheSameWhateverOtherFontsTheMachineHas) {
         EXPECT_EQ(beside.bitmaps[i].width, alone.bitmaps[i].width);
         EXPECT_TRUE(beside.bitmaps[i].pixels == alone.bitmaps[i].pixels);
     }
+}
+
+/// Symbols that many fonts have, each of which must come from the same one whatever else is drawn.
+const std::string kSymbols[] = {"Bob ⊕≰∀⇒", "░ ▀ ▐ ▙ ╌", "☂ ✈ ♞ ⌘", "€ ₹ № ™"};
+
+std::vector<Bitmap> drawnAfter(const std::vector<std::string>& earlier,
+                               const std::vector<std::string>& texts) {
+    Fonts fonts;
+    const TextStyle style{.size = 30, .outline = 2};
+    for (const std::string& text : earlier) rasteriseText(fonts, text, style, 400, 40, 1);
+    std::vector<Bitmap> bitmaps;
+    for (const std::string& text : texts) bitmaps.push_back(rasteriseText(fonts, text, style, 400, 40, 1));
+    return bitmaps;
+}
+
+std::vector<std::string> namesAndSymbols() {
+    std::vector<std::string> texts(std::begin(kSymbols), std::end(kSymbols));
+    for (const Name& name : kNames) texts.push_back(name.text);
+    return texts;
+}
+
+void expectSamePixels(const std::vector<Bitmap>& drawn, const std::vector<Bitmap>& expected,
+                      const std::vector<std::string>& texts) {
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].width, expected[i].width) << texts[i];
+        EXPECT_TRUE(drawn[i].pixels == expected[i].pixels) << texts[i];
+    }
+}
+
+TEST(TextScripts, ACharacterTakesTheSameFontWhateverWasDrawnBefore) {
+    const std::vector<std::string> texts = namesAndSymbols();
+    const std::vector<Bitmap> first = drawnAfter({}, texts);
+    expectSamePixels(drawnAfter({"李小龙", "विराट", "∑ ∂"}, texts), first, texts);
+    std::vector<std::string> backwards(texts.rbegin(), texts.rend());
+    std::vector<Bitmap> again = drawnAfter(backwards, texts);
+    expectSamePixels(again, first, texts);
+}
+
+/// The font files of the packages that the game's install script installs, as Debian lists them.
+std::vector<std::string> installedFontFiles() {
+    std::ifstream script(std::string(TALLOWBY_SOURCE_DIR) + "/tools/install_packages.sh");
+    const std::string text{std::istreambuf_iterator<char>(script), {}};
+    const std::size_t from = text.find("packages=(");
+    std::istringstream words(text.substr(from + 10, text.find(')', from) - from - 10));
+    std::vector<std::string> files;
+    for (std::string package; words >> package;) {
+        std::ifstream list("/var/lib/dpkg/info/" + package + ".list");
+        for (std::string path; std::getline(list, path);)
+            if (path.starts_with("/usr/share/fonts/") && std::filesystem::is_regular_file(path))
+                files.push_back(path);
+    }
+    return files;
+}
+
+/// A font configuration under which the machine has only the fonts of the game's packages. A folder's
+/// path is matched too, so what is refused is only what has a dot in its name.
+void writeConfigurationWithOnlyOwnFonts(const TempFolder& folder) {
+    std::string accepted;
+    for (const std::string& file : installedFontFiles()) accepted += "<glob>" + file + "</glob>";
+    folder.write("fonts.conf", R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont><acceptfont>)" + accepted +
+                                   R"(</acceptfont><rejectfont><glob>/*.*</glob></rejectfont></selectfont>
+</fontconfig>
+)");
+}
+
+TEST(TextScripts, NamesAndSymbolsAreDrawnTheSameWithOnlyTheGamesOwnFonts) {
+    const std::vector<std::string> texts = namesAndSymbols();
+    const std::vector<Bitmap> here = drawnAfter({}, texts);
+    const TempFolder folder;
+    writeConfigurationWithOnlyOwnFonts(folder);
+    ASSERT_EQ(setenv("FONTCONFIG_FILE", folder.pathOf("fonts.conf").c_str(), 1), 0);
+    const std::vector<Bitmap> alone = drawnAfter({}, texts);
+    unsetenv("FONTCONFIG_FILE");
+    expectSamePixels(alone, here, texts);
+    Fonts fonts;
+    for (const std::string& text : texts)
+        EXPECT_EQ(fonts.drawable(text).find("•"), std::string::npos) << text;
 }
 
 /// The lowest row of ink of a rendered line, from the top of Lato's line.

@@ -91,7 +91,7 @@ TEST_F(FirstRunTest, ABlankNameIsRefusedAndABadWordMasked) {
 TEST_F(FirstRunTest, ANameInAnyScriptIsKeptUpToTheLengthThatTheBackendTakes) {
     const std::vector<std::pair<std::string, std::string>> names = {
         {"عمران \"خان\" 🏏🔥", "عمران \"خان\" 🏏🔥"},
-        {"Ra\x7Fj \u200D🏏", "Raj \u200D🏏"},
+        {"Ra\x7Fj \u200D🏏", "Raj 🏏"},
         {std::string(300'000, 'W'), std::string(kMaxPlayerNameLength, 'W')},
         {"सौरव गांगुलीसौरव गांगुलीसौरव गांगुली", "सौरव गांगुलीसौरव गांगुलीसौरव गां"},
     };

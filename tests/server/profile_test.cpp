@@ -1,5 +1,6 @@
 #include "names/name_rule.h"
 #include "server/fixture.h"
+#include "server/store/database.h"
 
 namespace tallowby {
 namespace {
@@ -45,6 +46,82 @@ TEST_F(Profiles, ANameIsCountedInCharactersOfAnyScript) {
     const Json tooLong = {{"mode", "Guest"}, {"userId", -1}, {"data", {{"playerName", longest + "x"}}}};
     EXPECT_EQ(call("profile/WelcomeAPI", tooLong)["Result"], "Error");
     EXPECT_EQ(profile(user)["playerName"], longest);
+}
+
+std::string times(std::size_t count, std::string_view piece) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
+/// Names that the name rule would change or that show nothing: a game never sends one.
+const std::vector<std::string>& namesAgainstTheRule() {
+    static const std::vector<std::string> names = {
+        " ",
+        "   \t ",
+        "",
+        std::string(1, '\0'),
+        "Ra\x01j",
+        "Raj\u0085",
+        "\uFEFFRaj",
+        "e" + times(32, "\u0301"),
+        times(32, "\u0301"),
+        "\u200D",
+        "\u2800\u2800",
+        "\x1B[31mRaj",
+        "\u202EjaR",
+        " Raj",
+        "Ｒａｊ",
+        "Raj\uFFFE",
+        times(kMaxPlayerNameLength + 1, "W"),
+    };
+    return names;
+}
+
+TEST_F(Profiles, ANameAgainstTheNameRuleIsRefusedAtEveryDoor) {
+    const int user = newPlayer({{"playerName", "Asha"}});
+    for (const std::string& name : namesAgainstTheRule()) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(update(user, {{"playerName", name}})["Result"], "Error");
+        const Json fresh = {{"mode", "Guest"}, {"userId", -1}, {"data", {{"playerName", name}}}};
+        EXPECT_EQ(call("profile/WelcomeAPI", fresh)["Result"], "Error");
+        const Json report{{"leaderboardId", 10},   {"userId", user},     {"value", 5},
+                          {"saveOrdering", "add"}, {"ordering", "asce"}, {"top", 20},
+                          {"higher", 1},           {"lower", 1},         {"playerName", name}};
+        EXPECT_EQ(call("leaderboard/UpdateAndGetLeaderboard", report)["Result"], "Error");
+    }
+    EXPECT_EQ(profile(user)["playerName"], "Asha");
+    EXPECT_EQ(update(user, {{"coins", ""}})["Result"], "Error");
+    EXPECT_EQ(profile(user)["coins"], coded(3000));
+}
+
+TEST_F(Profiles, AStoredNameAgainstTheRuleIsMendedWhenTheServerStarts) {
+    const int spaced = newPlayer({{"playerName", "Asha"}});
+    const int blank = newPlayer({{"playerName", "Ravi"}});
+    const Json report{{"leaderboardId", 10},   {"userId", spaced},   {"value", 5},
+                      {"saveOrdering", "add"}, {"ordering", "asce"}, {"top", 20},
+                      {"higher", 1},           {"lower", 1},         {"playerName", "Asha"}};
+    ASSERT_EQ(call("leaderboard/UpdateAndGetLeaderboard", report)["Result"], "OK");
+    server.reset();
+    {
+        // As a server from before the rule left them.
+        SQLite::Database database = server::openDatabase(dataDir);
+        for (const auto& [user, name] :
+             {std::pair{spaced, "\u202E  Asha\u3000 Rao "}, std::pair{blank, "\u2800 "}})
+            server::prepare(database,
+                            "UPDATE profiles SET attributes = json_set(attributes, '$.playerName', ?) "
+                            "WHERE user_id = ?",
+                            name, user)
+                .exec();
+        server::prepare(database, "UPDATE scores SET name = ?", "\u202E  Asha\u3000 Rao ").exec();
+    }
+    restart();
+    EXPECT_EQ(profile(spaced)["playerName"], "Asha Rao");
+    EXPECT_EQ(profile(blank)["playerName"], kDefaultPlayerName);
+    // Another player's report shows the board as it is stored.
+    Json byAnother = report;
+    byAnother.update({{"userId", blank}, {"value", 1}, {"playerName", "Ravi"}});
+    EXPECT_EQ(call("leaderboard/UpdateAndGetLeaderboard", byAnother)["top"][0]["playerName"], "Asha Rao");
 }
 
 TEST_F(Profiles, AnIdFromAnotherServerIsRegisteredWithNothingThatWouldOverwriteTheGame) {

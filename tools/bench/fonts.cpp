@@ -19,7 +19,7 @@ double residentKilobytes() {
 /// the first such name also reads the list of the game's fonts.
 void FirstNameInEachFont(benchmark::State& state) {
     constexpr std::pair<const char*, const char*> kNames[] = {
-        {"devanagari", "विराट कोहली"}, {"emoji", "🏏"}, {"chinese", "李小龙"}};
+        {"devanagari", "विराट कोहली"}, {"emoji", "🏏"}, {"chinese", "李小龙"}, {"rare_ideographs", "𠮷田"}};
     const TextStyle style{.size = 28};
     for (auto _ : state) {
         Fonts fonts;

@@ -39,7 +39,7 @@ void reportDeviceChange() {
 
 void adoptPlayer(const JsonReader& profile) {
     PlayerProfileManager& own = PlayerProfileManager::instance();
-    own.setPlayerName(profile[ATTRIBUTE_PLAYERNAME].text());
+    own.adoptPlayerName(profile[ATTRIBUTE_PLAYERNAME].text());
     adoptBalances(profile);
     adoptXp(profile);
     adoptCareer(profile);

@@ -36,7 +36,7 @@ void adoptServerProfile(const JsonReader& profile) {
     adoptXp(profile);
     adoptCareer(profile);
     adoptFlags(profile);
-    own.setPlayerName(profile[ATTRIBUTE_PLAYERNAME].text());
+    own.adoptPlayerName(profile[ATTRIBUTE_PLAYERNAME].text());
     adoptIds(profile);
     adoptFreeCoinsClock(profile, "false");
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -11,27 +12,30 @@
 namespace tallowby {
 namespace {
 
-/// Files of one folder whose names begin and end so.
+/// Files of one package whose names begin and end so.
 struct FileKind {
-    std::string_view folder;
+    std::string_view package;
     std::string_view prefix;
     std::string_view suffix;
 };
 
+/// Where Debian lists the files that each installed package brought, one path a line.
+constexpr std::string_view kPackageLists = "/var/lib/dpkg/info/";
+constexpr std::string_view kFontFolder = "/usr/share/fonts/";
+
 /// The packages' fonts, most preferred first: Debian's sans-serif faces for the scripts that Lato
 /// lacks, made to sit beside it and bold to match its weights; their lighter faces for the scripts
 /// that have no bold one; the serif and other faces for the scripts that have no sans-serif one;
-/// one font for Chinese, Japanese and Korean; colour emoji. Within a kind, by name.
-constexpr std::string_view kNoto = "/usr/share/fonts/truetype/noto/";
+/// one font for Chinese, Japanese and Korean; colour emoji; and last, for the rare ideographs of the
+/// extensions and the old kana that the others lack, a font that has them all. Within a kind, by name.
+/// Each comes from a package that tools/install_packages.sh installs, and only its own files count,
+/// so that another package's font in the same folder is never taken.
 constexpr FileKind kOwnFonts[] = {
-    {kNoto, "NotoSans", "-Bold.ttf"},
-    {kNoto, "NotoSans", "-Regular.ttf"},
-    {kNoto, "NotoSerif", "-Bold.ttf"},
-    {kNoto, "NotoSerif", "-Regular.ttf"},
-    {kNoto, "Noto", "-Bold.ttf"},
-    {kNoto, "Noto", "-Regular.ttf"},
-    {"/usr/share/fonts/truetype/wqy/", "wqy-microhei", ".ttc"},
-    {kNoto, "NotoColorEmoji", ".ttf"},
+    {"fonts-noto-core", "NotoSans", "-Bold.ttf"},   {"fonts-noto-core", "NotoSans", "-Regular.ttf"},
+    {"fonts-noto-core", "NotoSerif", "-Bold.ttf"},  {"fonts-noto-core", "NotoSerif", "-Regular.ttf"},
+    {"fonts-noto-core", "Noto", "-Bold.ttf"},       {"fonts-noto-core", "Noto", "-Regular.ttf"},
+    {"fonts-wqy-microhei", "wqy-microhei", ".ttc"}, {"fonts-noto-color-emoji", "NotoColorEmoji", ".ttf"},
+    {"fonts-hanazono", "HanaMin", ".ttf"},
 };
 
 template <class Type, void (*Destroy)(Type*)>
@@ -44,11 +48,11 @@ using Config = std::unique_ptr<FcConfig, Deleter<FcConfig, FcConfigDestroy>>;
 
 std::vector<std::string> filesOf(const FileKind& kind) {
     std::vector<std::string> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(kind.folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(kind.prefix) && name.ends_with(kind.suffix))
-            files.push_back(entry.path().string());
+    std::ifstream list(std::string(kPackageLists).append(kind.package).append(".list"));
+    for (std::string path; std::getline(list, path);) {
+        const std::string name = std::filesystem::path(path).filename().string();
+        if (path.starts_with(kFontFolder) && name.starts_with(kind.prefix) && name.ends_with(kind.suffix))
+            files.push_back(path);
     }
     std::sort(files.begin(), files.end());
     return files;

@@ -140,32 +140,16 @@ int Fonts::found(const std::string& file) {
 int Fonts::fontFor(char32_t character, bool colour) {
     const auto known = fontOfCharacter_.find({character, colour});
     if (known != fontOfCharacter_.end()) return known->second;
+    // The first of the list that has it, whatever was drawn before: a name looks the same on every
+    // screen. The list puts each script's own font before the others that have its letters.
     int font = kNone;
-    const std::string script = scriptNameOf(character);
-    const bool ofAScript = !takesNeighbouringScript(character);
-    const auto same = fontOfScript_.find(script);
     if (!colour && has(kLato, character)) {
         font = kLato;
-    } else if (!colour && same != fontOfScript_.end() && has(same->second, character)) {
-        // One font for a script, so that a name's letters match.
-        font = same->second;
-    } else if (const int other = !colour && !ofAScript ? fallbackWith(character) : kNone; other != kNone) {
-        // Punctuation and symbols look much the same in any font that has them.
-        font = other;
     } else if (const std::string file = finder_.fileWith(character, colour); !file.empty()) {
         font = found(file);
-        if (font != kNone && !colour && ofAScript) fontOfScript_.emplace(script, font);
     }
     if (font == kNone && colour) font = fontFor(character, false);
     return fontOfCharacter_[{character, colour}] = font;
-}
-
-int Fonts::fallbackWith(char32_t character) {
-    for (std::size_t i = 0; i < fallbacks_.size(); ++i) {
-        const int font = static_cast<int>(i) + 1;
-        if (!isFixedSize(font) && has(font, character)) return font;
-    }
-    return kNone;
 }
 
 int Fonts::chooseFont(std::u32string_view line, std::size_t index, int previous) {

@@ -81,14 +81,12 @@ private:
     _TTF_Font* open(int font, Face face);
     void closeAll();
     int fontFor(char32_t character, bool colour);
-    int fallbackWith(char32_t character);
     int found(const std::string& file);
     int chooseFont(std::u32string_view line, std::size_t index, int previous);
 
     FontFinder finder_;
     std::vector<Fallback> fallbacks_;
     std::map<std::pair<char32_t, bool>, int> fontOfCharacter_;
-    std::map<std::string, int> fontOfScript_;
     std::map<Opened, _TTF_Font*> open_;
 };
 

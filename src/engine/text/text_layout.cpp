@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/text/shaping.h"
+#include "platform/graphemes.h"
 #include "platform/text.h"
 
 namespace tallowby {
@@ -36,6 +37,11 @@ std::vector<TextLine> unwrapped(Fonts& fonts, const std::vector<std::string>& pa
     std::vector<TextLine> lines;
     for (const std::string& paragraph : paragraphs) lines.push_back(fonts.line(paragraph));
     return lines;
+}
+
+/// A single character cannot be shortened, only made smaller.
+bool isOneCharacter(const std::vector<std::string>& paragraphs) {
+    return paragraphs.size() == 1 && graphemesOf(decodeUtf8(paragraphs[0])).size() == 1;
 }
 
 std::size_t linesThatFit(const TextLayout& layout, int height) {
@@ -80,7 +86,8 @@ TextLayout layOutText(Fonts& fonts, std::string_view text, const TextStyle& styl
                       float scale) {
     const std::vector<std::string> paragraphs = split(fonts.drawable(text), '\n');
     const int fullSize = std::max(1, static_cast<int>(std::lround(style.size * scale)));
-    const int smallest = std::max(1, static_cast<int>(fullSize * kSmallestShare));
+    const int smallest =
+        isOneCharacter(paragraphs) ? 1 : std::max(1, static_cast<int>(fullSize * kSmallestShare));
     TextLayout layout{{style.weight, fullSize}, unwrapped(fonts, paragraphs)};
     if (width <= 0) return layout;
 

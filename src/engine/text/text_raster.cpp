@@ -1,5 +1,6 @@
 #include "engine/text/text_raster.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/text/glyph_stamp.h"
@@ -13,7 +14,8 @@ namespace {
 constexpr float kCapitalHeight = 0.72f;
 constexpr float kBaseline = 0.95f;
 /// How far past the margin, in shares of a line, the marks of other scripts may reach above and
-/// below their line: enough for stacked vowels and tones, and what reaches further is cut off.
+/// below their line, where the box has room: enough for stacked vowels and tones, and what reaches
+/// further is cut off.
 constexpr float kMostOverreach = 0.5f;
 
 int alignedOffset(Align align, int room) {
@@ -84,6 +86,28 @@ Block blockOf(const std::vector<RenderedLine>& rendered, const TextLayout& layou
     return block;
 }
 
+/// What reaches beyond the lines' margin may take only the room left in the box, so that a column of
+/// marks never runs into what lies above or below it: the row beside it, a picture, the screen's edge.
+void keepWithinBox(Block& block, const Strokes& strokes, int boxHeight) {
+    const int roomAbove = (boxHeight - block.height - strokes.drop) / 2 - strokes.margin;
+    const int roomBelow = boxHeight - roomAbove - block.height - 2 * strokes.margin;
+    block.above = std::clamp(block.above, 0, std::max(0, roomAbove));
+    block.below = std::clamp(block.below, 0, std::max(0, roomBelow));
+}
+
+/// Clears what lies beyond the box and beyond the lines, in the margin that is kept for strokes and
+/// for what overreaches sideways: a column of marks stops at the edge of the box, and a line in a box
+/// lower than itself still shows whole, as its letters and their strokes stay well within it.
+void clearOutsideTheBox(Bitmap& bitmap, const Block& block, int linesTop, int boxHeight, Color clear) {
+    const int firstRow = std::min(0, bitmap.top + linesTop);
+    const int endRow = std::max(boxHeight, bitmap.top + linesTop + block.height);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const int row = bitmap.top + y;
+        if (row >= firstRow && row < endRow) continue;
+        for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = clear;
+    }
+}
+
 /// Draws one line's glyphs, with its outline and drop shadow, its top left there.
 struct LinePainter {
     const TextStyle& style;
@@ -123,7 +147,8 @@ Bitmap rasteriseText(Fonts& fonts, std::string_view text, const TextStyle& style
     const int ascent = fonts.ascent(layout.face);
     const int firstTop =
         strokes.margin + static_cast<int>(std::lround(kBaseline * layout.face.pixels)) - ascent;
-    const Block block = blockOf(rendered, layout, strokes, firstTop);
+    Block block = blockOf(rendered, layout, strokes, firstTop);
+    keepWithinBox(block, strokes, height);
 
     const Color edge = strokes.outline > 0 ? style.outlineColor : style.color;
     Bitmap bitmap(block.width + 2 * strokes.margin,
@@ -139,6 +164,7 @@ Bitmap rasteriseText(Fonts& fonts, std::string_view text, const TextStyle& style
         painter.paint(bitmap, line, left, top);
         top += layout.lineHeight();
     }
+    clearOutsideTheBox(bitmap, block, firstTop + block.above, height, edge.withAlpha(0));
     return bitmap;
 }
 

@@ -37,7 +37,7 @@ DetailsForm::DetailsForm(Node& layer) : Behaviour(layer), view_(layer) {
     listen(view_.avatarButton.clicked, [this] { Open_AvatarPanel(); });
     listen(view_.avatarSelectPanel.okButton().clicked, [this] { Button_Ok_AvatarPanel(); });
     listen(view_.avatarSelectPanel.closeButton().clicked, [this] { CloseAvatarPanel(); });
-    view_.playerNameInputFiled.setMaxLength(kMaxPlayerNameLength);
+    view_.playerNameInputFiled.setMaxLength(kMaxTypedNameLength);
     listen(view_.playerNameInputFiled.changed, [this] { withdrawWarningOnceValid(); });
     listen(view_.playerNameInputFiled.editEnded, [this] { CheckBadString(); });
     listen(view_.proceedButton.clicked, [this] { Button_Proceed(); });

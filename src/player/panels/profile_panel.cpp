@@ -35,7 +35,7 @@ ProfilePanel::ProfilePanel(Node& panel, Node& sheets)
                      [this](const std::string& name) { view_.playerNameInputFiled.setText(name); });
     listenWhileShown(settingsRequests().loginEnded, [this] { showLoginButton(isSocialLoginLive()); });
 
-    view_.playerNameInputFiled.setMaxLength(kMaxPlayerNameLength);
+    view_.playerNameInputFiled.setMaxLength(kMaxTypedNameLength);
     listen(view_.playerNameInputFiled.editEnded, [this] { SaveInputFilledName(); });
     listen(view_.avatarButton.clicked, [this] { OpenAvatarPanel(); });
     listen(avatars_.okButton().clicked, [this] { Button_Ok_AvatarPanel(); });

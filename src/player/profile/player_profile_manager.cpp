@@ -55,6 +55,10 @@ void PlayerProfileManager::setPlayerName(std::string_view given) {
     changePlayerName.raise(PlayerName());
 }
 
+void PlayerProfileManager::adoptPlayerName(std::string_view given) {
+    if (isPlayerName(given)) setPlayerName(given);
+}
+
 void PlayerProfileManager::setPlayerImage(Picture picture) {
     playerImage_ = std::move(picture);
     changePlayerImage.raise(playerImage_);

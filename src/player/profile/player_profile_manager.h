@@ -39,6 +39,9 @@ public:
     /// Under the name rule, which every name obeys however it comes: one that shows nothing is
     /// not taken, and the player keeps the name he has.
     void setPlayerName(std::string_view given);
+    /// A name from the backend, which stores only names under the rule: one that breaks it did not
+    /// come from there as it should, and the player keeps his own.
+    void adoptPlayerName(std::string_view given);
 
     /// An avatar's index, or kSocialAvatar. The picture follows at the next SetPlayerImage.
     int PlayerImageValue() const { return record_.PlayerImageValue(); }
