@@ -17,6 +17,12 @@ constexpr char32_t kZeroWidthNonJoiner = 0x200C;
 constexpr char32_t kZeroWidthJoiner = 0x200D;
 /// The combining class of a virama, after which the Indic scripts take a joiner.
 constexpr int kVirama = 9;
+/// A flag of a country's part (England, Scotland, Wales) is a black flag followed by tag letters
+/// that spell the part's code and a cancel tag that ends them.
+constexpr char32_t kBlackFlag = 0x1F3F4;
+constexpr char32_t kFirstTagLetter = 0xE0020;
+constexpr char32_t kLastTagLetter = 0xE007E;
+constexpr char32_t kCancelTag = 0xE007F;
 
 /// Marks that reorder, in a row: as many as the stream-safe text format allows, which is enough for
 /// any letter of a real script. The drawing leaves out those beyond, so a name never has them.
@@ -92,12 +98,28 @@ bool endsWithEmoji(const std::u32string& kept) {
     return false;
 }
 
+bool isTagLetter(char32_t point) {
+    return point >= kFirstTagLetter && point <= kLastTagLetter;
+}
+
+/// Tags stay only inside a whole flag sequence: after the black flag and its tag letters so far,
+/// with nothing but tag letters up to the cancel tag that ends it. Any other tag draws nothing.
+bool continuesFlag(const std::u32string& kept, const std::u32string& rest, std::size_t at) {
+    if (!isTagLetter(rest[at]) && rest[at] != kCancelTag) return false;
+    const auto flag = std::find_if_not(kept.rbegin(), kept.rend(), isTagLetter);
+    if (flag == kept.rend() || *flag != kBlackFlag) return false;
+    if (rest[at] == kCancelTag) return flag != kept.rbegin();
+    const auto end = std::find_if_not(rest.begin() + static_cast<std::ptrdiff_t>(at), rest.end(), isTagLetter);
+    return end != rest.end() && *end == kCancelTag;
+}
+
 /// A joiner stays where it joins: after a virama, between two emoji, and a non-joiner also between
 /// two letters of a joining script that it keeps apart. A selector stays after what it selects.
 bool joinsHere(const std::u32string& kept, const std::u32string& rest, std::size_t at) {
     const char32_t point = rest[at];
     const char32_t next = at + 1 < rest.size() ? rest[at + 1] : 0;
     if (has(point, UCHAR_VARIATION_SELECTOR)) return !kept.empty() && !isRefused(kept.back());
+    if (continuesFlag(kept, rest, at)) return true;
     if (point != kZeroWidthJoiner && point != kZeroWidthNonJoiner) return false;
     if (!kept.empty() && u_getCombiningClass(static_cast<UChar32>(kept.back())) == kVirama) return true;
     if (point == kZeroWidthJoiner) return endsWithEmoji(kept) && has(next, UCHAR_EXTENDED_PICTOGRAPHIC);

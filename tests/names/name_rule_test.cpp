@@ -108,6 +108,12 @@ TEST(NameRule, FoldsEachNameToOneFormAndDropsWhatWouldDisguiseIt) {
         {"Bob\uFFFE\U0010FFFF", "Bob"},
         {"Bob\uE000\U000F0001", "Bob"},
         {"Bob\U000E0041\U000E007F", "Bob"},
+        // England's flag is whole or nothing: tags only between the black flag and the cancel tag.
+        {"Joe \U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",
+         "Joe \U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"},
+        {"Joe \U0001F3F4\U000E0067\U000E0062", "Joe \U0001F3F4"},
+        {"Joe \U0001F3F4\U000E007F", "Joe \U0001F3F4"},
+        {"Joe \U0001F3F4x\U000E0067\U000E007F", "Joe \U0001F3F4x"},
         {"Bob\u0378", "Bob"},
         {"Ra\u200Dj", "Raj"},
         {"\u2764\uFE0F", "\u2764\uFE0F"},
