@@ -1,6 +1,8 @@
 #include "contracts/request_entry.h"
 #include "contracts/scenes.h"
 #include "multiplayer/client/main_socket_connection.h"
+#include "player/profile/player_profile_manager.h"
+#include "player/wallet/economy_manager.h"
 #include "support/match_steps.h"
 
 namespace tallowby {
@@ -224,6 +226,42 @@ TEST_F(InterruptedMatch, AConnectionLostForGoodGivesTheMatchAway) {
     EXPECT_EQ(menuStateOf(second), MenuState::Main);
     EXPECT_FALSE(second.run([] { return MainSocketConnection::instance().connection.isSocketConnet(); }));
     EXPECT_EQ(purseOf(second), paid);
+}
+
+// The panel ends the match on this side: a forfeit that reaches it behind the panel, won or lost,
+// pays nothing, and the opponent's win stands alone.
+TEST_F(InterruptedMatch, AForfeitThatComesBehindTheNetworkLostPanelPaysNothing) {
+    begin();
+    playBall(first, Two);
+    playBall(second, Zero);
+    second.net(false);
+    second.waitFor("NetworkLostPanel", 20);
+    expectWin(first);
+    second.net(true);
+    const auto xpOf = [](HeadlessGame& game) {
+        return game.run([] { return EconomyManager::instance().masterXp(); });
+    };
+    const auto winsOf = [](HeadlessGame& game) {
+        return game.run([] { return PlayerProfileManager::instance().career().matchesWon; });
+    };
+    const int xp = xpOf(second);
+    for (const int flag : {forfeit::kOwnerWon, forfeit::kOwnerLost}) {
+        second.log().clear();
+        // The room that the opponent has left, as a reply that was on its way would tell of it.
+        second.run([flag] {
+            roomState().winnerDeclar = flag;
+            addHttpRequest(HTTP_STATE::FETCH_ROOM_DETAILS_FROMID);
+        });
+        second.wait(kPayOutSeconds);
+        ASSERT_TRUE(second.logged("Room Name")) << flag;
+        EXPECT_TRUE(second.sees("NetworkLostPanel")) << flag;
+        EXPECT_FALSE(second.sees("OpponentPlayerLeftPopup") || second.sees("GameOverPanel")) << flag;
+    }
+    press(second, "Button_CloseNetworkPopup");
+    reachMainPanel(second).wait(2);
+    EXPECT_EQ(purseOf(second), paid);
+    EXPECT_EQ(xpOf(second), xp);
+    EXPECT_EQ(winsOf(first) + winsOf(second), 1);
 }
 
 TEST_F(InterruptedMatch, WhoeverComesBackToAnEmptyRoomAfterTheClaimHasLost) {

@@ -73,6 +73,21 @@ TEST_F(RematchJourney, AnAgreedOneChargesBothAndTheOtherSideStarts) {
     }
 }
 
+// Ben is on his way into it: the back key on her "Rematch on!" neither takes her home nor gives her
+// charge back.
+TEST_F(RematchJourney, OnceAgreedTheBackKeyCallsNothingOff) {
+    playToOffer();
+    ask(ben);
+    ann.waitFor(kPeerAsks, 1);
+    ask(ann);
+    ann.back();
+    ann.wait(0.2);
+    EXPECT_EQ(gainsOf(ann).coins, kPrize - 2 * kFee);
+    awaitMatch(ann, ben);
+    EXPECT_EQ(gainsOf(ann), (Gains{kPrize - 2 * kFee, -2, 1}));
+    expectBenToStartAndWin();
+}
+
 TEST_F(RematchJourney, BothMayAskInTheSameMoment) {
     playToOffer();
     for (HeadlessGame* game : {&ann, &ben}) game->tap("Button_Rematch");

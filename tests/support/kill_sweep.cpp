@@ -45,14 +45,21 @@ Holdings holdingsOnReturn(HeadlessGame& game, const KillableFlow& flow) {
     return held;
 }
 
-/// Plays the whole flow, and gives the numbers of the frames after which to kill it.
+/// Plays the whole flow, and gives the numbers of the frames after which to kill it: each frame that
+/// changed the disk, as a kill leaves nothing else behind. The long run also takes each frame in
+/// which the game did anything that it logged, such as a request or a packet that the server may
+/// have had, and the frame after it. A frame in which nothing happened at all, as a countdown runs,
+/// is the frame before it over again.
 std::vector<int> rehearse(HeadlessGame& game, const KillableFlow& flow) {
     std::vector<int> points{0};
     std::string disk = diskOf(game);
-    game.betweenFrames = [&, frame = 0]() mutable {
+    std::size_t logged = game.log().size();
+    game.betweenFrames = [&, frame = 0, wasBusy = false]() mutable {
         const std::string before = std::exchange(disk, diskOf(game));
+        const bool busy = std::exchange(logged, game.log().size()) != logged;
         ++frame;
-        if (disk != before || isLongRun()) points.push_back(frame);
+        if (disk != before || (isLongRun() && (busy || wasBusy))) points.push_back(frame);
+        wasBusy = busy;
     };
     flow.play(game);
     game.betweenFrames = {};

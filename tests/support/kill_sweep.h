@@ -40,7 +40,8 @@ struct KillableFlow {
 ///
 /// Each point is tried as a bare kill, as one that follows a pause, and as one whose last frame the
 /// server never heard of. The points are the frames that changed the disk, since a kill leaves
-/// nothing else behind; the long run takes no such short cut and tries every frame.
+/// nothing else behind; the long run adds every frame in which the game logged anything, and the
+/// one after it, and leaves out only the frames in which nothing happened.
 Holdings sweepKills(const KillableFlow& flow);
 
 /// Kills the flow at the same points and in the same ways, and hands each killed game to

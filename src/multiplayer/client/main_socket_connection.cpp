@@ -54,13 +54,20 @@ void MainSocketConnection::SendPlayerData(MessageId kind) {
     switch (kind) {
         case MessageId::playerData: isPlayerDataSend = true; return send(ownProfilePacket());
         case MessageId::gameData: return match ? send(match->ownBallRecord()) : void();
-        case MessageId::reMatch: return send(packetSaying(&Rematch::ReMatch, isRematch));
+        case MessageId::reMatch:
+            send(packetSaying(&Rematch::ReMatch, isRematch));
+            return noteRematchAgreement();
         case MessageId::readyMatch: return match ? send(ownReadyPacket(*match)) : void();
         case MessageId::gameLeft: return send(packetSaying(&GameLeft::isGameLeft, presence.isGameLeft));
         case MessageId::gameOpponent: return send(GameOpponent());
         case MessageId::forceQuitGame: return send(ForceQuitGame());
         default: return;
     }
+}
+
+void MainSocketConnection::noteRematchAgreement() {
+    const MatchLink* match = MatchLink::find();
+    if (isRematch && match && match->reMatchData && match->reMatchData->ReMatch) numbering.allowNewCount();
 }
 
 void MainSocketConnection::SendLostPacakgeData(MessageId kind) {

@@ -31,6 +31,9 @@ public:
     /// Asks the peer for all that it sent after the last packet accepted.
     void SendLostPacakgeData(MessageId kind = MessageId::lostPackageData);
 
+    /// Once both sides have asked for a rematch, the peer may number it from 0 again.
+    void noteRematchAgreement();
+
     /// Forgets the last opponent, and all that their match left behind.
     void resetForNewOpponent();
     /// Both sides count from 0 again; the connection and the opponent stay.

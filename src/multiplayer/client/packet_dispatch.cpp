@@ -158,6 +158,7 @@ void PacketDispatch::onRematch(const Rematch& wish) {
     MatchLink* match = MatchLink::find();
     if (!match) return;
     match->reMatchData = wish;
+    client_.noteRematchAgreement();
     match->onPeerRematch(wish);
 }
 

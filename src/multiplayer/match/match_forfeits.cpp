@@ -135,11 +135,15 @@ void MatchForfeits::Button_ExitGame_Yes() {
 
 void MatchForfeits::OpenNetworkPopup() {
     if (match_.isOver()) return;
+    // This side has left a match that the balls have not decided: a forfeit that reaches it later,
+    // won or lost, is no longer its to settle. Ended first, as that closes the match's panels.
+    const bool wasOpen = match_.isOpen();
+    if (wasOpen) match_.end();
     match_.view.notices.NetworkLostPanel.show();
     // This side is gone with balls still to bat, so it forfeits: it is paid nothing, and owes the
     // opponent the win, to be written once it has a network again.
     const std::optional<int> opponent = relayClient().room.opponentPlayerId;
-    if (!match_.isOpen() || turns_.order().isOwnInningsComplete() || !opponent) return;
+    if (!wasOpen || turns_.order().isOwnInningsComplete() || !opponent) return;
     if (!hasReachedPeer()) {
         oweVerdict(*opponent, forfeit::kVoid);
         return voidMatchRecord();

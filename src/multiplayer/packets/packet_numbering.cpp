@@ -9,6 +9,10 @@ const std::string& PacketNumbering::number(ObjectPacket& packet) {
 
 bool PacketNumbering::accept(int packetId) {
     if (!follows(packetId)) return false;
+    if (packetId == 0) {
+        hasBegun_ = true;
+        mayBeginAgain_ = false;
+    }
     receviceDataCounter_ = packetId;
     return true;
 }

@@ -86,13 +86,20 @@ TEST(Packets, TheSmallKindsHaveTheirWireForms) {
     EXPECT_THROW(read<GameLeft>(R"({"packetId":7,"messegeID":6})"), std::runtime_error);
 }
 
-TEST(PacketNumbering, AcceptsOnlyTheNextNumberOrZero) {
+TEST(PacketNumbering, BeginsOnceAndThenAcceptsOnlyTheNextNumber) {
     PacketNumbering numbering;
+    EXPECT_FALSE(numbering.accept(1)) << "before packet 0";
     for (int number = 0; number <= 4; ++number) ASSERT_TRUE(numbering.accept(number));
-    for (const int refused : {4, 6, 1, -1}) EXPECT_FALSE(numbering.accept(refused)) << refused;
+    // A repeat, a gap, one from long ago, and a packet 0 that a full resend brings again.
+    for (const int refused : {4, 6, 1, -1, 0, INT_MAX}) EXPECT_FALSE(numbering.accept(refused)) << refused;
     EXPECT_EQ(numbering.resendRequest().wireText(), R"({"lostId":4,"messegeID":4})");
     EXPECT_TRUE(numbering.accept(5));
+
+    // The last word of a match may follow the agreement; the rematch then begins once.
+    numbering.allowNewCount();
+    EXPECT_TRUE(numbering.accept(6));
     EXPECT_TRUE(numbering.accept(0));
+    EXPECT_FALSE(numbering.accept(0));
     EXPECT_TRUE(numbering.accept(1));
 }
 
