@@ -32,7 +32,7 @@ public:
         : Watched(connections), socket_(std::move(socket)), handler_(handler), rooms_(rooms) {}
 
     void readHead() {
-        setWaiting(true);
+        waitForPeer();
         expireIn(connections_.limits().headSeconds);
         parser_.emplace().body_limit(connections_.limits().maxBodyBytes);
         http::async_read_header(
@@ -41,23 +41,31 @@ public:
     }
 
 private:
+    /// What a kept-alive connection reads of its next request before the head's limit starts: usually
+    /// all of it.
+    static constexpr std::size_t kFirstRead = 4096;
+
     void close() override {
         error_code ignored;
         socket_.close(ignored);
     }
 
-    /// A kept-alive connection may be quiet for longer than a request may take to arrive.
+    /// A kept-alive connection may be quiet for longer than a request may take to arrive. Its first
+    /// bytes are read, not waited for, so that the quiet costs no system call of its own.
     void awaitNextRequest() {
         if (buffer_.size() > 0) return readHead();
-        setWaiting(true);
+        waitForPeer();
         expireIn(connections_.limits().idleSeconds);
-        socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
-            if (!error) self->readHead();
-        });
+        socket_.async_read_some(buffer_.prepare(kFirstRead),
+                                [self = shared_from_this()](error_code error, std::size_t bytes) {
+                                    if (error) return;
+                                    self->buffer_.commit(bytes);
+                                    self->readHead();
+                                });
     }
 
+    /// The body is still to come: the wait on the peer goes on from the head's first byte.
     void onHead(error_code error) {
-        setWaiting(false);
         if (error) return onRead(error);
         expireIn(connections_.limits().bodySeconds);
         http::async_read(socket_, buffer_, *parser_,
@@ -65,6 +73,7 @@ private:
     }
 
     void onRead(error_code error) {
+        workForPeer();
         expireNever();
         if (error == http::error::end_of_stream) return;
         if (error == http::error::body_limit || error == http::error::header_limit) {
@@ -86,6 +95,7 @@ private:
 
     void write(Response response, bool keepAlive) {
         if (!socket_.is_open()) return;
+        waitForPeer();
         expireIn(connections_.limits().bodySeconds);
         response_ = {};
         response_.result(static_cast<unsigned>(response.status));
@@ -97,13 +107,21 @@ private:
                           [self = shared_from_this(), keepAlive](error_code error, std::size_t) {
                               if (error) return;
                               if (keepAlive) return self->awaitNextRequest();
-                              self->socket_.shutdown(tcp::socket::shutdown_send, error);
-                              self->expireIn(self->connections_.limits().idleSeconds);
-                              self->discardTheRest();
+                              self->linger();
                           });
     }
 
-    /// Closing with bytes unread resets the connection, and the client may never see its refusal.
+    /// Closing with bytes unread resets the connection, and the client may never see its refusal. So the
+    /// rest is read and dropped until the client closes, while the first newcomer that needs the room
+    /// takes it.
+    void linger() {
+        error_code ignored;
+        socket_.shutdown(tcp::socket::shutdown_send, ignored);
+        lingerAfterLastReply();
+        expireIn(connections_.limits().bodySeconds);
+        discardTheRest();
+    }
+
     void discardTheRest() {
         socket_.async_read_some(boost::asio::buffer(discarded_),
                                 [self = shared_from_this()](error_code error, std::size_t) {

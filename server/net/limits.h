@@ -23,6 +23,8 @@ struct ServerLimits {
     double relayPingSeconds = 0;
     /// ... and is dropped when this long passes without an answer.
     double relayPongSeconds = 0;
+    /// From a relay connection to its seat in a room.
+    double relaySeatSeconds = 0;
     std::size_t maxBodyBytes = 0;
     std::size_t maxFrameBytes = 0;
     /// What the relay holds for one reader that is behind, and for all of them together.

@@ -108,9 +108,7 @@ std::string frameBytes(Opcode opcode, std::string_view payload) {
 }
 
 WebSocket::WebSocket(std::uint16_t port) : socket_(port) {
-    socket_.send(
-        "GET / HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    socket_.send(kRelayHandshake);
     socket_.takeThrough("\r\n\r\n");
     const std::string notice = next();
     if (!notice.starts_with("clientId ")) throw std::runtime_error("the first frame was " + notice);

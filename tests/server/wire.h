@@ -42,6 +42,11 @@ struct Reply {
 std::string requestText(std::string_view method, std::string_view target, std::string_view body = "");
 Reply readReply(Socket& socket);
 
+/// What a relay client sends to open its socket.
+constexpr std::string_view kRelayHandshake =
+    "GET / HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+    "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+
 enum class Opcode { Text = 1, Binary = 2, Close = 8, Ping = 9, Pong = 10 };
 
 std::string frameBytes(Opcode opcode, std::string_view payload);
