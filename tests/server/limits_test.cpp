@@ -174,6 +174,34 @@ TEST_F(Limits, TheRelayHoldsNoMoreThanItsCapForReadersThatNeverReadAndDropsThem)
     EXPECT_EQ(ben.next(), frame);
 }
 
+/// With the cap lowered, a crowd of twice as many bad connections of each kind, which reopens whatever
+/// the server closes, holds it while good calls come. The clock stands still, so only making room
+/// keeps the good calls coming.
+TEST_F(Limits, ACrowdOfBadConnectionsOfAnyKindAtTheCapLetsGoodCallsThrough) {
+    constexpr int kCap = 40;
+    constexpr int kGoodCalls = 200;
+    constexpr int kMostMissed = kGoodCalls / 100;
+    restartWith(R"({"serverLimits": {"maxConnections": 40}})");
+    const std::string good = callText("profile/WelcomeAPI", {{"mode", "Guest"}, {"userId", 7}});
+    for (const wire::BadConnection& kind : wire::badConnections()) {
+        SCOPED_TRACE(kind.what);
+        const wire::Crowd crowd(port, kind, 2 * kCap);
+        crowd.awaitOpened();
+        int served = 0;
+        for (int call = 0; call < kGoodCalls; ++call) {
+            try {
+                Socket socket(port);
+                socket.send(good);
+                served += wire::readReply(socket).status == 200 ? 1 : 0;
+            } catch (const std::runtime_error&) {
+                continue;
+            }
+        }
+        EXPECT_GE(served, kGoodCalls - kMostMissed);
+        EXPECT_GT(crowd.closed(), 0) << "the crowd never reached the cap";
+    }
+}
+
 /// A server with few descriptors, filled with connections that wait for nothing. Its cap keeps the
 /// descriptors that it needs beside them, so that accepting never fails for want of one.
 TEST_F(Limits, AServerWithFewDescriptorsCapsItsConnectionsToThemAndKeepsServing) {

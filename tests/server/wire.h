@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/files.h"
@@ -74,6 +76,50 @@ private:
 
     Socket socket_;
     std::int64_t clientId_ = 0;
+};
+
+/// One kind of connection that costs the server its room and gives nothing back, as a host without
+/// the key can open it.
+struct BadConnection {
+    const char* what;
+    /// What it sends once connected, and then nothing.
+    std::string opening;
+    /// Offers the server the least room the kernel allows for what it sends.
+    bool readsSlowly = false;
+    /// Nothing that the server sends when it closes can reach it, whether a refusal and the end of its
+    /// side came first or its replies lie unread: only a write then finds that it has closed.
+    bool hearsOfCloseByWriting = false;
+};
+
+/// Every kind of bad connection that a crowd can hold the server's cap with.
+std::vector<BadConnection> badConnections();
+
+/// A crowd of bad connections of one kind: on a thread of its own it keeps them open, and opens another
+/// whenever the server closes one.
+class Crowd {
+public:
+    Crowd(std::uint16_t port, BadConnection kind, int size);
+
+    /// Once each of them has been opened and sent its opening.
+    void awaitOpened() const { opened_.wait(false); }
+    /// How many of them the server has closed so far.
+    int closed() const { return closed_; }
+
+private:
+    struct Member {
+        FileDescriptor socket;
+        bool shut = false;
+    };
+
+    void run(const std::stop_token& stop);
+    Member open() const;
+
+    std::uint16_t port_;
+    BadConnection kind_;
+    int size_;
+    std::atomic<bool> opened_ = false;
+    std::atomic<int> closed_ = 0;
+    std::jthread thread_;
 };
 
 }  // namespace tallowby::wire
