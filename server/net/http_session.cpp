@@ -6,6 +6,7 @@
 #include <boost/beast/websocket/rfc6455.hpp>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "server/api/refusal.h"
 #include "server/net/connections.h"
@@ -34,41 +35,66 @@ public:
     void readHead() {
         waitForPeer();
         expireIn(connections_.limits().headSeconds);
-        parser_.emplace().body_limit(connections_.limits().maxBodyBytes);
-        http::async_read_header(
-            socket_, buffer_, *parser_,
-            [self = shared_from_this()](error_code error, std::size_t) { self->onHead(error); });
+        startHead();
     }
 
 private:
-    /// What a kept-alive connection reads of its next request before the head's limit starts: usually
-    /// all of it.
-    static constexpr std::size_t kFirstRead = 4096;
+    /// The socket as the parser reads it, which notices the first bytes of a kept-alive request.
+    class RequestStream {
+    public:
+        RequestStream(tcp::socket& socket, HttpSession& session) : socket_(socket), session_(session) {}
+
+        using executor_type = tcp::socket::executor_type;
+        executor_type get_executor() { return socket_.get_executor(); }
+
+        template <class Buffers, class Handler>
+        void async_read_some(const Buffers& buffers, Handler&& handler) {
+            socket_.async_read_some(buffers, [this, handler = std::forward<Handler>(handler)](
+                                                 error_code error, std::size_t bytes) mutable {
+                if (bytes > 0) session_.onBytes();
+                std::move(handler)(error, bytes);
+            });
+        }
+
+    private:
+        tcp::socket& socket_;
+        HttpSession& session_;
+    };
 
     void close() override {
         error_code ignored;
         socket_.close(ignored);
     }
 
-    /// A kept-alive connection may be quiet for longer than a request may take to arrive. Its first
-    /// bytes are read, not waited for, so that the quiet costs no system call of its own.
+    void startHead() {
+        parser_.emplace().body_limit(connections_.limits().maxBodyBytes);
+        http::async_read_header(
+            requests_, buffer_, *parser_,
+            [self = shared_from_this()](error_code error, std::size_t) { self->onHead(error); });
+    }
+
+    /// A kept-alive connection may be quiet for longer than a request may take to arrive. The head is read
+    /// at once, not waited for, so that the quiet costs no system call of its own, and its limit starts
+    /// with the first bytes.
     void awaitNextRequest() {
         if (buffer_.size() > 0) return readHead();
         waitForPeer();
         expireIn(connections_.limits().idleSeconds);
-        socket_.async_read_some(buffer_.prepare(kFirstRead),
-                                [self = shared_from_this()](error_code error, std::size_t bytes) {
-                                    if (error) return;
-                                    self->buffer_.commit(bytes);
-                                    self->readHead();
-                                });
+        quiet_ = true;
+        startHead();
+    }
+
+    void onBytes() {
+        if (!std::exchange(quiet_, false)) return;
+        waitForPeer();
+        expireIn(connections_.limits().headSeconds);
     }
 
     /// The body is still to come: the wait on the peer goes on from the head's first byte.
     void onHead(error_code error) {
         if (error) return onRead(error);
         expireIn(connections_.limits().bodySeconds);
-        http::async_read(socket_, buffer_, *parser_,
+        http::async_read(requests_, buffer_, *parser_,
                          [self = shared_from_this()](error_code error, std::size_t) { self->onRead(error); });
     }
 
@@ -130,6 +156,9 @@ private:
     }
 
     tcp::socket socket_;
+    RequestStream requests_{socket_, *this};
+    /// Between two requests of a kept-alive connection, until the next one's first bytes.
+    bool quiet_ = false;
     const RequestHandler& handler_;
     Rooms& rooms_;
     boost::beast::flat_buffer buffer_;

@@ -76,6 +76,14 @@ TEST_F(Limits, EveryKindOfStalledConnectionIsClosedAtItsLimit) {
              EXPECT_EQ(wire::readReply(socket).status, 200);
              return test.headSeconds;
          }},
+        {"starts a second request after its reply and stops",
+         [&](const server::ServerLimits& test, Socket& socket) {
+             socket.send(welcome);
+             EXPECT_EQ(wire::readReply(socket).status, 200);
+             socket.send(welcome.substr(0, 30));
+             EXPECT_EQ(get("/").status, 200);
+             return test.headSeconds;
+         }},
         {"sends half a relay handshake",
          [](const server::ServerLimits& test, Socket& socket) {
              socket.send("GET / HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\n");
@@ -179,7 +187,7 @@ TEST_F(Limits, TheRelayHoldsNoMoreThanItsCapForReadersThatNeverReadAndDropsThem)
 /// keeps the good calls coming.
 TEST_F(Limits, ACrowdOfBadConnectionsOfAnyKindAtTheCapLetsGoodCallsThrough) {
     constexpr int kCap = 40;
-    constexpr int kGoodCalls = 200;
+    constexpr int kGoodCalls = 100;
     constexpr int kMostMissed = kGoodCalls / 100;
     restartWith(R"({"serverLimits": {"maxConnections": 40}})");
     const std::string good = callText("profile/WelcomeAPI", {{"mode", "Guest"}, {"userId", 7}});

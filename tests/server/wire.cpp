@@ -16,8 +16,9 @@ namespace {
 constexpr timeval kPatience{60, 0};
 /// How often a crowd looks at its connections, and writes to those the server has answered.
 constexpr int kCrowdRoundMilliseconds = 10;
-/// Requests that a crowd which never reads sends at once, each answered with the whole configuration.
-constexpr int kUnreadRequests = 2;
+/// Requests that a crowd which never reads sends at once: their replies, the configuration each, fill
+/// what the kernels hold.
+constexpr int kUnreadRequests = 1000;
 
 FileDescriptor connectedSocket(std::uint16_t port, bool readsSlowly) {
     FileDescriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));

@@ -78,8 +78,7 @@ private:
     std::int64_t clientId_ = 0;
 };
 
-/// One kind of connection that costs the server its room and gives nothing back, as a host without
-/// the key can open it.
+/// One kind of connection that costs the server its room and gives nothing back.
 struct BadConnection {
     const char* what;
     /// What it sends once connected, and then nothing.
@@ -91,7 +90,8 @@ struct BadConnection {
     bool hearsOfCloseByWriting = false;
 };
 
-/// Every kind of bad connection that a crowd can hold the server's cap with.
+/// Every kind of bad connection that a crowd can hold the server's cap with, as a host without the key
+/// can open it.
 std::vector<BadConnection> badConnections();
 
 /// A crowd of bad connections of one kind: on a thread of its own it keeps them open, and opens another
