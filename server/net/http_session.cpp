@@ -99,6 +99,8 @@ private:
     }
 
     void onRead(error_code error) {
+        // Closed to make room after the read had finished, but before this ran.
+        if (!socket_.is_open()) return;
         workForPeer();
         expireNever();
         if (error == http::error::end_of_stream) return;
