@@ -42,7 +42,7 @@ private:
     /// The socket as the parser reads it, which notices the first bytes of a kept-alive request.
     class RequestStream {
     public:
-        RequestStream(tcp::socket& socket, HttpSession& session) : socket_(socket), session_(session) {}
+        RequestStream(tcp::socket& socket, HttpSession& reader) : socket_(socket), reader_(reader) {}
 
         using executor_type = tcp::socket::executor_type;
         executor_type get_executor() { return socket_.get_executor(); }
@@ -51,14 +51,14 @@ private:
         void async_read_some(const Buffers& buffers, Handler&& handler) {
             socket_.async_read_some(buffers, [this, handler = std::forward<Handler>(handler)](
                                                  error_code error, std::size_t bytes) mutable {
-                if (bytes > 0) session_.onBytes();
+                if (bytes > 0) reader_.onBytes();
                 std::move(handler)(error, bytes);
             });
         }
 
     private:
         tcp::socket& socket_;
-        HttpSession& session_;
+        HttpSession& reader_;
     };
 
     void close() override {
