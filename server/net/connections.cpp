@@ -1,11 +1,27 @@
 #include "server/net/connections.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <vector>
 
 #include "platform/clock.h"
 
 namespace tallowby::server {
+namespace {
+
+/// Descriptors that connections leave free: for the database, and for the sanitizers, which need one
+/// to look at memory and take a failure to get one for a fault.
+constexpr std::size_t kSpareDescriptors = 16;
+
+std::size_t connectionsThatFit(std::size_t held) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+    const std::size_t kept = held + kSpareDescriptors;
+    return limit.rlim_cur > kept ? limit.rlim_cur - kept : 0;
+}
+
+}  // namespace
 
 Watched::Watched(Connections& connections)
     : connections_(connections), place_(connections.open_.insert(connections.open_.end(), this)) {}
@@ -19,27 +35,39 @@ void Watched::expireIn(double seconds) {
     deadline_ = connections_.now() + seconds;
 }
 
+void Watched::waitForPeer() {
+    waitingSince_ = connections_.now();
+}
+
 Connections::Connections(const Clock& clock, const ServerLimits& limits, RelayMemory& relayMemory)
-    : clock_(clock), limits_(limits), relayMemory_(relayMemory) {}
+    : clock_(clock), limits_(limits), relayMemory_(relayMemory), cap_(limits.maxConnections) {}
+
+void Connections::fitIntoDescriptorsLeft(std::size_t held) {
+    cap_ = std::min(static_cast<std::size_t>(limits_.maxConnections), connectionsThatFit(held));
+}
 
 double Connections::now() const {
     return clock_.steadySeconds();
 }
 
-bool Connections::makeRoom(std::size_t connectionsThatFit) {
-    const std::size_t cap = std::min(static_cast<std::size_t>(limits_.maxConnections), connectionsThatFit);
-    if (open_.size() - shed_ < cap) return true;
+bool Connections::makeRoom() {
+    if (open_.size() - shed_ < cap_) return true;
     return closeLongestWaiting();
 }
 
 bool Connections::closeLongestWaiting() {
     Watched* longest = nullptr;
+    double longestSince = Watched::kNever;
     for (Watched* connection : open_) {
-        if (connection->waiting_ && (!longest || connection->deadline_ < longest->deadline_))
+        if (connection->shed_) continue;
+        const double since = connection->waitingSince();
+        if (since < longestSince) {
             longest = connection;
+            longestSince = since;
+        }
     }
     if (!longest) return false;
-    longest->waiting_ = false;
+    longest->workForPeer();
     longest->shed_ = true;
     ++shed_;
     longest->expireNever();

@@ -6,6 +6,7 @@
 #include <boost/beast/websocket/rfc6455.hpp>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "server/api/refusal.h"
 #include "server/net/connections.h"
@@ -32,39 +33,75 @@ public:
         : Watched(connections), socket_(std::move(socket)), handler_(handler), rooms_(rooms) {}
 
     void readHead() {
-        setWaiting(true);
+        waitForPeer();
         expireIn(connections_.limits().headSeconds);
-        parser_.emplace().body_limit(connections_.limits().maxBodyBytes);
-        http::async_read_header(
-            socket_, buffer_, *parser_,
-            [self = shared_from_this()](error_code error, std::size_t) { self->onHead(error); });
+        startHead();
     }
 
 private:
+    /// The socket as the parser reads it, which notices the first bytes of a kept-alive request.
+    class RequestStream {
+    public:
+        RequestStream(tcp::socket& socket, HttpSession& reader) : socket_(socket), reader_(reader) {}
+
+        using executor_type = tcp::socket::executor_type;
+        executor_type get_executor() { return socket_.get_executor(); }
+
+        template <class Buffers, class Handler>
+        void async_read_some(const Buffers& buffers, Handler&& handler) {
+            socket_.async_read_some(buffers, [this, handler = std::forward<Handler>(handler)](
+                                                 error_code error, std::size_t bytes) mutable {
+                if (bytes > 0) reader_.onBytes();
+                std::move(handler)(error, bytes);
+            });
+        }
+
+    private:
+        tcp::socket& socket_;
+        HttpSession& reader_;
+    };
+
     void close() override {
         error_code ignored;
         socket_.close(ignored);
     }
 
-    /// A kept-alive connection may be quiet for longer than a request may take to arrive.
-    void awaitNextRequest() {
-        if (buffer_.size() > 0) return readHead();
-        setWaiting(true);
-        expireIn(connections_.limits().idleSeconds);
-        socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
-            if (!error) self->readHead();
-        });
+    void startHead() {
+        parser_.emplace().body_limit(connections_.limits().maxBodyBytes);
+        http::async_read_header(
+            requests_, buffer_, *parser_,
+            [self = shared_from_this()](error_code error, std::size_t) { self->onHead(error); });
     }
 
+    /// A kept-alive connection may be quiet for longer than a request may take to arrive. The head is read
+    /// at once, not waited for, so that the quiet costs no system call of its own, and its limit starts
+    /// with the first bytes.
+    void awaitNextRequest() {
+        if (buffer_.size() > 0) return readHead();
+        waitForPeer();
+        expireIn(connections_.limits().idleSeconds);
+        quiet_ = true;
+        startHead();
+    }
+
+    void onBytes() {
+        if (!std::exchange(quiet_, false)) return;
+        waitForPeer();
+        expireIn(connections_.limits().headSeconds);
+    }
+
+    /// The body is still to come: the wait on the peer goes on from the head's first byte.
     void onHead(error_code error) {
-        setWaiting(false);
         if (error) return onRead(error);
         expireIn(connections_.limits().bodySeconds);
-        http::async_read(socket_, buffer_, *parser_,
+        http::async_read(requests_, buffer_, *parser_,
                          [self = shared_from_this()](error_code error, std::size_t) { self->onRead(error); });
     }
 
     void onRead(error_code error) {
+        // Closed to make room after the read had finished, but before this ran.
+        if (!socket_.is_open()) return;
+        workForPeer();
         expireNever();
         if (error == http::error::end_of_stream) return;
         if (error == http::error::body_limit || error == http::error::header_limit) {
@@ -86,6 +123,7 @@ private:
 
     void write(Response response, bool keepAlive) {
         if (!socket_.is_open()) return;
+        waitForPeer();
         expireIn(connections_.limits().bodySeconds);
         response_ = {};
         response_.result(static_cast<unsigned>(response.status));
@@ -97,13 +135,21 @@ private:
                           [self = shared_from_this(), keepAlive](error_code error, std::size_t) {
                               if (error) return;
                               if (keepAlive) return self->awaitNextRequest();
-                              self->socket_.shutdown(tcp::socket::shutdown_send, error);
-                              self->expireIn(self->connections_.limits().idleSeconds);
-                              self->discardTheRest();
+                              self->linger();
                           });
     }
 
-    /// Closing with bytes unread resets the connection, and the client may never see its refusal.
+    /// Closing with bytes unread resets the connection, and the client may never see its refusal. So the
+    /// rest is read and dropped until the client closes, while the first newcomer that needs the room
+    /// takes it.
+    void linger() {
+        error_code ignored;
+        socket_.shutdown(tcp::socket::shutdown_send, ignored);
+        lingerAfterLastReply();
+        expireIn(connections_.limits().bodySeconds);
+        discardTheRest();
+    }
+
     void discardTheRest() {
         socket_.async_read_some(boost::asio::buffer(discarded_),
                                 [self = shared_from_this()](error_code error, std::size_t) {
@@ -112,6 +158,9 @@ private:
     }
 
     tcp::socket socket_;
+    RequestStream requests_{socket_, *this};
+    /// Between two requests of a kept-alive connection, until the next one's first bytes.
+    bool quiet_ = false;
     const RequestHandler& handler_;
     Rooms& rooms_;
     boost::beast::flat_buffer buffer_;

@@ -29,6 +29,7 @@ ServerLimits ServerLimits::of(const Settings& settings) {
         .idleSeconds = seconds(settings, "serverLimits.idleSeconds"),
         .relayPingSeconds = seconds(settings, "serverLimits.relayPingSeconds"),
         .relayPongSeconds = seconds(settings, "serverLimits.relayPongSeconds"),
+        .relaySeatSeconds = seconds(settings, "serverLimits.relaySeatSeconds"),
         .maxBodyBytes = bytes(settings, "serverLimits.maxBodyBytes"),
         .maxFrameBytes = bytes(settings, "serverLimits.maxFrameBytes"),
         .relayQueueBytes = bytes(settings, "serverLimits.relayQueueBytes"),

@@ -10,8 +10,8 @@ namespace tallowby::server {
 
 /// What one connection may cost the server, in time and in memory: the settings under "serverLimits".
 struct ServerLimits {
-    /// Beyond this many open connections, the one that has waited longest for a request makes room for a
-    /// newcomer; when no connection waits for one, the newcomer is refused at once.
+    /// Beyond this many open connections, the one that has waited longest on its peer makes room for a
+    /// newcomer; when none waits on its peer, the newcomer is refused at once.
     int maxConnections = 0;
     /// From the connection, or the first byte of a request, to the end of its head.
     double headSeconds = 0;
@@ -23,6 +23,8 @@ struct ServerLimits {
     double relayPingSeconds = 0;
     /// ... and is dropped when this long passes without an answer.
     double relayPongSeconds = 0;
+    /// From a relay connection to its seat in a room.
+    double relaySeatSeconds = 0;
     std::size_t maxBodyBytes = 0;
     std::size_t maxFrameBytes = 0;
     /// What the relay holds for one reader that is behind, and for all of them together.

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <netinet/tcp.h>
-#include <sys/resource.h>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -28,10 +27,6 @@ constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
 constexpr std::chrono::seconds kAcceptFailureLogInterval{1};
 /// How often deadlines are looked at, in real time. They are on the server's clock, which a test moves.
 constexpr std::chrono::milliseconds kSweepInterval{100};
-
-/// Descriptors that connections leave free: for the database, and for the sanitizers, which need one
-/// to look at memory and take a failure to get one for a fault.
-constexpr std::size_t kSpareDescriptors = 16;
 
 constexpr int kKeepAliveIdleSeconds = 5;
 constexpr int kKeepAliveIntervalSeconds = 2;
@@ -62,14 +57,6 @@ std::size_t openDescriptors() {
     return static_cast<std::size_t>(std::distance(begin(listing), end(listing)));
 }
 
-/// How many connections the process has descriptors for, beside those it held when the server started.
-std::size_t connectionsThatFit(std::size_t heldBefore) {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
-    const std::size_t kept = heldBefore + kSpareDescriptors;
-    return limit.rlim_cur > kept ? limit.rlim_cur - kept : 0;
-}
-
 }  // namespace
 
 struct Listener::State {
@@ -91,7 +78,6 @@ struct Listener::State {
     asio::steady_timer retry{io};
     asio::steady_timer sweeper{io};
     std::chrono::steady_clock::time_point lastFailureLogged{};
-    const std::size_t heldBefore = openDescriptors();
     std::uint16_t port = 0;
     std::thread thread{};
 
@@ -100,7 +86,7 @@ struct Listener::State {
             if (error) return acceptLater(error);
             accept();
             // Refused at once: closed before a byte is read.
-            if (!connections.makeRoom(connectionsThatFit(heldBefore))) return;
+            if (!connections.makeRoom()) return;
             tune(socket);
             serveHttp(std::move(socket), handler, rooms, connections);
         });
@@ -113,9 +99,8 @@ struct Listener::State {
             lastFailureLogged = now;
             logError("server: cannot accept a connection: {}", error.message());
         }
-        // Only other programs' descriptors leave none for this one: it may take that of a connection that
-        // only waits itself.
-        if (outOfDescriptors && connections.closeLongestWaiting()) return accept();
+        // Only other code's descriptors leave none for connections, since the cap keeps some spare.
+        if (outOfDescriptors && connections.makeRoomForLackOfDescriptors()) return accept();
         retry.expires_after(kAcceptRetryDelay);
         retry.async_wait([this](error_code) { accept(); });
     }
@@ -150,6 +135,7 @@ Listener::Listener(const std::string& host, std::uint16_t port, RequestHandler h
         state_->acceptor = tcp::acceptor(state_->io, found.begin()->endpoint());
         state_->port = state_->acceptor.local_endpoint().port();
         closeOnExec(state_->acceptor.native_handle());
+        state_->connections.fitIntoDescriptorsLeft(openDescriptors());
     } catch (const boost::system::system_error& error) {
         throw std::runtime_error(
             fmt::format("cannot listen on {}:{}: {}", host, port, error.code().message()));

@@ -1,5 +1,6 @@
 #include "server/net/relay_session.h"
 
+#include <algorithm>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/websocket.hpp>
 #include <utility>
@@ -25,7 +26,8 @@ constexpr std::string_view kAlivePing = "alive";
 constexpr std::size_t kFrameHeadBytes = 14;
 
 /// A player who neither reads nor answers a ping is dropped, as if the socket had ended. So is one
-/// whose queue is full, unless the pong that is then asked for comes in time.
+/// whose queue is full, unless the pong that is then asked for comes in time, and one who takes no seat
+/// in a room in time: the room calls need the key, the socket does not.
 class RelaySession final : public Connection,
                            public Watched,
                            public std::enable_shared_from_this<RelaySession> {
@@ -34,7 +36,9 @@ public:
         : Watched(connections),
           stream_(std::move(socket), connections.relayMemory(), connections.limits().relayQueueBytes),
           patience_(stream_.get_executor()),
-          rooms_(rooms) {
+          rooms_(rooms),
+          connectedAt_(connections.now()),
+          seatBy_(connectedAt_ + connections.limits().relaySeatSeconds) {
         stream_.read_message_max(connections.limits().maxFrameBytes);
         stream_.auto_fragment(false);
         stream_.control_callback([this](websocket::frame_type kind, boost::beast::string_view payload) {
@@ -45,12 +49,12 @@ public:
     }
 
     void accept(const UpgradeRequest& request) {
-        expireIn(connections_.limits().relayPongSeconds);
+        checkIn(connections_.limits().relayPongSeconds);
         stream_.async_accept(request, [self = shared_from_this()](error_code error) {
             if (error) return;
             self->id_ = self->rooms_.connect(*self);
             self->awaitingPong_ = false;
-            self->expireIn(self->connections_.limits().relayPingSeconds);
+            self->checkIn(self->connections_.limits().relayPingSeconds);
             self->read();
         });
     }
@@ -78,7 +82,21 @@ public:
 private:
     void close() override { stream_.next_layer().close(); }
 
+    /// Until it holds a seat it waits on its peer, as a request that has not arrived does.
+    double waitingSince() const override { return rooms_.isSeated(id_) ? kNever : connectedAt_; }
+
+    /// The ping's next look at the connection, or its seat's limit if that comes first.
+    void checkIn(double seconds) {
+        pingAt_ = connections_.now() + seconds;
+        expireAt(std::min(pingAt_, seatBy_));
+    }
+
     void expire() override {
+        if (connections_.now() >= seatBy_) {
+            if (!rooms_.isSeated(id_)) return close();
+            seatBy_ = kNever;
+            if (connections_.now() < pingAt_) return expireAt(pingAt_);
+        }
         if (awaitingPong_) return close();
         askForPong();
     }
@@ -86,7 +104,7 @@ private:
     void askForPong() {
         if (awaitingPong_) return;
         awaitingPong_ = true;
-        expireIn(connections_.limits().relayPongSeconds);
+        checkIn(connections_.limits().relayPongSeconds);
         error_code reportedByRead;
         stream_.ping(websocket::ping_data(kAlivePing.data(), kAlivePing.size()), reportedByRead);
     }
@@ -111,7 +129,7 @@ private:
     /// Runs inside Beast's read, which is no place to write from.
     void onPong(std::string_view payload) {
         awaitingPong_ = false;
-        expireIn(connections_.limits().relayPingSeconds);
+        checkIn(connections_.limits().relayPingSeconds);
         if (payload == kAlivePing) return;
         asio::post(stream_.get_executor(), [self = shared_from_this()] { self->caughtUp(); });
     }
@@ -125,6 +143,10 @@ private:
     asio::steady_timer patience_;
     Rooms& rooms_;
     ClientId id_ = 0;
+    const double connectedAt_;
+    /// When it must hold a seat, until it has held one.
+    double seatBy_;
+    double pingAt_ = kNever;
     /// Also while the handshake is under way, when there is nothing to ping yet.
     bool awaitingPong_ = true;
     boost::beast::flat_buffer frame_;

@@ -59,6 +59,8 @@ public:
     bool setClosed(const std::string& name, bool closed);
 
     std::optional<RoomDetails> roomOfClient(ClientId client);
+    /// Whether the connection holds a seat in a room.
+    bool isSeated(ClientId client) const { return seated_.contains(client); }
     std::optional<RoomDetails> roomOfUser(UserId user);
 
 private:

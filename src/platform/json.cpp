@@ -21,6 +21,8 @@ constexpr std::size_t kMembersScanned = 16;
 /// member by way of a scan, which makes a wide object cost the square of its members.
 class Builder {
 public:
+    explicit Builder(JsonCost& cost) : cost_(cost) {}
+
     Json take() { return std::move(root_); }
 
     bool null() { return add(Json()); }
@@ -95,11 +97,13 @@ private:
 
     std::optional<std::size_t> positionOf(const Open& parent, const Json::object_t& members) const {
         if (!parent.positions.empty()) {
+            ++cost_.keysCompared;
             const auto found = parent.positions.find(key_);
             if (found == parent.positions.end()) return std::nullopt;
             return found->second;
         }
         for (std::size_t position = 0; position < members.size(); ++position) {
+            ++cost_.keysCompared;
             if (members.data()[position].first == key_) return position;
         }
         return std::nullopt;
@@ -111,6 +115,7 @@ private:
             parent.positions.emplace(members.data()[position].first, position);
     }
 
+    JsonCost& cost_;
     Json root_;
     std::vector<Open> open_;
     std::string key_;
@@ -119,8 +124,17 @@ private:
 }  // namespace
 
 Json parseJson(std::string_view text) {
+    JsonCost ignored;
+    return parseJson(text, ignored);
+}
+
+Json parseJson(std::string_view text, JsonCost& cost) {
     if (text.size() > kMaxBytes) throw std::runtime_error("JSON text is too long");
-    Builder builder;
+    // The library's reader takes a NUL for the end of the text, and would ignore whatever follows it. No
+    // JSON text holds one outside a string, nor inside one unescaped.
+    if (const std::size_t nul = text.find('\0'); nul != text.npos)
+        throw std::runtime_error("malformed JSON at byte " + std::to_string(nul));
+    Builder builder(cost);
     Json::sax_parse(text, &builder);
     return builder.take();
 }

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets.h"
+#include "platform/json.h"
 #include "platform/json_object.h"
 #include "platform/json_reader.h"
 #include "platform/settings.h"
@@ -57,6 +60,19 @@ TEST(JsonReader, AWideObjectKeepsItsOrderAndTheLastOfARepeatedKey) {
     EXPECT_EQ(JsonReader::parse(R"({"a":1,"b":2,"a":3})").json(), R"({"a":3,"b":2})");
 }
 
+/// Steps and not time, so that a cost that grows as the square of the members fails on any machine.
+TEST(JsonReader, AWideObjectCostsStepsInProportionToItsMembers) {
+    constexpr std::size_t kMostStepsPerMember = 2;
+    for (const int members : {1000, 40'000}) {
+        std::string wide = "{";
+        for (int key = 0; key < members; ++key) wide += '"' + std::to_string(key) + "\":0,";
+        wide.back() = '}';
+        JsonCost cost;
+        EXPECT_EQ(parseJson(wide, cost).size(), members);
+        EXPECT_LE(cost.keysCompared, kMostStepsPerMember * members) << members << " members";
+    }
+}
+
 TEST(JsonReader, RefusesHostileDocumentsWithoutQuotingThem) {
     for (const std::string& text :
          {std::string(200'000, '[') + std::string(200'000, ']'), '"' + std::string(5 << 20, 'a') + '"',
@@ -68,6 +84,15 @@ TEST(JsonReader, RefusesHostileDocumentsWithoutQuotingThem) {
     EXPECT_NO_THROW(JsonReader::parse("\"\\\"" + std::string(500, '[') + '"'))
         << "brackets in a text are no depth";
     EXPECT_NO_THROW(JsonReader::parse(std::string(64, '[') + std::string(64, ']')));
+}
+
+TEST(JsonReader, RefusesAnythingButWhiteSpaceAfterTheDocument) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"123\0"s, R"({"a":1})"s + '\0' + "garbage", "[]\0"s, "{} \0 "s,
+                                    R"({"a":1} {"b":2})"s, "1 2"s, "\"a\0b\""s}) {
+        EXPECT_THROW(JsonReader::parse(text), std::runtime_error) << testing::PrintToString(text);
+    }
+    EXPECT_EQ(JsonReader::parse(" {\"a\":1} \r\n\t")["a"].integer(), 1);
 }
 
 TEST(JsonObject, WritesCompactlyInTheOrderAdded) {

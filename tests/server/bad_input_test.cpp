@@ -19,6 +19,9 @@ TEST_F(BadInput, IsRefusedAndChangesNothing) {
     const auto posting = [](const std::string& body) {
         return wire::requestText("POST", "/com/haldex/api/client/profile/UpdateProfile.php", body);
     };
+    const auto bodyOf = [](const std::string& request) {
+        return request.substr(request.find("\r\n\r\n") + 4);
+    };
     const auto reporting = [](int board, int value) {
         return callText(
             "leaderboard/UpdateAndGetLeaderboard",
@@ -39,6 +42,7 @@ TEST_F(BadInput, IsRefusedAndChangesNothing) {
         {posting("[1]"), 400},
         {posting(std::string(30'000, '[') + std::string(30'000, ']')), 400},
         {posting(std::string(100'000, ' ') + "{}"), 413},
+        {posting(bodyOf(updating(Json::object())) + std::string("\0garbage", 8)), 400},
         {reporting(2, 1), 400},
         {reporting(10, -1), 400},
         {callText("leaderboard/UpdateAndGetLeaderboard",

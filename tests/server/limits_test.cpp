@@ -11,7 +11,9 @@ namespace tallowby {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 using wire::Opcode;
 using wire::Socket;
@@ -19,7 +21,7 @@ using wire::WebSocket;
 
 /// Limits apart from one another, so that a connection closed by the wrong one is caught.
 constexpr std::string_view kLimits = R"({"serverLimits": {"headSeconds": 10.0, "bodySeconds": 20.0,
-    "idleSeconds": 30.0, "relayPingSeconds": 40.0, "relayPongSeconds": 50.0}})";
+    "idleSeconds": 30.0, "relayPingSeconds": 40.0, "relayPongSeconds": 50.0, "relaySeatSeconds": 35.0}})";
 
 class Limits : public ServerTest {
 protected:
@@ -74,10 +76,29 @@ TEST_F(Limits, EveryKindOfStalledConnectionIsClosedAtItsLimit) {
              EXPECT_EQ(wire::readReply(socket).status, 200);
              return test.headSeconds;
          }},
+        {"starts a second request after its reply and stops",
+         [&](const server::ServerLimits& test, Socket& socket) {
+             socket.send(welcome);
+             EXPECT_EQ(wire::readReply(socket).status, 200);
+             socket.send(welcome.substr(0, 30));
+             EXPECT_EQ(get("/").status, 200);
+             return test.headSeconds;
+         }},
         {"sends half a relay handshake",
          [](const server::ServerLimits& test, Socket& socket) {
              socket.send("GET / HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\n");
              return test.headSeconds;
+         }},
+        {"is refused and keeps the connection open",
+         [](const server::ServerLimits& test, Socket& socket) {
+             socket.send("\x16\x03\x01 hello\r\n\r\n");
+             EXPECT_EQ(wire::readReply(socket).status, 400);
+             return test.bodySeconds;
+         }},
+        {"opens a relay socket and takes no seat",
+         [](const server::ServerLimits& test, Socket& socket) {
+             socket.send(wire::kRelayHandshake);
+             return test.relaySeatSeconds;
          }},
     };
     for (const Stall& stall : stalls) {
@@ -107,7 +128,7 @@ TEST_F(Limits, ARelayConnectionThatAnswersPingsStaysAndOneThatDoesNotIsDroppedAn
     ben.socket().awaitEnd();
 }
 
-TEST_F(Limits, AtTheCapTheLongestWaitingMakesRoomAndWithNoneWaitingANewcomerIsRefusedAtOnce) {
+TEST_F(Limits, AtTheCapTheLongestWaitingMakesRoomAndSeatedPlayersKeepTheirs) {
     restartWith(R"({"serverLimits": {"maxConnections": 3}})");
     std::deque<Socket> silent;
     for (int connection = 0; connection < 3; ++connection) silent.emplace_back(port);
@@ -117,9 +138,11 @@ TEST_F(Limits, AtTheCapTheLongestWaitingMakesRoomAndWithNoneWaitingANewcomerIsRe
     silent.clear();
 
     std::deque<WebSocket> players;
-    while (players.size() < 3) players.emplace_back(port);
-    Socket refused(port);
-    EXPECT_EQ(refused.awaitEnd(), "");
+    for (int user = 1; user <= 2; ++user) search(players.emplace_back(port), user);
+    for (WebSocket& player : players) EXPECT_THAT(player.drain(), ElementsAre(StartsWith("joined")));
+    WebSocket unseated(port);
+    EXPECT_EQ(welcome(7)["Result"], "OK");
+    unseated.socket().awaitEnd();
     for (WebSocket& player : players) EXPECT_THAT(player.drain(), IsEmpty());
 }
 
@@ -159,8 +182,37 @@ TEST_F(Limits, TheRelayHoldsNoMoreThanItsCapForReadersThatNeverReadAndDropsThem)
     EXPECT_EQ(ben.next(), frame);
 }
 
-/// A server with few descriptors, filled with connections that wait for nothing.
-TEST_F(Limits, AServerWithNoDescriptorLeftKeepsServingAndNeverExits) {
+/// With the cap lowered, a crowd of twice as many bad connections of each kind, which reopens whatever
+/// the server closes, holds it while good calls come. The clock stands still, so only making room
+/// keeps the good calls coming.
+TEST_F(Limits, ACrowdOfBadConnectionsOfAnyKindAtTheCapLetsGoodCallsThrough) {
+    constexpr int kCap = 40;
+    constexpr int kGoodCalls = 100;
+    constexpr int kMostMissed = kGoodCalls / 100;
+    restartWith(R"({"serverLimits": {"maxConnections": 40}})");
+    const std::string good = callText("profile/WelcomeAPI", {{"mode", "Guest"}, {"userId", 7}});
+    for (const wire::BadConnection& kind : wire::badConnections()) {
+        SCOPED_TRACE(kind.what);
+        const wire::Crowd crowd(port, kind, 2 * kCap);
+        crowd.awaitOpened();
+        int served = 0;
+        for (int call = 0; call < kGoodCalls; ++call) {
+            try {
+                Socket socket(port);
+                socket.send(good);
+                served += wire::readReply(socket).status == 200 ? 1 : 0;
+            } catch (const std::runtime_error&) {
+                continue;
+            }
+        }
+        EXPECT_GE(served, kGoodCalls - kMostMissed);
+        EXPECT_GT(crowd.closed(), 0) << "the crowd never reached the cap";
+    }
+}
+
+/// A server with few descriptors, filled with connections that wait for nothing. Its cap keeps the
+/// descriptors that it needs beside them, so that accepting never fails for want of one.
+TEST_F(Limits, AServerWithFewDescriptorsCapsItsConnectionsToThemAndKeepsServing) {
     constexpr int kDescriptors = 48;
     constexpr int kConnections = 100;
     const TempFolder folder;
@@ -181,6 +233,7 @@ TEST_F(Limits, AServerWithNoDescriptorLeftKeepsServingAndNeverExits) {
     }
     program.signal(SIGTERM);
     EXPECT_EQ(program.exitCode(), 0) << program.errors();
+    EXPECT_THAT(program.errors(), Not(HasSubstr("cannot accept")));
 }
 
 }  // namespace

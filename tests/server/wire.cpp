@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <array>
@@ -13,6 +14,22 @@ namespace {
 
 /// Turns a server that hangs into a failed test.
 constexpr timeval kPatience{60, 0};
+/// How often a crowd looks at its connections, and writes to those the server has answered.
+constexpr int kCrowdRoundMilliseconds = 10;
+/// Requests that a crowd which never reads sends at once: their replies, the configuration each, fill
+/// what the kernels hold.
+constexpr int kUnreadRequests = 1000;
+
+FileDescriptor connectedSocket(std::uint16_t port, bool readsSlowly) {
+    FileDescriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const int least = 1;
+    if (readsSlowly) ::setsockopt(socket.number(), SOL_SOCKET, SO_RCVBUF, &least, sizeof least);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+    if (::connect(socket.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        return FileDescriptor();
+    }
+    return socket;
+}
 
 std::string bigEndian(std::uint64_t value, int bytes) {
     std::string text;
@@ -108,9 +125,7 @@ std::string frameBytes(Opcode opcode, std::string_view payload) {
 }
 
 WebSocket::WebSocket(std::uint16_t port) : socket_(port) {
-    socket_.send(
-        "GET / HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    socket_.send(kRelayHandshake);
     socket_.takeThrough("\r\n\r\n");
     const std::string notice = next();
     if (!notice.starts_with("clientId ")) throw std::runtime_error("the first frame was " + notice);
@@ -150,6 +165,69 @@ std::pair<Opcode, std::string> WebSocket::readFrame(bool answerPings) {
         std::string payload = socket_.take(size);
         if (opcode != Opcode::Ping || !answerPings) return {opcode, std::move(payload)};
         send(payload, Opcode::Pong);
+    }
+}
+
+std::vector<BadConnection> badConnections() {
+    std::string unread;
+    for (int request = 0; request < kUnreadRequests; ++request)
+        unread += "GET /api/v2/json/get/QMV/all HTTP/1.1\r\nHost: test\r\n\r\n";
+    return {
+        {.what = "sends one unreadable line and stays open",
+         .opening = "unreadable\r\n",
+         .hearsOfCloseByWriting = true},
+        {.what = "sends half a head", .opening = "POST / HTTP/1.1\r\n"},
+        {.what = "sends a head and holds the body back",
+         .opening = "POST /com/haldex/api/client/profile/GetProfile.php HTTP/1.1\r\nHost: test\r\n"
+                    "Content-Length: 60000\r\n\r\n{"},
+        {.what = "never reads its replies",
+         .opening = unread,
+         .readsSlowly = true,
+         .hearsOfCloseByWriting = true},
+        {.what = "opens a relay socket and takes no seat", .opening = std::string(kRelayHandshake)},
+    };
+}
+
+Crowd::Crowd(std::uint16_t port, BadConnection kind, int size)
+    : port_(port),
+      kind_(std::move(kind)),
+      size_(size),
+      thread_([this](const std::stop_token& stop) { run(stop); }) {}
+
+Crowd::Member Crowd::open() const {
+    Member member{connectedSocket(port_, kind_.readsSlowly)};
+    if (member.socket)
+        ::send(member.socket.number(), kind_.opening.data(), kind_.opening.size(), MSG_NOSIGNAL);
+    return member;
+}
+
+void Crowd::run(const std::stop_token& stop) {
+    std::vector<Member> members;
+    while (std::ssize(members) < size_) members.push_back(open());
+    opened_ = true;
+    opened_.notify_all();
+
+    std::vector<pollfd> polls(members.size());
+    while (!stop.stop_requested()) {
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            const Member& member = members[index];
+            polls[index] = {member.socket.number(), static_cast<short>(member.shut ? 0 : POLLRDHUP), 0};
+        }
+        ::poll(polls.data(), polls.size(), kCrowdRoundMilliseconds);
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            Member& member = members[index];
+            const short events = polls[index].revents;
+            const bool closed = !member.socket || (events & (POLLHUP | POLLERR)) != 0 ||
+                                ((events & POLLRDHUP) != 0 && !kind_.hearsOfCloseByWriting);
+            if (closed) {
+                ++closed_;
+                member = open();
+                continue;
+            }
+            if ((events & POLLRDHUP) != 0 || kind_.hearsOfCloseByWriting) member.shut = true;
+            // Once the server has closed, this write is answered with a reset, which the next round sees.
+            if (member.shut) ::send(member.socket.number(), "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/files.h"
@@ -42,6 +44,11 @@ struct Reply {
 std::string requestText(std::string_view method, std::string_view target, std::string_view body = "");
 Reply readReply(Socket& socket);
 
+/// What a relay client sends to open its socket.
+constexpr std::string_view kRelayHandshake =
+    "GET / HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+    "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+
 enum class Opcode { Text = 1, Binary = 2, Close = 8, Ping = 9, Pong = 10 };
 
 std::string frameBytes(Opcode opcode, std::string_view payload);
@@ -69,6 +76,50 @@ private:
 
     Socket socket_;
     std::int64_t clientId_ = 0;
+};
+
+/// One kind of connection that costs the server its room and gives nothing back.
+struct BadConnection {
+    const char* what;
+    /// What it sends once connected, and then nothing.
+    std::string opening;
+    /// Offers the server the least room the kernel allows for what it sends.
+    bool readsSlowly = false;
+    /// Nothing that the server sends when it closes can reach it, whether a refusal and the end of its
+    /// side came first or its replies lie unread: only a write then finds that it has closed.
+    bool hearsOfCloseByWriting = false;
+};
+
+/// Every kind of bad connection that a crowd can hold the server's cap with, as a host without the key
+/// can open it.
+std::vector<BadConnection> badConnections();
+
+/// A crowd of bad connections of one kind: on a thread of its own it keeps them open, and opens another
+/// whenever the server closes one.
+class Crowd {
+public:
+    Crowd(std::uint16_t port, BadConnection kind, int size);
+
+    /// Once each of them has been opened and sent its opening.
+    void awaitOpened() const { opened_.wait(false); }
+    /// How many of them the server has closed so far.
+    int closed() const { return closed_; }
+
+private:
+    struct Member {
+        FileDescriptor socket;
+        bool shut = false;
+    };
+
+    void run(const std::stop_token& stop);
+    Member open() const;
+
+    std::uint16_t port_;
+    BadConnection kind_;
+    int size_;
+    std::atomic<bool> opened_ = false;
+    std::atomic<int> closed_ = 0;
+    std::jthread thread_;
 };
 
 }  // namespace tallowby::wire

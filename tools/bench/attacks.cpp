@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <limits>
 #include <thread>
 
 #include "bench/rig.h"
@@ -127,6 +128,59 @@ void GoodCallsUnderAttack(benchmark::State& state) {
 }
 
 BENCHMARK(GoodCallsUnderAttack)->Apply(runOnce);
+
+constexpr int kLoweredCap = 40;
+constexpr int kGoodCallsEachKind = 500;
+
+/// The time reported is the 99th percentile of good calls made while a crowd of twice the lowered cap
+/// holds it, for the worst of the kinds of bad connection; "served" is the share of good calls answered
+/// for the worst of them.
+void GoodCallsWhileACrowdHoldsTheCap(benchmark::State& state) {
+    allowManySockets();
+    const TempFolder folder;
+    const ManualClock clock;
+    Settings settings = Settings::packaged(Assets::packaged());
+    settings.overlay(R"({"serverLimits": {"maxConnections": 40}})");
+    const LocalServer server({.dataDir = folder.path(), .settings = settings, .clock = clock});
+    const std::uint16_t port = server.port();
+    const std::string good =
+        callText(settings, "profile/WelcomeAPI", JsonObject().add("mode", "Guest").add("userId", 7));
+
+    for (auto _ : state) {
+        double worstDelay = 0;
+        double leastServed = 1;
+        for (const wire::BadConnection& kind : wire::badConnections()) {
+            const wire::Crowd crowd(port, kind, 2 * kLoweredCap);
+            crowd.awaitOpened();
+            std::vector<double> delays;
+            int served = 0;
+            for (int call = 0; call < kGoodCallsEachKind; ++call) {
+                bool answered = false;
+                const double delay = secondsFor([&] {
+                    try {
+                        wire::Socket socket(port);
+                        socket.send(good);
+                        answered = wire::readReply(socket).status == 200;
+                    } catch (const std::runtime_error&) {
+                        return;
+                    }
+                });
+                // A call that was not answered was not answered quickly either.
+                delays.push_back(answered ? delay : std::numeric_limits<double>::infinity());
+                served += answered ? 1 : 0;
+            }
+            std::sort(delays.begin(), delays.end());
+            const double delay = delays[delays.size() * 99 / 100];
+            state.counters[kind.what] = delay * 1000;
+            worstDelay = std::max(worstDelay, delay);
+            leastServed = std::min(leastServed, static_cast<double>(served) / kGoodCallsEachKind);
+        }
+        state.SetIterationTime(worstDelay);
+        state.counters["served"] = leastServed;
+    }
+}
+
+BENCHMARK(GoodCallsWhileACrowdHoldsTheCap)->Apply(runOnce);
 
 }  // namespace
 }  // namespace tallowby

@@ -80,6 +80,8 @@ public:
     /// The network has not come back, and the menu is about to be loaded anew.
     Event<> searchLost;
 
+    const PacketDispatch& dispatch() const { return dispatch_; }
+
 private:
     void onFrame() override;
     void onPause() override { tellPause(true); }

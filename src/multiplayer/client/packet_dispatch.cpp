@@ -52,6 +52,7 @@ void PacketDispatch::handle(const std::string& frame) {
         ++refusals_;
         return;
     }
+    ++framesParsed_;
     const std::optional<JsonReader> json = readOrLog([&] { return JsonReader::parse(frame); });
     if (!json) return;
 

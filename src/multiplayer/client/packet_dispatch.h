@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/owner.h"
@@ -22,6 +23,8 @@ public:
     void handle(const std::string& frame);
     /// Logs how many frames were refused for their number since the last call, if any were.
     void logRefusals();
+    /// How many frames have been parsed whole: a refused one in the wire's form is not.
+    std::size_t framesParsed() const { return framesParsed_; }
 
 private:
     void receive(const JsonReader& json);
@@ -38,6 +41,7 @@ private:
 
     MainSocketConnection& client_;
     int refusals_ = 0;
+    std::size_t framesParsed_ = 0;
 };
 
 }  // namespace tallowby

@@ -36,8 +36,12 @@ TEST_P(JunkFlood, NeitherStallsTheMatchNorStandsInForTheOpponent) {
     playBall(ann, HitType::Two);
     if (GetParam() == Flooder::PlaysOn) {
         // His ball comes behind the flood, and the match is played out on runs.
+        const std::size_t parsedBefore = ann.run([] { return relayClient().dispatch().framesParsed(); });
         flood(ben);
         playOut({ann, ben}, HitType::Two, HitType::Zero);
+        // What the match sent beside the flood: a refused frame costs no parsing.
+        const std::size_t parsed = ann.run([] { return relayClient().dispatch().framesParsed(); });
+        EXPECT_LT(parsed - parsedBefore, kJunkFrames / 100) << "refused frames were parsed whole";
         ann.waitFor("GameOverPanel");
         ben.waitFor("GameOverPanel");
         EXPECT_EQ(resultShownOn(ann), "win");
