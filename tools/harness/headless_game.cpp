@@ -44,6 +44,7 @@ PlatformOptions HeadlessGame::platformOptions() {
     desktop.openUrl = [this](std::string_view url) {
         openedUrls_.emplace_back(url);
         logDebug("Opening {}", url);
+        return !options_.noBrowser;
     };
     desktop.copyToClipboard = [this](std::string_view text) { clipboard_ = text; };
     desktop.notify = [this](std::string_view title, std::string_view) { notices_.emplace_back(title); };

@@ -23,6 +23,8 @@ struct HeadlessOptions {
     bool dev = false;
     /// Starts with the network gone.
     bool offline = false;
+    /// Nothing on its desktop opens a web or mail address.
+    bool noBrowser = false;
     /// Builds the scene to start in, in place of the splash.
     SceneTree::Builder firstScene{};
     /// Takes the log, which is otherwise kept for log().
