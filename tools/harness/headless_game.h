@@ -103,7 +103,8 @@ public:
     std::vector<std::string>& errors() { return errors_; }
     std::vector<std::string>& warnings() { return warnings_; }
     std::vector<std::string>& openedUrls() { return openedUrls_; }
-    /// The clips that began to play unmuted, by their path under assets/.
+    /// The latest clips that began to play unmuted, by their path under assets/, oldest first.
+    static constexpr std::size_t kSoundsKept = 64;
     std::vector<std::string>& sounds() { return sounds_; }
     const std::string& clipboard() const { return clipboard_; }
     /// The titles of the desktop notifications shown.
