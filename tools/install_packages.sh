@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config ccache mold ca-certificates
+    g++ cmake ninja-build pkg-config ccache mold ca-certificates xdg-utils
     fonts-lato fonts-noto-core fonts-noto-color-emoji fonts-wqy-microhei fonts-hanazono fontconfig libfontconfig-dev libfribidi-dev libharfbuzz-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev libx11-dev
     libboost1.81-dev libcurl4-openssl-dev libssl-dev zlib1g-dev libsqlite3-dev libsqlitecpp-dev

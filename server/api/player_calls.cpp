@@ -16,10 +16,8 @@ constexpr int kMaxTop = 100;
 constexpr const char* kDeleted = "the profile was deleted";
 
 Json rowOf(const Standing& standing) {
-    return {{"rank", standing.rank},
-            {"playerName", standing.name},
-            {"value", standing.value},
-            {"userId", standing.userId}};
+    return {{"rank", standing.rank},     {"playerName", standing.name},         {"value", standing.value},
+            {"userId", standing.userId}, {"playerimagevalue", standing.avatar}, {"fb_id", standing.socialId}};
 }
 
 /// The game takes a fetched item on trust, so a damaged one must never replace a sound one.

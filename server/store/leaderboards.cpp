@@ -43,7 +43,7 @@ Standing Leaderboards::report(const Board& board, UserId user, const std::string
             .exec();
     }
     prepare(database_, "UPDATE scores SET name = ? WHERE user_id = ?", name, user).exec();
-    return {rankOf(board, user), user, name, total};
+    return withPicture({rankOf(board, user), user, name, total, 0, ""});
 }
 
 bool Leaderboards::bookOnce(const Board& board, UserId user, const std::string& reportName) {
@@ -55,15 +55,31 @@ bool Leaderboards::bookOnce(const Board& board, UserId user, const std::string& 
 
 std::vector<Standing> Leaderboards::top(const Board& board, int count) const {
     auto row = prepare(database_,
-                       "SELECT user_id, name, value FROM scores WHERE board = ? AND day = ? "
+                       "SELECT user_id, name, value, "
+                       "IFNULL(json_extract(attributes, '$.playerimagevalue'), 0), IFNULL(social_id, '') "
+                       "FROM scores LEFT JOIN profiles USING (user_id) WHERE board = ? AND day = ? "
                        "ORDER BY value DESC, reached LIMIT ?",
                        board.id, board.day, count);
     std::vector<Standing> standings;
     for (int rank = 1; row.executeStep(); ++rank) {
-        standings.push_back(
-            {rank, row.getColumn(0).getInt(), row.getColumn(1).getString(), row.getColumn(2).getInt()});
+        standings.push_back({rank, row.getColumn(0).getInt(), row.getColumn(1).getString(),
+                             row.getColumn(2).getInt(), row.getColumn(3).getInt(),
+                             row.getColumn(4).getString()});
     }
     return standings;
+}
+
+Standing Leaderboards::withPicture(Standing standing) const {
+    auto row =
+        prepare(database_,
+                "SELECT IFNULL(json_extract(attributes, '$.playerimagevalue'), 0), IFNULL(social_id, '') "
+                "FROM profiles WHERE user_id = ?",
+                standing.userId);
+    if (row.executeStep()) {
+        standing.avatar = row.getColumn(0).getInt();
+        standing.socialId = row.getColumn(1).getString();
+    }
+    return standing;
 }
 
 std::optional<int> Leaderboards::valueOf(const Board& board, UserId user) const {

@@ -29,6 +29,9 @@ struct Standing {
     UserId userId = 0;
     std::string name;
     int value = 0;
+    /// The player's picture as his profile has it: an avatar's number, or his social id's.
+    int avatar = 0;
+    std::string socialId;
 };
 
 /// Best first; of two equal values, the one reached first.
@@ -45,6 +48,7 @@ public:
 private:
     std::optional<int> valueOf(const Board& board, UserId user) const;
     int rankOf(const Board& board, UserId user) const;
+    Standing withPicture(Standing standing) const;
     /// True the first time that the board hears of the report.
     bool bookOnce(const Board& board, UserId user, const std::string& reportName);
 

@@ -23,15 +23,23 @@ public:
     virtual void logEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) = 0;
 };
 
-/// The desktop's stand-in: events go to analytics.jsonl in the data folder, and no further.
+/// The desktop's stand-in: events go to analytics.jsonl in the data folder, and no further. Past
+/// `mostBytes` the file becomes analytics.jsonl.previous, replacing the one before, so that years of
+/// play keep no more than twice that.
 class AnalyticsFile final : public AnalyticsService {
 public:
-    explicit AnalyticsFile(DataFolder& folder) : folder_(folder) {}
+    static constexpr std::uintmax_t kMostBytes = 1 << 20;
+    static constexpr std::string_view kFileName = "analytics.jsonl";
+    static constexpr std::string_view kPreviousName = "analytics.jsonl.previous";
+
+    explicit AnalyticsFile(DataFolder& folder, std::uintmax_t mostBytes = kMostBytes);
 
     void logEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;
 
 private:
     DataFolder& folder_;
+    std::uintmax_t mostBytes_;
+    std::uintmax_t bytes_ = 0;
 };
 
 }  // namespace tallowby

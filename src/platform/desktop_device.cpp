@@ -82,8 +82,9 @@ bool isWebOrMailAddress(std::string_view url) {
     return known && std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
 }
 
-/// Starts a program of the desktop with these arguments, through no shell.
-void launch(std::vector<std::string> command) {
+/// Starts a program of the desktop with these arguments, through no shell. The opening, where there
+/// is one, learns whether the program started and then ended well.
+void launch(std::vector<std::string> command, std::shared_ptr<AddressOpening> opening = nullptr) {
     const std::string& program = command.front();
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());
@@ -100,9 +101,16 @@ void launch(std::vector<std::string> command) {
     pid_t child = 0;
     const int error = posix_spawnp(&child, program.c_str(), nullptr, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);
-    if (error) return logError("Could not start {}: {}", program, std::generic_category().message(error));
+    if (error) {
+        if (opening) opening->settle(false);
+        return logError("Could not start {}: {}", program, std::generic_category().message(error));
+    }
     // It may live as long as the browser does.
-    std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+    std::thread([child, opening = std::move(opening)] {
+        int status = 0;
+        const bool ended = ::waitpid(child, &status, 0) == child;
+        if (opening) opening->settle(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }).detach();
 }
 
 }  // namespace
@@ -110,9 +118,17 @@ void launch(std::vector<std::string> command) {
 DesktopDevice::DesktopDevice(DataFolder& folder, DesktopHooks hooks)
     : facts_(gatherFacts(folder)), hooks_(std::move(hooks)) {}
 
-void DesktopDevice::openUrl(std::string_view url) {
-    if (!isWebOrMailAddress(url)) return logError("Not opening an address that is neither web nor mail");
-    hooks_.openUrl ? hooks_.openUrl(url) : launch({"xdg-open", std::string(url)});
+std::shared_ptr<const AddressOpening> DesktopDevice::openUrl(std::string_view url) {
+    auto opening = std::make_shared<AddressOpening>();
+    if (!isWebOrMailAddress(url)) {
+        logError("Not opening an address that is neither web nor mail");
+        opening->settle(false);
+    } else if (hooks_.openUrl) {
+        opening->settle(hooks_.openUrl(url));
+    } else {
+        launch({"xdg-open", std::string(url)}, opening);
+    }
+    return opening;
 }
 
 void DesktopDevice::copyToClipboard(std::string_view text) {

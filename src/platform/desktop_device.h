@@ -12,7 +12,7 @@ public:
     DesktopDevice(DataFolder& folder, DesktopHooks hooks);
 
     const DeviceFacts& facts() const override { return facts_; }
-    void openUrl(std::string_view url) override;
+    std::shared_ptr<const AddressOpening> openUrl(std::string_view url) override;
     void copyToClipboard(std::string_view text) override;
     void notify(std::string_view title, std::string_view text) override;
 

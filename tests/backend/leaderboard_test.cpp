@@ -78,7 +78,7 @@ TEST_F(Leaderboard, TheOwnRowIsAmongTheTopOrReplacesItsLast) {
         ASSERT_EQ(std::ssize(rows), given.rows) << given.ownRank;
         ASSERT_EQ(own - rows.begin(), given.ownPosition) << given.ownRank;
         if (own == rows.end()) continue;
-        EXPECT_EQ(*own, (BoardRow{given.ownRank, "Me", 100 - given.ownRank, true}));
+        EXPECT_EQ(*own, (BoardRow{given.ownRank, "Me", 100 - given.ownRank, true, 0, ""}));
     }
 
     // A reply that lacks a part leaves the board as it was.
@@ -151,6 +151,31 @@ TEST_F(Leaderboard, ANewcomerIsOnNoBoardUntilHeScores) {
     newcomer.wait(1);
     EXPECT_EQ(newcomer.text("playerName:0"), "Asha");
     EXPECT_FALSE(newcomer.sees("playerName:1") || newcomer.sees("highlightImage:0"));
+}
+
+TEST_F(Leaderboard, EachRowShowsThePicturesOfItsPlayer) {
+    HeadlessGame& guest = batsman("Asha", 80);
+    guest.run([] { PlayerProfileManager::instance().setPlayerImageValue(3); });
+    send(guest, UPDATE_PROFILE_FBID);
+    HeadlessGame& social = player();
+    for (const char* button : {"OpenSettingPanel", "FBLogin"}) {
+        social.tap(button);
+        social.wait(0.5);
+    }
+    social.type("Bo Diaz");
+    social.tap("SignInTestAccount");
+    social.wait(1);
+    social.run([] { reportToTodaysBoard(UPDATE_CHALLENGE_TODAY_LEADERBOARD, 60); });
+    send(social, UPDATE_CHALLENGE_TODAY_LEADERBOARD);
+
+    HeadlessGame& viewer = player();
+    viewer.tap("OpenLeaderBoardPanel");
+    viewer.wait(1);
+    ASSERT_EQ(viewer.text("playerName:0"), "Asha");
+    ASSERT_EQ(viewer.text("playerName:1"), "Bo Diaz");
+    EXPECT_EQ(viewer.node("playerPicture:0").text, "avatars/3");
+    // The social picture comes once downloaded, in place of the initial.
+    EXPECT_EQ(viewer.node("playerPicture:1").text, "downloaded");
 }
 
 TEST_F(Leaderboard, TheMenuGoesOfflineWhenItsProbeFails) {

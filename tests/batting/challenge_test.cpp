@@ -211,6 +211,37 @@ TEST_F(ChallengeTest, OfflineTheResultsButtonsCloseUpWhereNextOrRetryWas) {
     }
 }
 
+TEST_F(ChallengeTest, HomeCountsAsGivingUpOnlyWhereRetryWasOffered) {
+    struct Case {
+        const char* panel;
+        HitType hit;
+        bool online;
+        std::vector<std::string> logged;
+    };
+    std::size_t seen = 0;
+    for (const Case& c : {Case{"ChallengeCompletePanel", HitType::Two, true, {}},
+                          Case{"GameOverPanel", HitType::Zero, true, {"challenge_1_home"}},
+                          Case{"GameOverPanel", HitType::Zero, false, {}}}) {
+        SCOPED_TRACE(testing::Message() << c.panel << (c.online ? " online" : " offline"));
+        begin();
+        game.net(c.online);
+        batUntil(game, c.panel, c.hit);
+        game.wait(1);
+        press(game, "Button_MainMenu");
+        game.net(true);
+        reachMainPanel(game);
+
+        const std::vector<JsonReader> lines = analyticsOf(game);
+        std::vector<std::string> logged;
+        for (std::size_t line = seen; line < lines.size(); ++line) {
+            if (lines[line]["event"].text() == "Challenge_fail")
+                logged.push_back(lines[line]["params"]["Challenge_fail"].text());
+        }
+        seen = lines.size();
+        EXPECT_EQ(logged, c.logged);
+    }
+}
+
 TEST_F(ChallengeTest, ADueInterstitialComesBeforeThePanel) {
     game.run([] {
         prefs().setInt("AdShowSeesion", 5);

@@ -1,4 +1,5 @@
 #include "contracts/pref_keys.h"
+#include "player/wallet/economy_manager.h"
 #include "support/match_test.h"
 
 namespace tallowby {
@@ -126,9 +127,35 @@ TEST_F(RematchJourney, AnOfferThatIsNotAnsweredEndsOnBothSidesWithinTheCountdown
     ben.waitFor(kTimeUp, secondsLeft);
     EXPECT_FALSE(ben.sees("playerRematchPopup"));
     EXPECT_EQ(gainsOf(ben), kBensFirstMatch);
-    ann.waitFor(kPeerLeft, 1);
+    // Ann is still on her result: she is told what he was, and not that he has left.
+    ann.waitFor(kTimeUp, 1);
+    EXPECT_FALSE(ann.sees(kPeerLeft));
     EXPECT_FALSE(ann.sees("Button_Rematch"));
     expectNoRematchCharged();
+}
+
+TEST_F(RematchJourney, ALevelUpHoldsTheOfferUntilItIsClaimed) {
+    constexpr double kOnThePopup = 12;
+    ann.run([] { EconomyManager::instance().AddXp(10); });
+    playToResult();
+    ASSERT_TRUE(ann.sees("LevelUpPanel"));
+    ben.waitFor("Button_Rematch");
+    ask(ben);
+    ann.wait(kOnThePopup);
+    EXPECT_EQ(ann.text("rematch_Text"), "");
+    ann.tap("Button_ClaimReward");
+    // Its first second begins on the countdown's next tick.
+    ASSERT_TRUE(ann.waitUntil([&] { return !ann.text("rematch_Text").empty(); }, 1));
+    EXPECT_EQ(ann.text("rematch_Text"), "30");
+
+    EXPECT_TRUE(ann.sees(kPeerAsks));
+
+    // Ben's offer ran all along, and its time runs out first: both are told so.
+    ben.waitFor(kTimeUp, 30 - kOnThePopup + 5);
+    ann.waitFor(kTimeUp, 1);
+    EXPECT_EQ(gainsOf(ben), kBensFirstMatch);
+    EXPECT_FALSE(ann.sees(kPeerLeft));
+    EXPECT_FALSE(ann.sees("Button_Rematch"));
 }
 
 TEST_F(RematchJourney, LeavingWhileTheEnergyFliesGivesItBack) {

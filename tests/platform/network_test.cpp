@@ -1,6 +1,8 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/curl_http_client.h"
+#include "platform/files.h"
 #include "platform/platform_fixture.h"
 #include "support/scripted_peer.h"
 
@@ -122,6 +124,40 @@ TEST_F(Networking, TheDesktopIsHandedOnlyWebAndMailAddresses) {
         platform->device().openUrl(url);
     }
     EXPECT_THAT(opened, ElementsAre("HTTPS://a/$(b)", "mailto:a@b"));
+}
+
+TEST_F(Networking, TheDesktopsOpenerSaysWhetherItOpened) {
+    // The desktop's own opener, found on the path: none, one that finds nothing to open with, one that opens.
+    const std::string bin = disk.pathOf("bin");
+    std::filesystem::create_directory(bin);
+    const auto opener = [&](int exitCode) {
+        const std::string path = bin + "/xdg-open";
+        writeFile(path, fmt::format("#!/bin/sh\nexit {}\n", exitCode));
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    };
+    struct OnlyThisPath {
+        explicit OnlyThisPath(const std::string& path)
+            : kept(std::getenv("PATH") ? std::getenv("PATH") : "") {
+            ::setenv("PATH", path.c_str(), 1);
+        }
+        ~OnlyThisPath() { ::setenv("PATH", kept.c_str(), 1); }
+        std::string kept;
+    } const onlyBin(bin);
+    platform.reset();
+    platform.emplace(clock, PlatformOptions{.dataDir = disk.path(),
+                                            .settings = Settings::packaged(Assets::packaged()),
+                                            .logSink = [this](LogLevel, std::string_view line) {
+                                                logged.emplace_back(line);
+                                            }});
+
+    using Outcome = AddressOpening::Outcome;
+    for (const auto& [exitCode, expected] :
+         {std::pair{-1, Outcome::Failed}, std::pair{3, Outcome::Failed}, std::pair{0, Outcome::Opened}}) {
+        if (exitCode >= 0) opener(exitCode);
+        const auto opening = platform->device().openUrl("https://tallowby.example/privacy");
+        opening->wait();
+        EXPECT_EQ(opening->outcome(), expected) << "exit " << exitCode;
+    }
 }
 
 }  // namespace

@@ -21,7 +21,11 @@ protected:
                        .dataDir = disk.path(),
                        .settings = Settings::packaged(Assets::packaged()),
                        .logSink = [this](LogLevel, std::string_view line) { logged.emplace_back(line); },
-                       .desktop = {.openUrl = [this](std::string_view url) { opened.emplace_back(url); }},
+                       .desktop = {.openUrl =
+                                       [this](std::string_view url) {
+                                           opened.emplace_back(url);
+                                           return true;
+                                       }},
                    });
     }
 

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "platform/analytics_service.h"
 #include "platform/json_reader.h"
 #include "platform/platform_fixture.h"
 #include "platform/text.h"
@@ -230,6 +231,32 @@ TEST_F(Storage, ThePreviousCopiesOfTheKeptFilesShowOneMoment) {
     folder.remove("a");
     folder.commit();
     EXPECT_FALSE(std::filesystem::exists(disk.pathOf("a.previous")));
+}
+
+TEST_F(Storage, TheAnalyticsFileKeepsOnePreviousFileOfBoundedSize) {
+    constexpr std::uintmax_t kMostBytes = 400;
+    DataFolder& folder = platform->dataFolder();
+    int logged = 0;
+    // A second run starts from what the first left.
+    for (int run = 0; run < 2; ++run) {
+        AnalyticsFile file(folder, kMostBytes);
+        for (int event = 0; event < 60; ++event, ++logged)
+            file.logEvent("matches_runs", {{"runs", std::int64_t{logged}}});
+    }
+    const std::string current = folder.read(AnalyticsFile::kFileName).value_or("");
+    const std::string previous = folder.read(AnalyticsFile::kPreviousName).value_or("");
+    EXPECT_LE(current.size(), kMostBytes);
+    EXPECT_LE(previous.size(), kMostBytes);
+    EXPECT_FALSE(folder.read("analytics.jsonl.previous.previous"));
+
+    // The two files hold the latest events, in order, with none lost where one became the other.
+    std::vector<std::string> lines = split(previous + current, '\n');
+    std::erase(lines, "");
+    ASSERT_GT(lines.size(), 10u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int runs = logged - static_cast<int>(lines.size() - i);
+        EXPECT_THAT(lines[i], HasSubstr(fmt::format("\"runs\":{}}}", runs)));
+    }
 }
 
 }  // namespace

@@ -31,10 +31,32 @@ TEST_F(Leaderboards, TheBestComeFirstAndAPlayerBelowTheTopKnowsTheirRank) {
     for (int user = 1; user <= 25; ++user)
         report(kChallengeToday, user, user * 10, "P" + std::to_string(user));
     Json reply = report(kChallengeToday, 2, 0, "Renamed");
-    EXPECT_EQ(reply["mine"], (Json{{"rank", 24}, {"playerName", "Renamed"}, {"value", 20}, {"userId", 2}}));
+    EXPECT_EQ(reply["mine"], (Json{{"rank", 24},
+                                   {"playerName", "Renamed"},
+                                   {"value", 20},
+                                   {"userId", 2},
+                                   {"playerimagevalue", 0},
+                                   {"fb_id", ""}}));
     ASSERT_EQ(reply["top"].size(), 20u);
-    EXPECT_EQ(reply["top"][0], (Json{{"rank", 1}, {"playerName", "P25"}, {"value", 250}, {"userId", 25}}));
+    EXPECT_EQ(reply["top"][0], (Json{{"rank", 1},
+                                     {"playerName", "P25"},
+                                     {"value", 250},
+                                     {"userId", 25},
+                                     {"playerimagevalue", 0},
+                                     {"fb_id", ""}}));
     EXPECT_EQ(reply["top"][19]["rank"], 20);
+}
+
+TEST_F(Leaderboards, ARowCarriesThePlayersPicture) {
+    const int avatar = newPlayer({{"playerimagevalue", 5}});
+    const int social = newPlayer({{"playerimagevalue", -1}, {"fb_id", "social-7"}});
+    report(kChallengeToday, avatar, 20);
+    const Json reply = report(kChallengeToday, social, 10);
+    EXPECT_EQ(reply["top"][0]["playerimagevalue"], 5);
+    EXPECT_EQ(reply["top"][0]["fb_id"], "");
+    EXPECT_EQ(reply["mine"]["playerimagevalue"], -1);
+    EXPECT_EQ(reply["mine"]["fb_id"], "social-7");
+    EXPECT_EQ(reply["top"][1], reply["mine"]);
 }
 
 TEST_F(Leaderboards, ATieGoesToWhoeverGotThereFirstAndTheDeletedDropOut) {
@@ -53,7 +75,8 @@ TEST_F(Leaderboards, ANamedReportIsBookedOnceHoweverOftenItArrives) {
 }
 
 TEST_F(Leaderboards, OnlyPlayersWhoScoredAreListed) {
-    const Json nobody{{"rank", 0}, {"playerName", "Guest"}, {"value", 0}, {"userId", 1}};
+    const Json nobody{{"rank", 0},   {"playerName", "Guest"}, {"value", 0},
+                      {"userId", 1}, {"playerimagevalue", 0}, {"fb_id", ""}};
     for (const int board : {kChallengeToday, kMultiplayerToday, kChallengeGlobal}) {
         const Json reply = report(board, 1, 0);
         EXPECT_EQ(reply["mine"], nobody) << board;

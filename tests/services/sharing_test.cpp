@@ -44,6 +44,34 @@ TEST_F(Sharing, TheFeedbackMailComesWithAScreenshot) {
     EXPECT_EQ(hexText(folderOf(game).read("Mervash.png").substr(16, 10)), "00000500000002d00802");
 }
 
+TEST_F(Sharing, EachAddressSaysWhetherItOpened) {
+    struct Case {
+        std::vector<const char*> buttons;
+        const char* opened;
+        const char* failed;
+    };
+    const char* const noMail = "No mail program could open: write to support@tallowby.example";
+    // The scene's toast ends each line with a stop.
+    const char* const noBrowser = "No web browser could open the page.";
+    for (const bool browser : {true, false}) {
+        for (const Case& c :
+             {Case{{"Button_Support"}, "Opening your mail program", noMail},
+              Case{{"OnClickShare"}, "Attach the screenshot: its path is on the clipboard", noMail},
+              Case{{"Button_PrivacyPolics"}, "", noBrowser},
+              Case{{"Button_MoreGames", "Button_GameIcon:2"}, "", noBrowser}}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.buttons.back() << (browser ? " with" : " without") << " a browser");
+            HeadlessGame& game = arrive();
+            game.options().noBrowser = !browser;
+            press(game, "OpenSettingPanel");
+            for (const char* button : c.buttons) press(game, button);
+            game.wait(0.5);
+            ASSERT_EQ(game.openedUrls().size(), 1u);
+            EXPECT_EQ(game.sees("toastText") ? game.text("toastText") : "", browser ? c.opened : c.failed);
+        }
+    }
+}
+
 TEST_F(Sharing, AScreenshotThatCannotBeWrittenIsNotShared) {
     HeadlessGame& game = arrive();
     std::filesystem::create_directory(folderOf(game).pathOf("Mervash.png"));

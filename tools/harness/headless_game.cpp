@@ -44,6 +44,7 @@ PlatformOptions HeadlessGame::platformOptions() {
     desktop.openUrl = [this](std::string_view url) {
         openedUrls_.emplace_back(url);
         logDebug("Opening {}", url);
+        return !options_.noBrowser;
     };
     desktop.copyToClipboard = [this](std::string_view text) { clipboard_ = text; };
     desktop.notify = [this](std::string_view title, std::string_view) { notices_.emplace_back(title); };
@@ -61,7 +62,10 @@ void HeadlessGame::start() {
     net(!options_.offline);
     run([this] {
         running_->listener.listen(app().audio().played, [this](const std::string& clip, bool muted) {
-            if (!muted) sounds_.push_back(clip);
+            if (muted) return;
+            // A driver may play for hours: only the latest clips are kept.
+            if (sounds_.size() >= kSoundsKept) sounds_.erase(sounds_.begin());
+            sounds_.push_back(clip);
         });
         startGame(app());
         if (!options_.firstScene) return;

@@ -23,6 +23,8 @@ struct HeadlessOptions {
     bool dev = false;
     /// Starts with the network gone.
     bool offline = false;
+    /// Nothing on its desktop opens a web or mail address.
+    bool noBrowser = false;
     /// Builds the scene to start in, in place of the splash.
     SceneTree::Builder firstScene{};
     /// Takes the log, which is otherwise kept for log().
@@ -101,7 +103,8 @@ public:
     std::vector<std::string>& errors() { return errors_; }
     std::vector<std::string>& warnings() { return warnings_; }
     std::vector<std::string>& openedUrls() { return openedUrls_; }
-    /// The clips that began to play unmuted, by their path under assets/.
+    /// The latest clips that began to play unmuted, by their path under assets/, oldest first.
+    static constexpr std::size_t kSoundsKept = 64;
     std::vector<std::string>& sounds() { return sounds_; }
     const std::string& clipboard() const { return clipboard_; }
     /// The titles of the desktop notifications shown.

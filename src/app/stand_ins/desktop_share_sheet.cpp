@@ -2,6 +2,7 @@
 
 #include "engine/app.h"
 #include "engine/tweens.h"
+#include "frame/open_address.h"
 #include "platform/codecs.h"
 #include "platform/text.h"
 
@@ -22,14 +23,22 @@ void DesktopShareSheet::share(const Parcel& parcel) {
 
 void DesktopShareSheet::mail(const std::vector<std::string>& recipients, const Parcel& parcel) {
     std::string to;
-    for (const std::string& recipient : recipients)
+    std::string shown;
+    for (const std::string& recipient : recipients) {
         to += (to.empty() ? "" : ",") + replaceAll(percentEncode(recipient), "%40", "@");
-    platform().device().openUrl(fmt::format("mailto:{}?subject={}&body={}", to, percentEncode(parcel.subject),
-                                            percentEncode(replaceAll(parcel.text, "\n", "\r\n"))));
-    if (parcel.filePath.empty()) return say("Opening your mail program");
-    // A mailto: address cannot carry a file.
-    platform().device().copyToClipboard(parcel.filePath);
-    say("Attach the screenshot: its path is on the clipboard");
+        shown += (shown.empty() ? "" : ", ") + recipient;
+    }
+    const std::string url = fmt::format("mailto:{}?subject={}&body={}", to, percentEncode(parcel.subject),
+                                        percentEncode(replaceAll(parcel.text, "\n", "\r\n")));
+    AddressWords words{.opening = "Opening your mail program",
+                       .failed = "No mail program could open: write to " + shown};
+    if (!parcel.filePath.empty()) {
+        // A mailto: address cannot carry a file.
+        platform().device().copyToClipboard(parcel.filePath);
+        words.opening = "Attach the screenshot: its path is on the clipboard";
+    }
+    mailing_.replace(
+        start(openAddress(url, std::move(words), [this](std::string_view line) { say(std::string(line)); })));
 }
 
 void DesktopShareSheet::say(std::string message) {

@@ -18,6 +18,7 @@ private:
 
     ToastView notice_;
     JobHandle hiding_;
+    JobHandle mailing_;
 };
 
 }  // namespace tallowby

@@ -17,6 +17,8 @@ namespace {
 using namespace VexmoorConstants;
 
 constexpr std::string_view kReportName = "reportId";
+constexpr std::string_view kAvatarKey = "playerimagevalue";
+constexpr std::string_view kSocialIdKey = "fb_id";
 
 struct BoardCall {
     HTTP_STATE state;
@@ -59,7 +61,13 @@ std::string shownName(const JsonReader& entry) {
 }
 
 BoardRow rowOf(const JsonReader& entry, bool isMine) {
-    return {entry["rank"].integer(), shownName(entry), entry[ATTRIBUTE_CHALLENGE_SCORE].integer(), isMine};
+    // An older backend tells nothing of the pictures.
+    return {.rank = entry["rank"].integer(),
+            .name = shownName(entry),
+            .runs = entry[ATTRIBUTE_CHALLENGE_SCORE].integer(),
+            .isMine = isMine,
+            .avatar = entry.has(kAvatarKey) ? entry[kAvatarKey].integer() : 0,
+            .socialId = entry.has(kSocialIdKey) ? entry[kSocialIdKey].text() : ""};
 }
 
 /// A player ranked below the top takes the place of its last row.

@@ -9,7 +9,9 @@
 #include "platform/codecs.h"
 #include "platform/graphemes.h"
 #include "platform/text.h"
+#include "player/profile/avatars.h"
 #include "player/profile/player_profile_manager.h"
+#include "services/social/facebook_login_script.h"
 
 namespace tallowby {
 namespace {
@@ -53,7 +55,7 @@ BoardRowView::BoardRowView(const Place& place, const BoardRow& row, BoardMode mo
     badge.add<Text>(wholeParent(named("playerRank")), std::to_string(row.rank), style.sized(unit * 0.37f));
 
     addPortrait(*this, {.at = {unit * 1.5f, -1}, .size = Vec2{unit, unit} * 0.72f, .anchor = anchor::kLeft},
-                row);
+                row, named("playerPicture"));
 
     const float nameLeft = unit * 2.02f;
     const float figureWidth = place.size.x * kFigureShare;
@@ -72,7 +74,7 @@ BoardRowView::BoardRowView(const Place& place, const BoardRow& row, BoardMode mo
               figureText(row, mode), style.aligned(Align::Right));
 }
 
-Node& addPortrait(Node& parent, const Place& place, const BoardRow& row) {
+Node& addPortrait(Node& parent, const Place& place, const BoardRow& row, std::string pictureName) {
     const Color color =
         row.isMine ? theme::kGold : kPortraitColors[crc32Of(row.name) % kPortraitColors.size()];
     const float side = place.size.y;
@@ -87,8 +89,24 @@ Node& addPortrait(Node& parent, const Place& place, const BoardRow& row) {
         frame.add<Image>({.size = place.size * 0.8f}, own->PlayerImage(), Fit::Cover);
         frame.add<Image>({.at = place.size * 0.4f, .size = Vec2{0.54f, 0.36f} * side},
                          countryFlag(own->PlayerSelectedCountry()));
+    } else if (row.avatar != kSocialAvatar) {
+        frame.add<Image>({.name = std::move(pictureName), .size = place.size * 0.8f},
+                         playerDefaultImage(row.avatar), Fit::Cover);
     } else {
-        frame.add<Text>(wholeParent(), initialOf(row.name), theme::kLabel.sized(side * 0.56f));
+        // The initial stands in until the social picture has come, and stays if it never does.
+        Text& initial =
+            frame.add<Text>(wholeParent(), initialOf(row.name), theme::kLabel.sized(side * 0.56f));
+        if (row.socialId.empty()) return frame;
+        Image& picture =
+            frame.add<Image>({.name = std::move(pictureName), .size = place.size * 0.8f, .hidden = true},
+                             Picture{}, Fit::Cover);
+        FacebookLoginScript::instance().GetFBPicture(
+            row.socialId, frame.whileAlive([&initial, &picture](const Picture& found) {
+                if (!found) return;
+                picture.setPicture(found);
+                picture.show();
+                initial.hide();
+            }));
     }
     return frame;
 }

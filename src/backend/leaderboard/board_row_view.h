@@ -15,9 +15,9 @@ public:
     static float unitOf(Vec2 size) { return std::min(size.y, size.x / 8); }
 };
 
-/// The player's own picture and flag, or for anyone else their initial on a colour of their own: a board
-/// tells nothing of the others but their names.
-Node& addPortrait(Node& parent, const Place& place, const BoardRow& row);
+/// The player's own picture and flag; for anyone else his avatar, or his social picture once it has
+/// come, with his initial on a colour of his own until then.
+Node& addPortrait(Node& parent, const Place& place, const BoardRow& row, std::string pictureName = {});
 /// What a portrait shows of a name: its first character that draws something, whole with its marks,
 /// a flag or an emoji sequence; its letter alone under more marks than the portrait has room for;
 /// "?" when nothing of the name shows.

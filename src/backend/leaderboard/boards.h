@@ -22,6 +22,9 @@ struct BoardRow {
     /// Runs on the Challenge boards, wins on the multiplayer ones.
     int runs = 0;
     bool isMine = false;
+    /// The player's picture: an avatar's number, or the social avatar with his social id.
+    int avatar = 0;
+    std::string socialId;
 
     bool operator==(const BoardRow&) const = default;
 };

@@ -125,9 +125,16 @@ void fetchedCatalogue(const JsonReader& value) {
         CONFIG prefix "UnlockGems", integer                                     \
     }
 
-const std::vector<Field> kBoard = {{"mine/rank", integer},   {"top", list},
-                                   {"top/*/rank", integer},  {"top/*/playerName", text},
-                                   {"top/*/value", integer}, {"top/*/userId", integer}};
+const std::vector<Field> kBoard = {{"mine/rank", integer},
+                                   {"top", list},
+                                   {"top/*/rank", integer},
+                                   {"top/*/playerName", text},
+                                   {"top/*/value", integer},
+                                   {"top/*/userId", integer},
+                                   {"top/*/playerimagevalue", integer, true},
+                                   {"top/*/fb_id", text, true},
+                                   {"mine/playerimagevalue", integer, true},
+                                   {"mine/fb_id", text, true}};
 
 const std::vector<Shape>& shapes() {
     static const std::vector<Shape> table = {

@@ -156,7 +156,9 @@ Task ChallengeResult::EnergyMoveTransmission(bool isRetry) {
 
 void ChallengeResult::Button_MainMenu() {
     playClick();
-    if (lost_.buttons.again.isActive()) challenge_log::choice("home");
+    // Home on a lost panel gives up a Retry that was on offer. The won panel's Next is no such thing,
+    // and Retry's button is active before its panel has ever shown.
+    if (lost_.result.isShown() && lost_.buttons.again.isActive()) challenge_log::choice("home");
     app().scenes().load(scene::kMainMenu);
 }
 

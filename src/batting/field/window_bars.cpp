@@ -14,6 +14,8 @@ constexpr float kBeamRest = 0.75f;
 /// Configured windows may be of any width; what is drawn of one is bounded.
 constexpr float kWidestBar = 1680;
 constexpr Vec2 kBallTagAt{90, 322};
+/// The gold window is often narrower than its digit: the label keeps its own width, centred on the bar.
+constexpr Vec2 kLabelSize{60, kBarHeight};
 
 Text& addBallTag(Node& bars) {
     Node& tag = bars.add<Panel>({.at = kBallTagAt, .size = {140, 34}, .hidden = true}, theme::kPill);
@@ -45,7 +47,7 @@ WindowBars::Bar WindowBars::addBar(int index, HitType type, const char* label) {
                                    .stretch = stretch::kWidth},
                                   beamOf(color));
     beam.setOpacity(kBeamRest);
-    panel.add<Text>({}, label, theme::kHeading.sized(36));
+    panel.add<Text>({.size = kLabelSize}, label, theme::kHeading.sized(36));
     return {type, panel, beam};
 }
 

@@ -2,6 +2,7 @@
 
 #include "contracts/menu.h"
 #include "engine/app.h"
+#include "frame/open_address.h"
 #include "frame/settings/device_report.h"
 #include "frame/settings/settings_requests.h"
 #include "frame/toast.h"
@@ -40,7 +41,7 @@ void SettingPanelHandler::SetData() {
 
 void SettingPanelHandler::Button_PrivacyPolics() {
     const std::string privacyPolicyString = settings().text("addresses.privacy");
-    platform().device().openUrl(privacyPolicyString);
+    start(openWebPage(privacyPolicyString));
 }
 
 void SettingPanelHandler::Button_MoreGames() {

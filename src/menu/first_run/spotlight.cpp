@@ -11,6 +11,10 @@ constexpr float kOpeningMargin = 12;
 constexpr float kFar = 4000;
 /// A glove that came from below would leave the screen at the buttons along its foot.
 constexpr float kFromAbove = 205;
+/// Level, so that it lies in the gap between the opening and the advice beside it.
+constexpr float kFromLeft = 90;
+constexpr Vec2 kAboveFingertip{0.66f, 0.24f};
+constexpr Vec2 kLeftFingertip{0.14f, 0.5f};
 constexpr Vec2 kBubbleSize{440, 128};
 constexpr BoxStyle kBubble{.top = kWhite,
                            .bottom = rgb(0xdfe8ff),
@@ -65,9 +69,11 @@ Spotlight::Spotlight(const Place& place, const Node& target, std::string advice,
     bubble_.add<Text>({.at = {48, -4}, .size = kBubbleSize - Vec2{128, 24}}, std::move(advice), kAdvice);
 }
 
-Button& Spotlight::addButton(std::string name) {
-    addPointingGlove(opening_, {.name = "ftueHand", .anchor = {0.66f, 0.24f}, .layer = 2})
-        .setRotation(kFromAbove);
+Button& Spotlight::addButton(std::string name, GloveFrom from) {
+    const bool above = from == GloveFrom::Above;
+    addPointingGlove(opening_,
+                     {.name = "ftueHand", .anchor = above ? kAboveFingertip : kLeftFingertip, .layer = 2})
+        .setRotation(above ? kFromAbove : kFromLeft);
     return opening_.add<Button>(wholeParent(std::move(name)));
 }
 

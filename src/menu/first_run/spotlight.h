@@ -29,8 +29,10 @@ public:
     Spotlight(const Place& place, const Node& target, std::string advice, Vec2 adviceAt);
 
     Node& opening() const { return opening_; }
+    /// Where the glove reaches in from. It lies over whatever is on that side of the opening.
+    enum class GloveFrom { Above, Left };
     /// Makes the whole opening one button, and points the glove at it.
-    Button& addButton(std::string name);
+    Button& addButton(std::string name, GloveFrom from = GloveFrom::Above);
 
 private:
     void onShow() override;

@@ -51,13 +51,13 @@ TutorialView::TutorialView(Node& parent, const Node& practice, const PracticeSet
                                                "Tap the team you want to bat for.", Vec2{0, -306})),
       overselectionButton(step3Object.add<Spotlight>(
           wholeParent("overselectionButton", true), *setup.overSelectButton.front().button,
-          "Start short: tap 1 over. That is six balls.", Vec2{-330, 0})),
-      oversButton(overselectionButton.addButton("overselectbutton")),
+          "Start short: tap 1 over. That is six balls.", Vec2{-400, 0})),
+      oversButton(overselectionButton.addButton("overselectbutton", Spotlight::GloveFrom::Left)),
       step4Object(parent.add(wholeParent("step4Object", true))),
       nextButtonobj(step4Object.add<Spotlight>(wholeParent("nextButtonobj"), setup.playButton,
                                                "All set! Tap PLAY to walk out to the crease.",
-                                               Vec2{-430, -10})),
-      playButton(nextButtonobj.addButton("nextButton")),
+                                               Vec2{-470, -10})),
+      playButton(nextButtonobj.addButton("nextButton", Spotlight::GloveFrom::Left)),
       ballRightNotifier(addTick(step4Object, *setup.overSelectButton.front().button)) {
     for (const Choice& team : setup.countryTeamButtons) {
         const std::string name = "countrySelectButton:" + std::to_string(countries.size());

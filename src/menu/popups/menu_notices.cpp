@@ -2,6 +2,7 @@
 
 #include "engine/app.h"
 #include "frame/audio_manager.h"
+#include "frame/open_address.h"
 #include "menu/shell/back_key.h"
 
 namespace tallowby {
@@ -45,7 +46,7 @@ void MenuNotices::Button_CancelNotEnoughCoin() {
 
 void MenuNotices::Button_GameIcon(std::size_t numberApp) {
     const std::vector<std::string> moreGameslinkStrings = settings().texts("addresses.moreGames");
-    if (numberApp < moreGameslinkStrings.size()) platform().device().openUrl(moreGameslinkStrings[numberApp]);
+    if (numberApp < moreGameslinkStrings.size()) start(openWebPage(moreGameslinkStrings[numberApp]));
 }
 
 }  // namespace tallowby

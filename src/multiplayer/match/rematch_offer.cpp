@@ -33,7 +33,11 @@ RematchOffer::RematchOffer(Match& match, EnergyPopup& energyPopup)
 }
 
 void RematchOffer::open() {
-    offer_ = start(countdown(kOfferTicks, [this](int secondsLeft) { RematchTimer(secondsLeft); }));
+    // The level-up popup covers the offer, and its time runs only while the player can see it.
+    const Node* cover = &match_.view.LevelUpPanel;
+    offer_ = start(countdown(
+        kOfferTicks, [this](int secondsLeft) { RematchTimer(secondsLeft); }, 0,
+        [cover] { return cover->isActive(); }));
     // A wish that came while this side's result was still on its way may be out of date.
     if (relayClient().room.isPlayerLeft) endIfPending(RematchNote::PeerLeft);
     if (state_ == State::Over) return;
@@ -56,6 +60,10 @@ void RematchOffer::RematchTimer(int secondsLeft) {
     view_.button_Rematch.hide();
     // Closing it would ask for a rematch that can no longer be had.
     energyPopup_.hide();
+    // The peer may be on his result screen still, with time on his own clock: told that the offer
+    // is over before this side leaves, he reads that the time is up, and not that this side left.
+    relayClient().isRematch = false;
+    relayClient().SendPlayerData(MessageId::reMatch);
     if (isPending()) return end(RematchNote::TimeUp);
     state_ = State::Over;
     relayClient().leaveRoom();
@@ -125,10 +133,12 @@ void RematchOffer::agree() {
 
 void RematchOffer::onPeerRematch(const Rematch& wish) {
     if (!wish.ReMatch) {
+        // The answer to this side's wish.
         if (state_ == State::Asked) return end(RematchNote::PeerDeclined);
-        // His offer is withdrawn: its note goes, wherever it was shown.
-        if (state_ == State::PeerAsks || state_ == State::Paying) view_.opponentRematchPopup.hide();
-        if (state_ == State::PeerAsks) state_ = State::Open;
+        // Said unasked, it is the peer's countdown that has run out.
+        if (state_ == State::Open || state_ == State::PeerAsks || state_ == State::Paying) {
+            end(RematchNote::TimeUp);
+        }
         return;
     }
     // This side asked first, and the peer has agreed.

@@ -37,6 +37,9 @@ CoinAnimController& CoinLauncher::getCoinObjectFromPool() {
 
 void CoinLauncher::AddCoinObjectBackToPool(CoinAnimController& coin) {
     coin.hide();
+    // An idle coin keeps nothing of its flight, so that a pool that has flown holds what a fresh one does.
+    coin.cancelJobs();
+    coin.setPicture({});
     pool_.push_back(&coin);
 }
 

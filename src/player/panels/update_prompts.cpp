@@ -1,6 +1,7 @@
 #include "player/panels/update_prompts.h"
 
 #include "engine/app.h"
+#include "frame/open_address.h"
 #include "player/config/json_data_handler.h"
 
 namespace tallowby {
@@ -15,7 +16,7 @@ void UpdatePrompt::ClosePanel() {
 }
 
 void UpdatePrompt::UpdateGame() {
-    platform().device().openUrl(JsonDataHandler::instance().GetUpdateData().url);
+    start(openWebPage(JsonDataHandler::instance().GetUpdateData().url));
 }
 
 void UIUpdatePanel::AddListeners() {
@@ -27,7 +28,7 @@ void UIUpdatePanel::AddListeners() {
 }
 
 void UIForceUpdatePanel::AddListeners() {
-    listen(view_.btnUpdate.clicked, UpdateGame);
+    listen(view_.btnUpdate.clicked, [this] { UpdateGame(); });
 }
 
 }  // namespace tallowby

@@ -24,7 +24,7 @@ protected:
     UpdatePrompt(Node& panel, bool closable) : Behaviour(panel), view_(LoadReferences(panel, closable)) {}
 
     static UpdatePromptView LoadReferences(Node& panel, bool closable) { return {panel, closable}; }
-    static void UpdateGame();
+    void UpdateGame();
 
     UpdatePromptView view_;
 
