@@ -12,8 +12,8 @@ DiskFirstHttp::~DiskFirstHttp() {
 
 Pending<WebReply> DiskFirstHttp::send(const WebRequest& request) {
     Pending<WebReply> reply;
-    // Once one waits, all after it wait too, so that none overtakes another.
-    if (folder_.holdsUnsaved() || !held_.empty()) {
+    // Those that wait are let go together with the changes, so none overtakes another.
+    if (folder_.holdsUnsaved()) {
         held_.push_back({request, reply.resolver()});
     } else {
         wire_.send(request, reply.resolver());
