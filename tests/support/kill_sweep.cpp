@@ -25,7 +25,10 @@ constexpr std::pair<Death, std::string_view> kDeaths[] = {{Death::Sudden, "kille
 
 struct Interrupted {};
 
-/// Frames of a full disk: long enough for the game to have tried again to save, at 20 frames a second.
+/// Frames of a full disk before a kill: enough for the player to have been told.
+constexpr int kFramesBeforeTheKill = 10;
+/// Frames of a full disk before room returns: long enough for the game to have tried again to save,
+/// at 20 frames a second.
 constexpr int kFullFrames = 80;
 /// For a save that waited for room to be tried again.
 constexpr double kRetrySeconds = 4;
@@ -127,12 +130,13 @@ bool killInsideTheCommit(int lastFrame, int steps, HeadlessGame& game, const Kil
 
 /// Fills the disk after that frame, and kills the game while it is full.
 void killWhileFull(int firstFrame, HeadlessGame& game, const KillableFlow& flow) {
-    const bool cameThatFar = playUpTo(firstFrame + kFullFrames, game, flow, [&](int frame) {
+    playUpTo(firstFrame + kFramesBeforeTheKill, game, flow, [&](int frame) {
         if (frame == firstFrame - 1) dataFolderOf(game).setCommitSeam(noRoom);
     });
-    if (cameThatFar) {
-        EXPECT_TRUE(game.sees("SaveNotice")) << "the player was not told that his progress is not saved";
-    }
+    // The flow may have ended with the frame that filled the disk.
+    game.frame();
+    EXPECT_TRUE(dataFolderOf(game).trouble());
+    EXPECT_TRUE(game.sees("SaveNotice")) << "the player was not told that his progress is not saved";
     game.kill();
 }
 
