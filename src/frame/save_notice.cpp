@@ -3,7 +3,6 @@
 #include "contracts/scenes.h"
 #include "engine/app.h"
 #include "engine/tweens.h"
-#include "frame/persistent_objects.h"
 
 namespace tallowby {
 namespace {
@@ -46,10 +45,6 @@ SaveNoticeView::SaveNoticeView(Node& root)
                            .anchor = anchor::kTop,
                            .pivot = anchor::kTop,
                            .hidden = true}) {}
-
-bool SaveNotice::isShowing() const {
-    return view_.besideTheBatsman.box.isActive() || view_.underTheBoard.box.isActive();
-}
 
 void SaveNotice::onFrame() {
     const std::optional<SaveTrouble> trouble = platform().dataFolder().trouble();

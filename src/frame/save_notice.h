@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/registry.h"
 #include "platform/data_folder.h"
@@ -39,8 +38,6 @@ struct SaveNoticeView {
 class SaveNotice : public Behaviour, public Singleton<SaveNotice> {
 public:
     explicit SaveNotice(Node& root) : Behaviour(root), view_(root) {}
-
-    bool isShowing() const;
 
 private:
     void onFrame() override;

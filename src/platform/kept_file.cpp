@@ -22,7 +22,7 @@ std::optional<std::string> previousOrNothing(DataFolder& folder, std::string_vie
     try {
         return folder.readPrevious(name);
     } catch (const std::exception& error) {
-        logError("The copy of {} cannot be read: {}", what, error.what());
+        logError("{}: its copy cannot be read: {}", what, error.what());
         return std::nullopt;
     }
 }
