@@ -10,6 +10,7 @@
 #include "frame/aspect_ratio.h"
 #include "frame/audio_manager.h"
 #include "frame/persistent_objects.h"
+#include "frame/save_notice.h"
 #include "player/clocks/timer_rewards_engine.h"
 #include "player/config/json_data_handler.h"
 #include "player/displays/coin_adder.h"
@@ -38,6 +39,7 @@ void createManagers() {
     ensurePersistent<CIPTracker>().refresh();
     ensureForProcess<CoinAdder>();
     ensureForProcess<LevelUpCoinAdder>();
+    ensureForProcess<SaveNotice>();
     ensurePersistent<BatNGlovesUpgradeManager>();
     ensurePersistent<BagRewardSystem>();
     ensurePersistent<BagSlotManager>();

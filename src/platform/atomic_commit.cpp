@@ -27,7 +27,8 @@ const char* stagedKind(const std::string& name, bool removed, const KeptFiles& k
 
 // Each content is synced before it is renamed, so a power cut cannot tear a file. The folder is
 // not: that would double the wait in a saving frame, only to keep the last moment before the cut.
-void stage(const fs::path& folder, const FileChanges& changes, const KeptFiles& kept) {
+void stage(const fs::path& folder, const FileChanges& changes, const KeptFiles& kept,
+           const CommitSeam& seam) {
     fs::create_directory(folder / kStaging);
     for (const auto& [name, content] : changes) {
         // Whatever could stop a rename must show now, while the commit can still be dropped.
@@ -35,10 +36,11 @@ void stage(const fs::path& folder, const FileChanges& changes, const KeptFiles& 
         if (content) fs::create_directories((folder / name).parent_path());
         writeFile(folder / kStaging / (percentEncode(name) + stagedKind(name, !content, kept)),
                   content.value_or(""));
+        seam("staged " + name);
     }
 }
 
-void rollForward(const fs::path& folder) {
+void rollForward(const fs::path& folder, const CommitSeam& seam) {
     const std::vector<fs::path> entries(fs::directory_iterator(folder / kJournal), {});
     for (const fs::path& entry : entries) {
         const fs::path target = folder / percentDecode(entry.stem().string());
@@ -50,6 +52,7 @@ void rollForward(const fs::path& folder) {
             fs::remove(target);
             fs::remove(previous);
         }
+        seam("placed " + entry.filename().string());
     }
     fs::remove_all(folder / kJournal);
 }
@@ -60,17 +63,20 @@ std::string previousOf(std::string_view name) {
     return std::string(name) + std::string(kPrevious);
 }
 
-void commitAtomically(const std::string& folder, const FileChanges& changes, const KeptFiles& kept) {
+void commitAtomically(const std::string& folder, const FileChanges& changes, const KeptFiles& kept,
+                      const CommitSeam& seam) {
     const fs::path root(folder);
+    const CommitSeam step = seam ? seam : [](std::string_view) {};
     recoverCommit(folder);
-    stage(root, changes, kept);
+    stage(root, changes, kept, step);
     fs::rename(root / kStaging, root / kJournal);
-    rollForward(root);
+    step("decided");
+    rollForward(root, step);
 }
 
 void recoverCommit(const std::string& folder) {
     const fs::path root(folder);
-    if (fs::exists(root / kJournal)) rollForward(root);
+    if (fs::exists(root / kJournal)) rollForward(root, [](std::string_view) {});
     fs::remove_all(root / kStaging);
 }
 

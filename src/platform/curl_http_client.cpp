@@ -135,7 +135,12 @@ CurlHttpClient::~CurlHttpClient() {
 
 Pending<WebReply> CurlHttpClient::send(const WebRequest& request) {
     Pending<WebReply> reply;
-    Transfer& transfer = transfers_.emplace_back(multi_.get(), reply.resolver());
+    send(request, reply.resolver());
+    return reply;
+}
+
+void CurlHttpClient::send(const WebRequest& request, Pending<WebReply>::Resolver reply) {
+    Transfer& transfer = transfers_.emplace_back(multi_.get(), std::move(reply));
     if (network_.switchedOff()) {
         transfer.fail(kUnreachable);
     } else {
@@ -143,7 +148,6 @@ Pending<WebReply> CurlHttpClient::send(const WebRequest& request) {
         // Loopback never makes a step wait, so a local server has the requests in the order made.
         for (int step = 0; step < kStepsToSend; ++step) moveBytes();
     }
-    return reply;
 }
 
 void CurlHttpClient::poll() {

@@ -16,6 +16,8 @@ public:
     ~CurlHttpClient() override;
 
     Pending<WebReply> send(const WebRequest& request) override;
+    /// Sends it now, for a reply that someone already waits for.
+    void send(const WebRequest& request, Pending<WebReply>::Resolver reply);
 
 private:
     class Transfer;

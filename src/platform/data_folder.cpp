@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/atomic_commit.h"
 #include "platform/files.h"
@@ -28,6 +29,13 @@ void requireInsideFolder(std::string_view name) {
     if (name.find('\0') != name.npos || std::ranges::any_of(split(name, '/'), leaves)) {
         throw std::runtime_error(fmt::format("\"{}\" is not a name inside the data folder", name));
     }
+}
+
+SaveTrouble troubleOf(const std::exception& error) {
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    const bool full = system && (system->code() == std::errc::no_space_on_device ||
+                                 system->code() == std::error_code(EDQUOT, std::generic_category()));
+    return full ? SaveTrouble::DiskFull : SaveTrouble::Unwritable;
 }
 
 std::runtime_error unwritable(const std::string& path, const std::error_code& reason) {
@@ -61,9 +69,11 @@ struct DataFolder::State {
     std::set<std::string, std::less<>> previousIsPresent{};
     /// Damaged files that would not move out of the way, and so must not be replaced.
     std::set<std::string, std::less<>> stuck{};
+    std::function<void()> saved{};
+    CommitSeam seam{};
     int openTransactions = 0;
     int commitsUntilRetry = 0;
-    bool failing = false;
+    std::optional<SaveTrouble> failing{};
     bool frozen = false;
     bool fellBack = false;
 
@@ -91,18 +101,22 @@ struct DataFolder::State {
         if (unsaved.empty() || frozen) return;
         try {
             alignPreviousCopies();
-            commitAtomically(path, unsaved, kept);
-            for (const std::string& name : kept) {
-                if (unsaved.contains(previousOf(name))) previousIsPresent.insert(name);
-                if (unsaved.contains(name)) previousIsPresent.erase(name);
-            }
-            unsaved.clear();
-            failing = false;
+            commitAtomically(path, unsaved, kept, seam);
         } catch (const std::exception& error) {
-            if (!std::exchange(failing, true))
+            // A kill inside the commit: what it left is for the next start to find.
+            if (frozen) return;
+            if (!std::exchange(failing, troubleOf(error)))
                 logError("Could not save, and will try again: {}", error.what());
             commitsUntilRetry = kCommitsBetweenRetries;
+            return;
         }
+        for (const std::string& name : kept) {
+            if (unsaved.contains(previousOf(name))) previousIsPresent.insert(name);
+            if (unsaved.contains(name)) previousIsPresent.erase(name);
+        }
+        unsaved.clear();
+        if (std::exchange(failing, std::nullopt)) logDebug("Saved again, with all that waited");
+        if (saved) saved();
     }
 };
 
@@ -134,9 +148,9 @@ std::optional<std::string> DataFolder::read(std::string_view name) const {
     return change != state_->unsaved.end() ? change->second : readFile(pathOf(name));
 }
 
-void DataFolder::keepPrevious(std::string_view name) {
+bool DataFolder::keepPrevious(std::string_view name) {
     requireInsideFolder(name);
-    state_->kept.emplace(name);
+    return state_->kept.emplace(name).second;
 }
 
 std::optional<std::string> DataFolder::readPrevious(std::string_view name) const {
@@ -193,8 +207,24 @@ void DataFolder::commit() {
     state_->save();
 }
 
+bool DataFolder::holdsUnsaved() const {
+    return !state_->unsaved.empty();
+}
+
+std::optional<SaveTrouble> DataFolder::trouble() const {
+    return state_->failing;
+}
+
+void DataFolder::whenSaved(std::function<void()> listener) {
+    state_->saved = std::move(listener);
+}
+
 void DataFolder::freeze() {
     state_->frozen = true;
+}
+
+void DataFolder::setCommitSeam(CommitSeam seam) {
+    state_->seam = std::move(seam);
 }
 
 }  // namespace tallowby

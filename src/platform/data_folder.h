@@ -1,11 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/atomic_commit.h"
+
 namespace tallowby {
+
+/// Why the changes have not reached the disk.
+enum class SaveTrouble { DiskFull, Unwritable };
 
 /// One player's folder, locked against a second game for as long as this lives.
 ///
@@ -24,8 +30,9 @@ public:
     std::optional<std::string> read(std::string_view name) const;
 
     /// From now on the folder keeps a previous copy of the file beside it, to fall back to when the
-    /// file is found damaged: what it held before the last change of any kept file.
-    void keepPrevious(std::string_view name);
+    /// file is found damaged: what it held before the last change of any kept file. Says whether it
+    /// was not kept yet.
+    bool keepPrevious(std::string_view name);
     /// What the file held before the last change of any kept file; nothing when there is no such copy.
     /// The previous copies of all kept files show the folder at one moment.
     std::optional<std::string> readPrevious(std::string_view name) const;
@@ -46,8 +53,18 @@ public:
     void begin();
     void commit();
 
+    /// Some change has not reached the disk: one of this transaction, or one that failed to save.
+    bool holdsUnsaved() const;
+    /// Why the last commit failed, while its changes wait for the next; nothing once one succeeds.
+    std::optional<SaveTrouble> trouble() const;
+    /// Called whenever a commit has brought every change to the disk.
+    void whenSaved(std::function<void()> listener);
+
     /// From now on nothing reaches the disk, as if the process had been killed.
     void freeze();
+    /// Runs between the steps of every commit from now on. Freezing the folder and throwing there is a
+    /// kill inside the commit; throwing alone is a disk that takes no more.
+    void setCommitSeam(CommitSeam seam);
 
 private:
     struct State;

@@ -2,6 +2,7 @@
 
 #include "platform/curl_http_client.h"
 #include "platform/desktop_device.h"
+#include "platform/disk_first_http.h"
 #include "platform/endpoint.h"
 #include "platform/socket_pinger.h"
 #include "platform/web_socket/web_socket.h"
@@ -17,7 +18,7 @@ struct Platform::Members {
           preferences(dataFolder),
           device(dataFolder, std::move(options.desktop)),
           network(isLoopbackHost(hostOfUrl(settings.text("addresses.backend")))),
-          http(clock, network),
+          wire(clock, network),
           webSockets(clock, network),
           pinger(clock, network) {}
 
@@ -29,7 +30,8 @@ struct Platform::Members {
     Preferences preferences;
     DesktopDevice device;
     Network network;
-    CurlHttpClient http;
+    CurlHttpClient wire;
+    DiskFirstHttp http{dataFolder, wire};
     // Settled after the requests, whose replies may bring notices with them.
     WebSocketClient webSockets;
     SocketPinger pinger;

@@ -4,6 +4,7 @@
 #include "platform/data_folder.h"
 #include "platform/json_object.h"
 #include "platform/json_reader.h"
+#include "platform/kept_file.h"
 #include "platform/log.h"
 #include "platform/text.h"
 
@@ -43,28 +44,15 @@ std::optional<std::string> checkedValues(std::string_view file) {
 }  // namespace
 
 Preferences::Preferences(DataFolder& folder) : folder_(folder) {
-    folder_.keepPrevious(kFileName);
-    std::optional<std::string> text;
-    try {
-        text = folder_.read(kFileName);
-    } catch (const std::exception& error) {
-        logError("The preferences cannot be read: {}", error.what());
-        text = "";
-    }
-    if (!text || load(*text)) return;
-
-    logWarning("The preferences are damaged; the copy before their last change takes their place");
-    folder_.setAside(kFileName);
-    try {
-        if (const auto previous = folder_.readPrevious(kFileName); previous && load(*previous)) {
-            folder_.fallBack();
-            save();
-            return;
-        }
-    } catch (const std::exception& error) {
-        logError("The copy of the preferences cannot be read: {}", error.what());
-    }
-    logWarning("The copy of the preferences is damaged too; they start afresh");
+    const KeptFileReader reader{
+        .what = "The preferences",
+        .take = [this](std::string_view text) { return load(text); },
+        .takePrevious =
+            [this](const std::optional<std::string>& previous) { return previous && load(*previous); },
+    };
+    const KeptFileState state = loadKeptFile(folder_, kFileName, reader);
+    if (state == KeptFileState::Mended) values_.clear();
+    if (state == KeptFileState::WentBack) save();
 }
 
 /// False, with nothing kept, when the text is no JSON object.

@@ -9,6 +9,7 @@
 #include "player/wallet/economy_manager.h"
 #include "player/wallet/lobby_list.h"
 #include "services/ads/all_ads_controller.h"
+#include "support/backend_copy.h"
 
 namespace tallowby {
 
@@ -25,11 +26,7 @@ void BackendTest::send(HeadlessGame& game, HTTP_STATE state) {
 }
 
 std::string BackendTest::ask(HeadlessGame& game, HTTP_STATE state) {
-    const Pending<WebReply> reply = game.run([state] {
-        return platform().http().send({getAbsoluteUrl(getUrl(state)), buildRequestBody(state).text()});
-    });
-    EXPECT_TRUE(game.waitUntil([&] { return reply.ready(); }));
-    return reply.value().body;
+    return askTheServer(game, state);
 }
 
 void BackendTest::answer(HeadlessGame& game, HTTP_STATE state, const std::string& reply) {
@@ -43,34 +40,11 @@ JsonReader BackendTest::serverProfileOf(HeadlessGame& game) {
 }
 
 BackendTest::Copy BackendTest::onDevice(HeadlessGame& game) {
-    return game.run([] {
-        const EconomyManager& wallet = EconomyManager::instance();
-        const AllAdsController& ads = AllAdsController::instance();
-        return Copy{
-            {"coins", wallet.masterCoins()},
-            {"diamonds", wallet.masterDiamonds()},
-            {"xp", std::to_string(wallet.masterXp())},
-            {"xpLevel", wallet.masterXpLevel()},
-            {"energy", wallet.masterEnergy()},
-            {"challengeTotalRuns", PlayerProfileManager::instance().PlayerChallengeTotalRuns()},
-            {"SlotData", BagSlotManager::instance().allSlotDataSaveString()},
-            {"batData", encodeBase64(HttpRequestHandler::ZipData(
-                            BatNGlovesUpgradeManager::instance().GetJsonString_And_SaveServer()))},
-            {"CoinCountRewardADS", std::to_string(ads.coin.adCounter)},
-            {"CoinTimeRewardADS", ads.coin.startTime.text()},
-        };
-    });
+    return deviceCopyOf(game);
 }
 
 BackendTest::Copy BackendTest::onBackend(HeadlessGame& game) {
-    const JsonReader profile = serverProfileOf(game);
-    Copy copy;
-    for (const auto& [key, value] : onDevice(game)) {
-        if (key != "batData") copy[key] = profile[key].text();
-    }
-    copy["batData"] =
-        JsonReader::parse(ask(game, HTTP_STATE::FETCH_DATA_API))["Data"]["batData"]["data"].text();
-    return copy;
+    return backendCopyOf(game);
 }
 
 void BackendTest::signIn(HeadlessGame& game, std::string_view account) {

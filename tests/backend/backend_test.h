@@ -3,6 +3,7 @@
 #include <map>
 
 #include "backend/http_request_handler.h"
+#include "support/backend_copy.h"
 #include "support/menu_steps.h"
 
 namespace tallowby {
@@ -23,7 +24,7 @@ protected:
 
     /// What a device holds of what the backend keeps, by the backend's names and in the form in which
     /// the device sends it.
-    using Copy = std::map<std::string, std::string>;
+    using Copy = BackendCopy;
     static Copy onDevice(HeadlessGame& game);
     /// The same values of the backend's copy.
     static Copy onBackend(HeadlessGame& game);

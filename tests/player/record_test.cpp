@@ -84,6 +84,7 @@ protected:
             record.setUser_Id(42);
             record.setPlayerName("Zoë");
             record.setCoins(coded(7));
+            prefs().setInt("Marker", 1);
         });
         defaults.emplace(game.run([] { return GameFields{}; }));
         before.emplace(game.run([] { return SaveLoad::savedGames().fields(); }));
@@ -91,12 +92,14 @@ protected:
         after.emplace(game.run([] { return SaveLoad::savedGames().fields(); }));
         game.kill();
         sound = folderOf(game).read("Tallowby.pq");
+        soundPreferences = folderOf(game).read("preferences.json");
         ASSERT_EQ(folderOf(game).read("Tallowby.pq.previous"), encodeSave(*before));
     }
 
     /// The record that a start makes of these files.
-    GameFields loaded(const std::string& current, const std::optional<std::string>& previous) {
-        std::map<std::string, std::string> files = {{"Tallowby.pq", current}};
+    GameFields loaded(const std::string& current, const std::optional<std::string>& previous,
+                      std::map<std::string, std::string> files = {}) {
+        files["Tallowby.pq"] = current;
         if (previous) files["Tallowby.pq.previous"] = *previous;
         HeadlessGame& game = launchBare({.files = files});
         GameFields fields = game.run([] { return SaveLoad::savedGames().fields(); });
@@ -110,7 +113,7 @@ protected:
 
     // A record's defaults come from the game's files, so they are made inside a game.
     std::optional<GameFields> defaults, before, after;
-    std::string sound;
+    std::string sound, soundPreferences;
     /// Whether the last start kept the damaged file for a look.
     bool setAside = false;
 };
@@ -172,6 +175,27 @@ TEST_F(DamagedSave, ABadFieldUnderAGoodChecksumCostsThatFieldAlone) {
         takeField(expected, *defaults, name);
         EXPECT_EQ(loadedText(forged, std::nullopt), describe(expected)) << name;
         EXPECT_TRUE(setAside) << name;
+    }
+}
+
+TEST_F(DamagedSave, FollowsThePreferencesBackToTheirCopyWhenItsOwnIsWhole) {
+    const std::string cut = soundPreferences.substr(0, soundPreferences.size() / 2);
+    const struct {
+        const char* what;
+        std::optional<std::string> preferences, preferencesCopy, saveCopy;
+        bool goesBack;
+    } cases[] = {
+        {"preferences damaged, their copy good", cut, soundPreferences, encodeSave(*before), true},
+        {"preferences damaged, the save's copy damaged", cut, soundPreferences, sound.substr(0, 40), false},
+        {"preferences and their copy damaged", cut, cut, encodeSave(*before), false},
+        {"preferences sound", soundPreferences, soundPreferences, encodeSave(*before), false},
+    };
+    for (const auto& [what, preferences, preferencesCopy, saveCopy, goesBack] : cases) {
+        std::map<std::string, std::string> files;
+        if (preferences) files["preferences.json"] = *preferences;
+        if (preferencesCopy) files["preferences.json.previous"] = *preferencesCopy;
+        EXPECT_EQ(describe(loaded(sound, saveCopy, files)), describe(goesBack ? *before : *after)) << what;
+        EXPECT_FALSE(setAside) << what;
     }
 }
 

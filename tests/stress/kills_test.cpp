@@ -1,3 +1,6 @@
+#include "collection/bags/bag_slot_manager.h"
+#include "collection/bags/saved_draw.h"
+#include "collection/bats/catalogue.h"
 #include "contracts/scenes.h"
 #include "multiplayer/match/multi_player_gameplay_controller.h"
 #include "player/wallet/economy_manager.h"
@@ -22,6 +25,14 @@ constexpr int kFps = 20;
 
 /// In the first lobby.
 constexpr int kBallsASide = 6;
+
+// A ready Epic bag, drawn already so that every replay gets the same.
+constexpr int kEpic = 2;
+constexpr int kBagCoins = 900;
+constexpr int kBagDiamonds = 7;
+/// Unlocked, with the cards for its first upgrade.
+constexpr int kUpgradedBat = 3;
+constexpr int kUpgradeCoins = 400;
 
 /// As the result screen writes them: "12 Runs".
 int runsIn(const std::string& score) {
@@ -123,8 +134,71 @@ protected:
         return held;
     }
 
+    HeadlessGame& withAReadyBag() {
+        HeadlessGame& game = reachMainPanel(launch(returningPlayer(
+            {.preferences = {{"BAG_STATE0", 3}, {"BAG_ID0", kEpic}}, .seed = firstSeed(), .fps = kFps})));
+        game.run([] {
+            SavedDraw(prefs(), 0)
+                .save(
+                    {.coinvalue = kBagCoins, .diamondValue = kBagDiamonds, .batCardsData = {{1}, {2}, {3}}});
+            BagSlotManager::instance().SaveStringFromServer();
+        });
+        game.wait(1);
+        return game;
+    }
+
+    HeadlessGame& withABatToUpgrade() {
+        HeadlessGame& game = arrive();
+        game.run([] {
+            Bat& bat = *BatNGlovesUpgradeManager::instance().findBat(kUpgradedBat);
+            bat.isLock = false;
+            bat.currentBatUpgradeLevel = 1;
+            bat.currentCards = 30;
+            BatNGlovesUpgradeManager::instance().saveAndStore();
+        });
+        game.wait(1);
+        return game;
+    }
+
     HeadlessGame* rival = nullptr;
 };
+
+/// The flows of the sweeps inside the save's commit, each by ordinary taps. On a second try each
+/// does only what the first left undone.
+void collectTheFreeCoins(HeadlessGame& game) {
+    if (!game.node("CollectCoin").enabled) return;
+    game.tap("CollectCoin");
+    game.wait(1.5);
+}
+
+void watchACoinVideo(HeadlessGame& game) {
+    if (game.text("videoAdCounterText") != "3") return;
+    game.tap("RewardAdsCoin");
+    press(game, "CloseTestAd");
+    game.wait(1.5);
+}
+
+void openAndRevealTheBag(HeadlessGame& game) {
+    if (!game.run([] { return BagSlotManager::instance().slots()[0].holdsBag(); })) return;
+    game.tap("ClickOnBag:0");
+    game.waitFor("bagOpenPanel");
+    for (int frame = 0; !game.sees("Close_BagOpenPanel"); ++frame) {
+        ASSERT_LT(frame, 2000);
+        game.node("OpenBag").enabled ? game.tap("OpenBag") : game.frame();
+    }
+    game.tap("Close_BagOpenPanel");
+    game.wait(1);
+}
+
+void upgradeTheBat(HeadlessGame& game) {
+    const int level = game.run(
+        [] { return BatNGlovesUpgradeManager::instance().findBat(kUpgradedBat)->currentBatUpgradeLevel; });
+    if (level > 1) return;
+    press(game, "OpenBatSystem");
+    press(game, fmt::format("UpgradeBat:{}", kUpgradedBat));
+    press(game, "Close_BatNGlovesUpdatePanel");
+    game.wait(1);
+}
 
 TEST_F(Kills, AChallengeRewardWithALevelUp) {
     const auto arrange = [this]() -> HeadlessGame& {
@@ -274,6 +348,54 @@ TEST_F(Kills, TheFreeCoins) {
         game.wait(1.5);
     };
     EXPECT_EQ(sweep({[this]() -> HeadlessGame& { return arrive(); }, collect, collect}).coins, kCoins + 500);
+}
+
+// A kill at any step of the commit that follows a change, or a full disk, leaves nothing that the
+// backend heard of and the disk lost: the device and the backend agree, nothing is paid twice, and
+// nothing bought is kept for free.
+TEST_F(Kills, TheFreeCoinsInsideTheSavesCommitAndOnAFullDisk) {
+    const KillableFlow flow{[this]() -> HeadlessGame& { return arrive(); }, collectTheFreeCoins,
+                            collectTheFreeCoins};
+    EXPECT_EQ(sweepCommitKills(flow).coins, kCoins + 500);
+}
+
+TEST_F(Kills, ACoinVideoInsideTheSavesCommitAndOnAFullDisk) {
+    const KillableFlow flow{[this]() -> HeadlessGame& { return arrive(); }, watchACoinVideo, watchACoinVideo};
+    EXPECT_EQ(sweepCommitKills(flow).coins, kCoins + 500);
+}
+
+TEST_F(Kills, ABagOpenedAndRevealedInsideTheSavesCommitAndOnAFullDisk) {
+    const KillableFlow flow{[this]() -> HeadlessGame& { return withAReadyBag(); }, openAndRevealTheBag,
+                            openAndRevealTheBag};
+    const Holdings held = sweepCommitKills(flow);
+    EXPECT_EQ(held.bags, 0);
+    EXPECT_EQ(held.coins, kCoins + kBagCoins);
+    EXPECT_EQ(held.diamonds, kDiamonds + kBagDiamonds);
+}
+
+TEST_F(Kills, ABatUpgradeInsideTheSavesCommitAndOnAFullDisk) {
+    const KillableFlow flow{[this]() -> HeadlessGame& { return withABatToUpgrade(); }, upgradeTheBat,
+                            upgradeTheBat};
+    EXPECT_EQ(sweepCommitKills(flow).coins, kCoins - kUpgradeCoins);
+}
+
+TEST_F(Kills, AWonChallengeInsideTheSavesCommitAndOnAFullDisk) {
+    const auto arrange = [this]() -> HeadlessGame& {
+        HeadlessGame& game = oneXpShortOfALevel();
+        enterChallenge(game, {.run = 1, .ball = 1});
+        game.tap("StartGame");
+        batUntil(game, "ChallengeCompletePanel", HitType::Two);
+        return game;
+    };
+    const auto play = [](HeadlessGame& game) {
+        press(game, "Button_ClaimReward");
+        game.wait(2);
+        press(game, "Button_MainMenu");
+        game.wait(0.5);
+    };
+    Holdings held = sweepCommitKills({arrange, play});
+    held.catalogue.clear();
+    EXPECT_EQ(held, aWonChallengeWithALevelUp());
 }
 
 }  // namespace

@@ -44,6 +44,12 @@ struct KillableFlow {
 /// one after it, and leaves out only the frames in which nothing happened.
 Holdings sweepKills(const KillableFlow& flow);
 
+/// Plays the flow once to its end, then again for each frame that changed the disk: killed between
+/// each two steps of that frame's commit; with the disk full from that frame on, and killed while it
+/// is; and with the disk full from there for a while, after which the flow plays on. After both
+/// restarts each player must own what the undisturbed one does, and the backend what his device holds.
+Holdings sweepCommitKills(const KillableFlow& flow);
+
 /// Kills the flow at the same points and in the same ways, and hands each killed game to
 /// `aftermath`, for what a test must see beyond a restart: another device at work meanwhile, say.
 /// The flow's catch-up and check are not used.

@@ -7,6 +7,7 @@
 
 #include "engine/app.h"
 #include "platform/json_reader.h"
+#include "platform/kept_file.h"
 #include "platform/log.h"
 #include "player/record/save_format.h"
 
@@ -48,55 +49,39 @@ GameFields mended(const SaveReading& current, const std::optional<SaveReading>& 
     return fields;
 }
 
-std::optional<SaveReading> previousSave(DataFolder& folder) {
-    try {
-        if (const auto bytes = folder.readPrevious(SaveLoad::kFileName)) return readSave(*bytes);
-    } catch (const std::exception& error) {
-        logError("The last good save cannot be read: {}", error.what());
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 void SaveLoad::Load() {
-    DataFolder& folder = platform().dataFolder();
-    folder.keepPrevious(kFileName);
-    std::optional<std::string> bytes;
-    try {
-        bytes = folder.read(kFileName);
-    } catch (const std::exception& error) {
-        logError("The save file cannot be read: {}", error.what());
-        bytes = "";
-    }
-    if (!bytes) {
-        logDebug("FILE IS NOT EXISTS DEFAULT VALUE SAVE");
-        return Save();
-    }
-
-    const SaveReading current = readSave(*bytes);
-    // The preferences went back to their previous copy, so the record goes back with them: a reward
-    // paid since must not be paid again from the pending key that came back.
-    if (folder.takeFallBack()) {
-        if (const auto previous = previousSave(folder); previous && previous->whole()) {
-            logWarning("The save file goes back with the preferences to their previous copies");
-            savedGames().fields_ = previous->fields;
-            return Save();
-        }
-    }
-    if (current.whole()) {
-        savedGames().fields_ = current.fields;
-        return;
-    }
-    const std::optional<SaveReading> previous = previousSave(folder);
-    savedGames().fields_ = mended(current, previous);
-    logWarning("The save file is damaged; {}", !current.intact && previous && previous->intact
-                                                   ? "the last good save takes its place"
-                                                   : fmt::format("these fields start afresh or from the last "
-                                                                 "good save: {}",
-                                                                 fmt::join(current.unreadable, ", ")));
-    folder.setAside(kFileName);
-    Save();
+    GameFields& fields = savedGames().fields_;
+    std::optional<SaveReading> current;
+    const KeptFileReader reader{
+        .what = "The save file",
+        .take =
+            [&](std::string_view bytes) {
+                current = readSave(bytes);
+                fields = current->fields;
+                return current->whole();
+            },
+        .takePrevious =
+            [&](const std::optional<std::string>& bytes) {
+                const std::optional<SaveReading> previous =
+                    bytes ? std::optional(readSave(*bytes)) : std::nullopt;
+                // Gone back with the preferences: a reward paid since must not be paid again from the
+                // pending key that came back with them. Only a whole copy will do for that.
+                if (!current) {
+                    if (previous && previous->whole()) fields = previous->fields;
+                    return previous && previous->whole();
+                }
+                fields = mended(*current, previous);
+                if (!current->unreadable.empty() && current->intact)
+                    logWarning("These fields of the save file cannot be read: {}",
+                               fmt::join(current->unreadable, ", "));
+                return !current->intact && previous && previous->intact;
+            },
+    };
+    const KeptFileState state = loadKeptFile(platform().dataFolder(), kFileName, reader);
+    if (state == KeptFileState::Missing) logDebug("FILE IS NOT EXISTS DEFAULT VALUE SAVE");
+    if (state != KeptFileState::Intact) Save();
 }
 
 void SaveLoad::Delete() {
