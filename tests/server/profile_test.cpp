@@ -185,7 +185,7 @@ TEST_F(Devices, OnlyTheHoldingDeviceChangesAnAccountAndARefusedSocialLoginMayTak
             const bool allowed =
                 asker == Asker::Holder || (asker == Asker::Other ? row.byOther : row.byRefused);
             if (!allowed) {
-                EXPECT_EQ(reply["Code"], 211);
+                EXPECT_EQ(reply.value("Code", 0), 211);
                 EXPECT_EQ(profile(user), before);
                 EXPECT_EQ(welcomeAs("phone", user)["AccountVersion"], version);
                 continue;
