@@ -138,9 +138,11 @@ protected:
         }
         return {};
     }
-    /// A bag and a video need the network, and are refused while it is off.
+    /// A video pays nothing while the backend is lost in any of these ways, nor a bag or an upgrade
+    /// without the network: they are refused on the device.
     static bool earnsWithout(Loss loss, Earning earning) {
-        return loss != Loss::NetworkOff || (earning != Earning::ReadyBag && earning != Earning::Video);
+        const bool needsTheNetwork = earning == Earning::ReadyBag || earning == Earning::BatUpgrade;
+        return earning != Earning::Video && (loss != Loss::NetworkOff || !needsTheNetwork);
     }
     static Copy onBackend(HeadlessGame& game) { return withoutEnergy(BackendTest::onBackend(game)); }
 
