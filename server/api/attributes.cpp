@@ -56,7 +56,8 @@ constexpr auto kAttributes = std::to_array<Attribute>({
 });
 
 /// An update carries these beside the attributes that it sets.
-constexpr auto kRequestKeys = std::to_array<std::string_view>({"appId", "secretKey", "mode", "userId"});
+constexpr auto kRequestKeys =
+    std::to_array<std::string_view>({"appId", "secretKey", "deviceId", "accountVersion", "mode", "userId"});
 
 bool isCodedNumber(const std::string& text) {
     constexpr std::size_t kMaxDigits = 32;

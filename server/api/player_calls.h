@@ -31,8 +31,11 @@ public:
 
 private:
     UserId registerNewPlayer(const Fields& request);
-    void admit(UserId user);
+    void admit(UserId user, const std::string& device);
+    /// Refuses with 211 a change from any device but the one that holds the account.
+    void requireHolder(UserId user, const Fields& request) const;
     void requireExisting(UserId user) const;
+    Json acceptedChange(UserId user, const Fields& request);
     Json profileOf(UserId user) const;
 
     Profiles profiles_;

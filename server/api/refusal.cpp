@@ -12,11 +12,14 @@ Refusal Refusal::socialIdTaken(UserId owner) {
     return refusal;
 }
 
-Response Refusal::response() const {
+Json Refusal::reply() const {
     Json reply = refused(code_, what());
     if (code_ == Code::SocialIdTaken) reply["User Id Found"] = userIdFound_;
+    return reply;
+}
 
-    Response response = jsonResponse(reply);
+Response Refusal::response() const {
+    Response response = jsonResponse(reply());
     if (code_ >= Code::Malformed) response.status = static_cast<int>(code_);
     return response;
 }

@@ -3,17 +3,20 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/json.h"
 #include "server/http.h"
 #include "server/user_id.h"
 
 namespace tallowby::server {
 
-/// A reply's "Code". The game acts on the first three; the others are also the HTTP status.
+/// A reply's "Code". The game acts on the first four; the others are also the HTTP status.
 enum class Code {
     SocialIdTaken = 208,
     /// Inside a welcome reply this makes the game wipe itself.
     ProfileDeleted = 209,
     NoRoom = 210,
+    /// A change to an account from a device other than the one that holds it.
+    HeldElsewhere = 211,
     Malformed = 400,
     WrongKey = 401,
     Unknown = 404,
@@ -28,6 +31,8 @@ public:
 
     static Refusal socialIdTaken(UserId owner);
 
+    /// The refusal's body alone, for a call that has to keep what it did before refusing.
+    Json reply() const;
     Response response() const;
 
 private:

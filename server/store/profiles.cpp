@@ -7,6 +7,25 @@
 #include "server/store/database.h"
 
 namespace tallowby::server {
+namespace {
+
+constexpr const char* kSchema = R"(
+    CREATE TABLE IF NOT EXISTS account_versions (
+        user_id INTEGER PRIMARY KEY REFERENCES profiles ON DELETE CASCADE,
+        version INTEGER NOT NULL
+    );
+    CREATE TABLE IF NOT EXISTS takeover_grants (
+        user_id   INTEGER NOT NULL REFERENCES profiles ON DELETE CASCADE,
+        device_id TEXT NOT NULL,
+        PRIMARY KEY (user_id, device_id)
+    );
+)";
+
+}  // namespace
+
+Profiles::Profiles(SQLite::Database& database) : database_(database) {
+    database_.exec(kSchema);
+}
 
 UserId Profiles::unusedId() const {
     for (;;) {
@@ -47,6 +66,37 @@ void Profiles::save(UserId user, const Json& attributes) {
 void Profiles::remove(UserId user) {
     if (prepare(database_, "DELETE FROM profiles WHERE user_id = ?", user).exec() == 0) return;
     prepare(database_, "INSERT INTO deleted_profiles (user_id) VALUES (?)", user).exec();
+}
+
+std::string Profiles::ownerDevice(UserId user) const {
+    const Json owner = attributes(user).value("unique_id", Json(""));
+    return owner.is_string() ? owner.get<std::string>() : "";
+}
+
+int Profiles::version(UserId user) const {
+    auto row = prepare(database_, "SELECT version FROM account_versions WHERE user_id = ?", user);
+    return row.executeStep() ? row.getColumn(0).getInt() : kVersionUnknown;
+}
+
+void Profiles::setVersion(UserId user, int version) {
+    prepare(database_, "REPLACE INTO account_versions (user_id, version) VALUES (?, ?)", user, version)
+        .exec();
+}
+
+void Profiles::grantTakeover(UserId user, const std::string& device) {
+    prepare(database_, "INSERT OR IGNORE INTO takeover_grants (user_id, device_id) VALUES (?, ?)", user,
+            device)
+        .exec();
+}
+
+bool Profiles::mayTakeOver(UserId user, const std::string& device) const {
+    return prepare(database_, "SELECT 1 FROM takeover_grants WHERE user_id = ? AND device_id = ?", user,
+                   device)
+        .executeStep();
+}
+
+void Profiles::endTakeovers(UserId user) {
+    prepare(database_, "DELETE FROM takeover_grants WHERE user_id = ?", user).exec();
 }
 
 }  // namespace tallowby::server

@@ -35,7 +35,7 @@ ServerData catalogueItem() {
     return {std::string(SAVE_STORAGE_KEY), payload, std::to_string(Util::ComputeChecksum(payload))};
 }
 
-void syncCatalogue(int serverVersion) {
+void syncCatalogue(int serverVersion, bool mayFetch) {
     // An account that has never stored has nothing to fetch, or to lose.
     if (stands(FETCH_DATA_API) && serverVersion < 0) {
         settleStanding(FETCH_DATA_API);
@@ -45,7 +45,9 @@ void syncCatalogue(int serverVersion) {
     const int localVersion = SaveLoad::savedGames().GlobalVersion();
     if (stands(FETCH_DATA_API)) return addHttpRequest(FETCH_DATA_API);
     if (stands(STORE_DATA_API) || localVersion > serverVersion) return addHttpRequest(STORE_DATA_API);
-    if (localVersion < serverVersion) addHttpRequest(FETCH_DATA_API);
+    if (localVersion >= serverVersion) return;
+    if (mayFetch) return addHttpRequest(FETCH_DATA_API);
+    SaveLoad::savedGames().setGlobalVersion(serverVersion);
 }
 
 void disownCatalogue() {

@@ -36,8 +36,10 @@ struct ServerData {
 /// The catalogue compressed and in Base64, with the checksum of that text.
 ServerData catalogueItem();
 
-/// Fetches when the server's copy is newer, and stores when it is older.
-void syncCatalogue(int serverVersion);
+/// Fetches when the server's copy is newer and `mayFetch`, and stores when it is older. Where the
+/// account's version shows this device to hold every change, a higher count of the server's only
+/// means that the device missed an acceptance: it takes the count over instead.
+void syncCatalogue(int serverVersion, bool mayFetch = true);
 /// The device has taken over another account, whose bats it has yet to fetch.
 void disownCatalogue();
 /// False while the catalogue is disowned: storing it would destroy the account's.

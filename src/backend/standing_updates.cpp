@@ -25,8 +25,10 @@ constexpr unsigned bit(Adoption adoption) {
     return 1U << static_cast<unsigned>(adoption);
 }
 
-/// A welcome for a new player and a found account replace this device's copy of everything.
-constexpr unsigned kWhole = bit(Adoption::NewPlayer) | bit(Adoption::FoundAccount);
+/// A welcome for a new player, a found account and a backend that is ahead replace this device's
+/// copy of everything.
+constexpr unsigned kWhole =
+    bit(Adoption::NewPlayer) | bit(Adoption::FoundAccount) | bit(Adoption::BackendAhead);
 /// What a welcome with a profile at a higher level takes over.
 constexpr unsigned kProfile = kWhole | bit(Adoption::HigherProfile);
 
@@ -195,7 +197,9 @@ bool StandingUpdates::holdsBack(HTTP_STATE state) {
     // The social login's own update names the account rather than writing its progress, and the
     // login waits for its answer.
     const bool waitsForTheAccount = !accountKnown_ && state != UPDATE_PROFILE_FBID;
-    const bool waits = waitsForTheAccount || waitsInBagOrder(state);
+    // A found account takes this device's changes only once this device holds it.
+    const bool waitsForTheTakeover = state != UPDATE_PROFILE_UUID && stands(UPDATE_PROFILE_UUID);
+    const bool waits = waitsForTheAccount || waitsForTheTakeover || waitsInBagOrder(state);
     // An update raised while the account is unknown is a moment to find out.
     if (waits && welcomed_ && !accountKnown_) tryAgain();
     return waits;

@@ -26,6 +26,8 @@ enum class Adoption {
     NewPlayer,
     /// A social login found the account on the backend, and this device took it over.
     FoundAccount,
+    /// At a welcome, the backend's version of the account was ahead of this device's.
+    BackendAhead,
     /// At a welcome, the backend's profile was at a higher level.
     HigherProfile,
     /// A profile named a start of the free-coins clock.

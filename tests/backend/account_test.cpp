@@ -179,9 +179,18 @@ TEST_F(Account, BatProgressMadeOfflineAfterAMergeSurvivesTheNextWelcome) {
 TEST_F(Account, AGuestsBatsNeverReplaceThoseOfTheAccountThatHeMergesWith) {
     for (const bool changesABat : {true, false}) {
         // An account of its own each time, since the guest who adopts it takes it over.
-        const std::string found = ask(veteran(4), GET_PROFILE_FORJOINCREATE_API);
+        HeadlessGame& owner = veteran(4);
+        logInFromSettings(owner, changesABat ? "Asha" : "Ravi");
+        const std::string found = ask(owner, GET_PROFILE_FORJOINCREATE_API);
         HeadlessGame& guest = veteran(1);
         for (int store = 0; store < 3; ++store) send(guest, STORE_DATA_API);
+        // Refused the account's social id, the guest may take the account over.
+        const std::string socialId = JsonReader::parse(found)["Data"]["fb_id"].text();
+        guest.run([&] {
+            PlayerProfileManager::instance().setLoginType("FB");
+            PlayerProfileManager::instance().setPlayerFb_Id(socialId);
+        });
+        ASSERT_EQ(JsonReader::parse(ask(guest, UPDATE_PROFILE_FBID))["Code"].integer(), 208);
         stopServer();
         answer(guest, GET_PROFILE_API, found);
         guest.wait(0.1);
@@ -191,6 +200,8 @@ TEST_F(Account, AGuestsBatsNeverReplaceThoseOfTheAccountThatHeMergesWith) {
         changesABat ? send(guest, STORE_DATA_API) : guest.restart();
         guest.wait(10);
         EXPECT_EQ(progressOf(guest)["cards"], 4);
+        EXPECT_EQ(serverProfileOf(guest)["unique_id"].text(),
+                  guest.app().platform().device().facts().uniqueId);
     }
 }
 
@@ -210,15 +221,22 @@ TEST_F(Account, AFoundProfileAtALowerLevelIsDeletedAndItsDeviceWiped) {
     expectWiped(lower, lowerId);
 }
 
-TEST_F(Account, AnotherDevicesIdAloneWipesNothing) {
+/// The welcome alone wipes nothing, but the backend takes no change from a device that does not hold
+/// the account: its first one is refused, and the device gives the account up at once.
+TEST_F(Account, AnotherDevicesIdIsAnotherDevice) {
     HeadlessGame& game = veteran(2);
-    const auto expected = progressOf(game);
+    const int oldId = userIdOf(game);
+    const std::string coins = serverProfileOf(game)["coins"].text();
+    const std::string device = game.app().platform().device().facts().uniqueId;
     game.quit();
     folderOf(game).write("device-id", "0123456789abcdef0123456789abcdef");
     game.start();
-    reachMainPanel(game).wait(1);
-    EXPECT_EQ(progressOf(game), expected);
-    EXPECT_NE(serverProfileOf(game)["unique_id"].text(), game.app().platform().device().facts().uniqueId);
+    expectWiped(game, oldId);
+
+    game.run([oldId] { HttpRequestHandler::instance().requestList.FoundUserid = oldId; });
+    const JsonReader kept = JsonReader::parse(ask(game, GET_PROFILE_API))["Data"];
+    EXPECT_EQ(kept["unique_id"].text(), device);
+    EXPECT_EQ(kept["coins"].text(), coins);
 }
 
 TEST_F(Account, AProfileUpdateRefusedForItselfIsLoggedSoAndMergesNothing) {

@@ -1,5 +1,6 @@
 #include "backend/backend_test.h"
 #include "backend/leaderboard/board_reports.h"
+#include "backend/requests/account_version.h"
 #include "backend/rooms/room_contracts.h"
 #include "collection/bags/bag_slot_manager.h"
 #include "collection/bats/catalogue.h"
@@ -152,12 +153,16 @@ protected:
         game->log().clear();
         const std::string fields = game->run([&] {
             addHttpRequest(call.state);
-            return expand(call.fields);
+            // Each change to the account goes out under a number of its own.
+            const std::string number =
+                isAccountChange(call.state) ? fmt::format(",\"accountVersion\":{}", heldVersion()) : "";
+            return expand(call.fields) + number;
         });
-        EXPECT_THAT(game->log(),
-                    Contains(fmt::format(
-                        R"({} {{"appId":3,"secretKey":"",{}}}    http://{}/{}com/haldex/api/client/{}.php)",
-                        nameOf(call.state), fields, serverAddress(), base, call.path)));
+        const std::string device = game->run([] { return platform().device().facts().uniqueId; });
+        EXPECT_THAT(game->log(), Contains(fmt::format(
+                                     R"({} {{"appId":3,"secretKey":"","deviceId":"{}",{}}}    )"
+                                     R"(http://{}/{}com/haldex/api/client/{}.php)",
+                                     nameOf(call.state), device, fields, serverAddress(), base, call.path)));
     }
 
     HeadlessGame* game = nullptr;
@@ -166,8 +171,9 @@ protected:
 TEST_F(RequestBodies, EveryOperationHasItsExactAddressAndBody) {
     game->run(setEverySource);
     for (const Call& call : everyCall()) {
-        // A bag's update goes only once its payout has reached the backend.
-        if (call.state == UPDATE_PROFILE_SAVE_BAG_DATA) {
+        // A bag's update goes only once its payout has reached the backend, and every change only
+        // once the backend has the device's takeover.
+        if (call.state == UPDATE_PROFILE_SAVE_BAG_DATA || call.state == UPDATE_PROFILE_DEVICE_CHANGE) {
             game->wait(0.5);
             game->run(setEverySource);
         }

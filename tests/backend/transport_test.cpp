@@ -28,7 +28,9 @@ TEST_F(Transport, PostsJsonReadsAnyStatusAndGivesUpAfterFifteenSeconds) {
     const std::string request = connection.receive();
     EXPECT_THAT(request, StartsWith("POST /com/haldex/api/client/realtime/FetchRoomsDetailsFromId.php "));
     EXPECT_THAT(request, HasSubstr("Content-Type: application/json"));
-    EXPECT_THAT(request, EndsWith(R"({"appId":3,"secretKey":"tallowby-local-key-1","clientId":0})"));
+    const std::string device = game.app().platform().device().facts().uniqueId;
+    EXPECT_THAT(request, EndsWith(R"({"appId":3,"secretKey":"tallowby-local-key-1","deviceId":")" + device +
+                                  R"(","clientId":0})"));
     connection.answerHttp(500, R"({"Result": "OK", "Data": {"name": "far", "users": [1, 2]}})");
     EXPECT_TRUE(game.waitUntil([] { return roomState().roomName == "far"; }));
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "backend/backend_test.h"
 #include "collection/bags/bag_slot_manager.h"
 #include "collection/bags/saved_draw.h"
@@ -24,6 +26,9 @@ using Failure = RefusingProxy::Failure;
 
 constexpr int kEpic = 2;
 constexpr int kBagDiamonds = 7;
+/// The most that an Epic bag that was not drawn beforehand pays.
+constexpr int kMostEpicDiamonds = 13;
+constexpr int kMostEpicCoins = 1500;
 constexpr int kFps = 20;
 /// The bats that A, and B, upgrade; both have the cards for it.
 constexpr int kBatOfA = 3;
@@ -78,6 +83,41 @@ std::vector<Case> cases() {
     return all;
 }
 
+/// The other sweep: A stays on the account that B takes over, and both act on it at the same moment.
+enum class AfterSignIn { AStaysOnline, ARestarts };
+enum class Act { Nothing, OpenBag, FreeCoins, Upgrade };
+enum class InFlight { None, HeldAcrossTheTakeover };
+
+constexpr const char* kAfterSignIns[] = {"A stays online", "A restarts"};
+constexpr const char* kActs[] = {"nothing", "opens the ready bag", "claims the free coins", "upgrades a bat"};
+constexpr const char* kInFlights[] = {"nothing in flight",
+                                      "A's free coins held in flight across the takeover"};
+
+struct AtOnce {
+    AfterSignIn afterSignIn;
+    Act onA;
+    Act onB;
+    InFlight inFlight;
+
+    std::string name() const {
+        return fmt::format("{}, then A {} and B {}, {}", kAfterSignIns[static_cast<int>(afterSignIn)],
+                           kActs[static_cast<int>(onA)], kActs[static_cast<int>(onB)],
+                           kInFlights[static_cast<int>(inFlight)]);
+    }
+};
+
+std::vector<AtOnce> casesAtOnce() {
+    const auto sizeOf = [](const auto& column) { return static_cast<int>(std::size(column)); };
+    std::vector<AtOnce> all;
+    // What B does decides what the checker checks.
+    for (const std::vector<int>& values :
+         sweepCases({sizeOf(kAfterSignIns), sizeOf(kActs), sizeOf(kActs), sizeOf(kInFlights)}, {2})) {
+        all.push_back({static_cast<AfterSignIn>(values[0]), static_cast<Act>(values[1]),
+                       static_cast<Act>(values[2]), static_cast<InFlight>(values[3])});
+    }
+    return all;
+}
+
 class TwoDevices : public BackendTest {
 protected:
     /// The energy is left out, as each device keeps its own refill clock.
@@ -86,6 +126,24 @@ protected:
         return copy;
     }
     static Copy onDevice(HeadlessGame& game) { return withoutEnergy(BackendTest::onDevice(game)); }
+
+    /// What each earning changes on the device that earns it.
+    static std::string earnedIn(Earning earning) {
+        switch (earning) {
+            case Earning::FreeCoins:
+            case Earning::Video: return "coins";
+            case Earning::ReadyBag: return "diamonds";
+            case Earning::BatUpgrade: return "batData";
+            case Earning::ChallengeWon: return "challengeTotalRuns";
+        }
+        return {};
+    }
+    /// A video pays nothing while the backend is lost in any of these ways, nor a bag or an upgrade
+    /// without the network: they are refused on the device.
+    static bool earnsWithout(Loss loss, Earning earning) {
+        const bool needsTheNetwork = earning == Earning::ReadyBag || earning == Earning::BatUpgrade;
+        return earning != Earning::Video && (loss != Loss::NetworkOff || !needsTheNetwork);
+    }
     static Copy onBackend(HeadlessGame& game) { return withoutEnergy(BackendTest::onBackend(game)); }
 
     static int decoded(const Copy& copy, const std::string& key) {
@@ -243,9 +301,15 @@ protected:
 
         if (sweep.earning == Earning::ChallengeWon) startAChallenge(a);
         lose(a, proxy, sweep.loss);
+        const Copy beforeEarning = onDevice(a);
         earn(a, sweep.earning);
         a.betweenFrames = nullptr;
         a.wait(1);
+        // A sweep of earnings that earn nothing would find nothing lost.
+        const std::string key = earnedIn(sweep.earning);
+        if (earnsWithout(sweep.loss, sweep.earning)) {
+            EXPECT_NE(onDevice(a).at(key), beforeEarning.at(key)) << "nothing was earned";
+        }
 
         std::optional<Copy> found;
         if (sweep.signIn == SignIn::BeforeAIsBack) {
@@ -301,6 +365,126 @@ protected:
         EXPECT_EQ(board["mine"]["value"].integer(), runs) << "today's board";
     }
 
+    using Step = std::function<void()>;
+
+    /// Taps only what is there: a device that gives the account up meanwhile starts afresh.
+    static void tapIfThere(HeadlessGame& game, std::string_view name) {
+        if (game.sees(name)) game.tap(name);
+        game.wait(0.3);
+    }
+
+    /// An act as its steps, so that two devices can take them by turns.
+    static std::vector<Step> stepsOf(HeadlessGame& game, Act act, int batId) {
+        switch (act) {
+            case Act::Nothing: return {};
+            case Act::FreeCoins: return {[&game] { tapIfEnabled(game, "CollectCoin"); }};
+            case Act::Upgrade:
+                return {[&game] { tapIfThere(game, "OpenBatSystem"); },
+                        [&game, batId] { tapIfThere(game, fmt::format("UpgradeBat:{}", batId)); },
+                        [&game] { tapIfThere(game, "Close_BatNGlovesUpdatePanel"); }};
+            case Act::OpenBag:
+                return {[&game] {
+                            if (!game.sees("ClickOnBag:0")) return;
+                            game.tap("ClickOnBag:0");
+                            (void)game.waitUntil([&] { return game.sees("bagOpenPanel"); }, 2);
+                        },
+                        [&game] {
+                            if (!game.sees("bagOpenPanel")) return;
+                            for (int frame = 0; frame < 2000 && !game.sees("Close_BagOpenPanel"); ++frame) {
+                                game.sees("OpenBag") && game.node("OpenBag").enabled ? game.tap("OpenBag")
+                                                                                     : game.frame();
+                            }
+                        },
+                        [&game] {
+                            if (game.sees("Close_BagOpenPanel")) game.tap("Close_BagOpenPanel");
+                            game.wait(1);
+                        }};
+        }
+        return {};
+    }
+
+    /// Step for step, A's and B's by turns.
+    static void atTheSameMoment(std::vector<Step> onA, std::vector<Step> onB) {
+        for (std::size_t step = 0; step < std::max(onA.size(), onB.size()); ++step) {
+            if (step < onA.size()) onA[step]();
+            if (step < onB.size()) onB[step]();
+        }
+    }
+
+    static int cardsOf(const Copy& copy) {
+        const JsonReader bats =
+            JsonReader::parse(HttpRequestHandler::UnzipData(decodeBase64(copy.at("batData"))));
+        int cards = 0;
+        for (const JsonReader& bat : bats.items()) cards += bat["currentCards"].integer();
+        return cards;
+    }
+
+    void playAtOnce(const AtOnce& sweep, int number) {
+        RefusingProxy proxy(serverAddress(), "", "");
+        proxy.refuse(false);
+        const std::string account = fmt::format("Bala {}", number);
+        HeadlessGame& a = deviceA(proxy, account);
+        HeadlessGame& b = player({.seed = static_cast<std::uint64_t>(number) + 200});
+        const Copy start = onBackend(a);
+
+        if (sweep.inFlight == InFlight::HeldAcrossTheTakeover) {
+            proxy.failWith(Failure::Hold);
+            proxy.refuse(true);
+            tapIfEnabled(a, "CollectCoin");
+            a.wait(0.5);
+        }
+        const Copy found = signInB(b, account, OnB::OnlyLooks);
+        proxy.refuse(false);
+        a.wait(1);
+        if (sweep.afterSignIn == AfterSignIn::ARestarts) {
+            a.restart();
+            a.wait(3);
+        }
+        const int levelFound = levelOf(b, kBatOfB);
+        atTheSameMoment(stepsOf(a, sweep.onA, kBatOfA), stepsOf(b, sweep.onB, kBatOfB));
+        a.wait(5);
+        const Copy acted = onDevice(b);
+
+        b.restart();
+        reachMainPanel(b).wait(2);
+        a.restart();
+        a.wait(8);
+        checkAtOnce(sweep, a, b, start, found, acted, levelFound);
+        a.kill();
+        b.kill();
+    }
+
+    void checkAtOnce(const AtOnce& sweep, HeadlessGame& a, HeadlessGame& b, const Copy& start,
+                     const Copy& found, const Copy& acted, int levelFound) {
+        const Copy backend = onBackend(b);
+        EXPECT_EQ(onDevice(b), backend) << "B and the backend agree";
+        EXPECT_EQ(acted, onDevice(b)) << "what B held before its restart is what it holds after";
+        EXPECT_NE(userIdOf(a), userIdOf(b)) << "A has handed the account over";
+
+        // The bag pays once, and B only what B opens: A's opening, or A's free coins, never land.
+        const int diamonds = decoded(backend, "diamonds");
+        const int coins = decoded(backend, "coins");
+        const int freeCoins = sweep.onB == Act::FreeCoins
+                                  ? b.run([] { return EconomyManager::instance().FreeCoinsValue(); })
+                                  : 0;
+        EXPECT_LE(diamonds, decoded(start, "diamonds") + kMostEpicDiamonds) << "the bag paid twice";
+        if (sweep.onB == Act::OpenBag) {
+            EXPECT_FALSE(holdsBag(b)) << "B's bag is ready again";
+            EXPECT_GT(cardsOf(backend), cardsOf(found)) << "B's bag paid no cards";
+            EXPECT_LE(coins, decoded(found, "coins") + kMostEpicCoins);
+        } else {
+            EXPECT_TRUE(holdsBag(b)) << "B's bag was opened elsewhere";
+            EXPECT_EQ(diamonds, decoded(found, "diamonds"));
+            EXPECT_LE(cardsOf(backend), cardsOf(found)) << "cards came from a bag that B did not open";
+            if (sweep.onB != Act::Upgrade) {
+                EXPECT_EQ(coins, decoded(found, "coins") + freeCoins) << "coins that B did not earn";
+            }
+        }
+        // What B bought stands.
+        EXPECT_EQ(levelOf(b, kBatOfB), levelFound + (sweep.onB == Act::Upgrade ? 1 : 0)) << "B's upgrade";
+        EXPECT_EQ(levelOf(b, kBatOfA), 1) << "A's upgrade after the takeover reached the account";
+    }
+
     bool serverDown_ = false;
 };
 
@@ -334,6 +518,16 @@ TEST_F(TwoDevices, OneAccountStaysWholeThroughEveryLossAndEveryOrderOfSigningIn)
         SCOPED_TRACE(sweep.name());
         fmt::print("case {}: {}\n", number + 1, sweep.name());
         play(sweep, ++number);
+    }
+}
+
+/// A keeps the account in hand while B takes it over, and both act on it at once.
+TEST_F(TwoDevices, ADeviceThatWasTakenOverChangesNothingWhetherOnlineOrInFlight) {
+    int number = 0;
+    for (const AtOnce& sweep : casesAtOnce()) {
+        SCOPED_TRACE(sweep.name());
+        fmt::print("case {}: {}\n", number + 1, sweep.name());
+        playAtOnce(sweep, ++number);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/backend_test.h"
+#include "backend/requests/account_version.h"
 #include "collection/bags/bag_reward_system.h"
 #include "collection/bats/catalogue.h"
 #include "contracts/game_properties.h"
@@ -228,7 +229,8 @@ TEST_F(Welcome, NegativeAmountsTakeNothingAway) {
     EXPECT_THAT(game->errors(), ElementsAre(testing::HasSubstr("coins\": a coded count is negative")));
 }
 
-TEST_F(Welcome, TheStorageVersionsDecideWhichCatalogueWins) {
+TEST_F(Welcome, WithoutAnAccountVersionTheStorageVersionsDecideWhichCatalogueWins) {
+    reply.erase("AccountVersion");
     for (const auto& [version, stores, fetches] : {std::array{0, 0, 0}, {1, 0, 1}, {-1, 1, 0}}) {
         reply["GlobalVersion"] = version;
         apply();
@@ -237,6 +239,47 @@ TEST_F(Welcome, TheStorageVersionsDecideWhichCatalogueWins) {
     }
     game->wait(0.1);
     EXPECT_EQ(game->run([] { return SaveLoad::savedGames().GlobalVersion(); }), 1);
+}
+
+/// The account's version says which side holds changes that the other lacks, and that side's copy is
+/// taken whole: the backend's, profile and bats in one frame, or the device's, sent back.
+TEST_F(Welcome, TheAccountVersionDecidesWhoseWholeCopyWins) {
+    struct Row {
+        const char* what;
+        int ahead;
+        int storageVersion;
+        int stores, fetches, wholeCopies;
+        bool takesTheBackends;
+    };
+    const Row rows[] = {
+        {"level, the backend missed an acceptance's count", 0, 1, 0, 0, 0, false},
+        {"level, the backend's bats are older", 0, -1, 1, 0, 0, false},
+        {"the backend is ahead", 5, 0, 0, 1, 0, true},
+        {"the backend is ahead and has no bats", 5, -1, 0, 0, 0, true},
+        {"the backend lost the account", -1000, -1, 1, 0, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const int coins = wallet().coins();
+        const int held = game->run([] { return heldVersion(); });
+        reply["AccountVersion"] = std::max(0, held + row.ahead);
+        reply["GlobalVersion"] = row.storageVersion;
+        profile()["coins"] = coded(coins + 11);
+        apply();
+        // Until the bats have come, nothing of the backend's copy is taken.
+        if (row.fetches > 0) {
+            EXPECT_EQ(wallet().coins(), coins);
+        }
+        game->wait(0.5);
+        EXPECT_EQ(timesSent(*game, STORE_DATA_API), row.stores);
+        EXPECT_EQ(timesSent(*game, FETCH_DATA_API), row.fetches);
+        EXPECT_EQ(wallet().coins(), row.takesTheBackends ? coins + 11 : coins);
+        EXPECT_EQ(timesSent(*game, UPDATE_PROFILE_MATCH_DETAILS), row.wholeCopies);
+        EXPECT_EQ(timesSent(*game, UPDATE_PROFILE_SAVE_BAG_DATA), row.wholeCopies);
+        if (row.takesTheBackends) {
+            EXPECT_GE(game->run([] { return heldVersion(); }), held + row.ahead);
+        }
+    }
 }
 
 TEST_F(Welcome, AFetchedCatalogueMergesByIdOnlyWhenWhole) {

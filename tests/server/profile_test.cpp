@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <map>
+
 #include "names/name_rule.h"
 #include "server/fixture.h"
 #include "server/store/database.h"
@@ -191,5 +195,133 @@ TEST_F(Profiles, TheStorageVersionCountsEachPlayersAcceptedStores) {
     EXPECT_EQ(fetch(newPlayer())["Result"], "Error");
 }
 
+/// The profile tests' calls, as one device or another.
+class Devices : public ServerTest {
+protected:
+    Json as(const std::string& device, const std::string& path, Json fields) const {
+        fields["deviceId"] = device;
+        return call(path, fields);
+    }
+
+    int accountOf(const std::string& device) const {
+        return newPlayer({{"unique_id", device}, {"playerName", "Asha"}});
+    }
+
+    /// `device` is refused the social id of `user`, and so may take that account over.
+    void refuseSocialIdOf(int user, const std::string& device) const {
+        const std::string socialId = "social-" + std::to_string(user);
+        EXPECT_EQ(as(profile(user)["unique_id"], "profile/UpdateProfile",
+                     {{"mode", "FB"}, {"userId", user}, {"fb_id", socialId}})["Result"],
+                  "OK");
+        const Json refusal = as(device, "profile/UpdateProfile",
+                                {{"mode", "FB"}, {"userId", accountOf(device)}, {"fb_id", socialId}});
+        EXPECT_EQ(refusal["Code"], 208);
+    }
+
+    Json welcomeAs(const std::string& device, int user) const {
+        return as(device, "profile/WelcomeAPI", {{"mode", "Guest"}, {"userId", user}});
+    }
+};
+
+TEST_F(Devices, OnlyTheHoldingDeviceChangesAnAccountAndARefusedSocialLoginMayTakeItOver) {
+    enum class Asker { Holder, Other, Refused };
+    struct Row {
+        const char* what;
+        std::string path;
+        Json fields;
+        bool byOther, byRefused;
+        /// Accepted from the device that holds the account, or takes it over, it moves the version.
+        bool numbered = true;
+    };
+    const Json report = {{"leaderboardId", 10}, {"value", 5}, {"top", 3}, {"playerName", "Asha"}};
+    const std::vector<Row> rows = {
+        {"an update", "profile/UpdateProfile", {{"xp", 9}}, false, false},
+        {"the device's id", "profile/UpdateProfile", {{"unique_id", "$asker"}}, false, true},
+        {"a store", "storage/StoreData", {{"data", Json::array({storageItem("bats")})}}, false, false},
+        {"a board report", "leaderboard/UpdateAndGetLeaderboard", report, false, false},
+        {"a deletion", "profile/DeleteProfile", Json::object(), false, true, false},
+        {"a match's result alone", "profile/UpdateProfile", {{"WhoWinner", 2}}, true, true},
+        {"a read", "profile/GetProfile", Json::object(), true, true, false},
+    };
+    const std::map<Asker, std::string> devices = {
+        {Asker::Holder, "phone"}, {Asker::Other, "tablet"}, {Asker::Refused, "laptop"}};
+
+    for (const Row& row : rows) {
+        for (const auto& [asker, device] : devices) {
+            SCOPED_TRACE(fmt::format("{} by the {}", row.what, device));
+            const int user = accountOf("phone");
+            refuseSocialIdOf(user, "laptop");
+            const Json before = profile(user);
+            const int version = welcomeAs("phone", user)["AccountVersion"];
+
+            Json fields = row.fields;
+            fields.update(Json{{"mode", "Guest"}, {"userId", user}});
+            if (fields.contains("unique_id")) fields["unique_id"] = device;
+            const Json reply = as(device, row.path, fields);
+
+            const bool allowed =
+                asker == Asker::Holder || (asker == Asker::Other ? row.byOther : row.byRefused);
+            if (!allowed) {
+                EXPECT_EQ(reply.value("Code", 0), 211);
+                EXPECT_EQ(profile(user), before);
+                EXPECT_EQ(welcomeAs("phone", user)["AccountVersion"], version);
+                continue;
+            }
+            EXPECT_EQ(reply["Result"], "OK") << reply;
+            // A change of the holder's moves the account's version on; another device's mark does not.
+            // A read says the version that it read.
+            if (row.path == "profile/GetProfile") {
+                EXPECT_EQ(reply["AccountVersion"], version);
+                continue;
+            }
+            const bool counts = reply.contains("AccountVersion");
+            EXPECT_EQ(counts, row.numbered && (asker == Asker::Holder || fields.contains("unique_id")));
+            if (counts) {
+                EXPECT_GT(reply["AccountVersion"], version);
+            }
+        }
+    }
+}
+
+TEST_F(Devices, ATakeoverMovesTheAccountForGood) {
+    const int user = accountOf("phone");
+    refuseSocialIdOf(user, "laptop");
+    const Json takeover = {{"mode", "FB"}, {"userId", user}, {"unique_id", "laptop"}};
+    EXPECT_EQ(as("laptop", "profile/UpdateProfile", takeover)["Result"], "OK");
+    restart();
+
+    EXPECT_EQ(as("phone", "profile/UpdateProfile", {{"mode", "FB"}, {"userId", user}, {"xp", 3}})["Code"],
+              211);
+    EXPECT_EQ(as("laptop", "profile/UpdateProfile", {{"mode", "FB"}, {"userId", user}, {"xp", 4}})["Result"],
+              "OK");
+    // The grant is spent: the old device cannot take it back by the same way.
+    const Json back = {{"mode", "FB"}, {"userId", user}, {"unique_id", "phone"}};
+    EXPECT_EQ(as("phone", "profile/UpdateProfile", back)["Code"], 211);
+    EXPECT_EQ(profile(user)["unique_id"], "laptop");
+    EXPECT_EQ(profile(user)["xp"], 4);
+}
+
+TEST_F(Devices, TheAccountVersionFollowsTheDevicesNumbersAndNeverGoesBack) {
+    const int user = accountOf("phone");
+    const auto change = [&](const Json& number) {
+        Json fields = {{"mode", "Guest"}, {"userId", user}, {"xp", 1}};
+        if (!number.is_null()) fields["accountVersion"] = number;
+        return as("phone", "profile/UpdateProfile", fields)["AccountVersion"];
+    };
+    EXPECT_EQ(welcomeAs("phone", user)["AccountVersion"], 1) << "a registration";
+    EXPECT_EQ(change(5), 5);
+    EXPECT_EQ(change(3), 5) << "a change that was overtaken";
+    EXPECT_EQ(change(nullptr), 6) << "a change that the device did not number";
+    EXPECT_EQ(change(-1), nullptr) << "a number that no device gives";
+    restart();
+    EXPECT_EQ(welcomeAs("phone", user)["AccountVersion"], 6);
+
+    // An id that this server never issued is the welcoming device's, and known to be behind it.
+    Json stranger = welcomeAs("tablet", 4242);
+    EXPECT_EQ(stranger["AccountVersion"], 0);
+    EXPECT_EQ(stranger["Data"]["Profile"]["Data"]["unique_id"], "tablet");
+    EXPECT_EQ(as("phone", "profile/UpdateProfile", {{"mode", "Guest"}, {"userId", 4242}, {"xp", 1}})["Code"],
+              211);
+}
 }  // namespace
 }  // namespace tallowby

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/endpoint.h"
@@ -25,6 +26,8 @@ struct RefusingProxy::Link {
     std::string toGame{};
     /// The server's next reply is dropped, and the connection with it.
     bool losesReply = false;
+    /// Requests held in flight.
+    std::string held{};
 };
 
 RefusingProxy::RefusingProxy(const std::string& serverAddress, std::string path, std::string refusal)
@@ -61,6 +64,7 @@ void RefusingProxy::serve(const std::stop_token& stop) {
 }
 
 bool RefusingProxy::pass(Link& link) {
+    if (!refusing_) link.toServer += std::exchange(link.held, {});
     const bool gameIsOpen = receiveSome(link.game, link.fromGame);
     // The game's client waits for each reply before it sends the next request on a connection.
     while (const std::size_t size = httpMessageSize(link.fromGame)) {
@@ -74,6 +78,8 @@ bool RefusingProxy::pass(Link& link) {
             link.toGame += fmt::format(
                 "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
                 refusal_.size(), refusal_);
+        } else if (failure_ == Failure::Hold) {
+            link.held += request;
         } else if (failure_ == Failure::LoseReply) {
             link.toServer += request;
             link.losesReply = true;

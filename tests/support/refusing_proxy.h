@@ -23,6 +23,8 @@ public:
         LoseReply,
         /// Drops the connection at once, as a server that is not there does.
         Cut,
+        /// Holds the call in flight, and hands it to the server once no longer refused.
+        Hold,
     };
 
     /// `path` is that call's, as it stands in the request's first line.

@@ -7,6 +7,8 @@
 #include "backend/http_request_handler.h"
 #include "backend/replies/profile_attributes.h"
 #include "backend/replies/reply.h"
+#include "backend/replies/whole_copy.h"
+#include "backend/requests/account_version.h"
 #include "backend/standing_updates.h"
 #include "backend/vexmoor_constants.h"
 #include "collection/bags/bag_slot_manager.h"
@@ -82,9 +84,12 @@ void adoptEnergy(const JsonReader& profile) {
 }
 
 /// The found account's copy of everything replaces this device's, so nothing of it stands.
-void adoptFoundProfile(const JsonReader& profile) {
+void adoptFoundProfile(const JsonReader& profile, int accountVersion) {
     dropStandingFor(Adoption::FoundAccount);
+    holdBackendsVersion(accountVersion);
     const bool movesHere = !isOnThisDevice(profile);
+    // From here on, what this device changes waits for the backend to register it as the holder.
+    if (movesHere) raiseStanding(UPDATE_PROFILE_UUID);
     logDebug("{} {}", profile[ATTRIBUTE_UNIQUE_ID].text(), platform().device().facts().uniqueId);
     prefs().setInt(pref::kFtueFinish, profile[ATTRIBUTE_ISFTUECOMPLETE].integer());
     menuRequests().CheckFTUEComplete.raise();
@@ -127,11 +132,12 @@ void finishProfileUpdate(const Reply& reply) {
     addHttpRequest(GET_PROFILE_API);
 }
 
-void mergeWithFoundProfile(const JsonReader& profile) {
+void mergeWithFoundProfile(const Reply& reply) {
+    const JsonReader profile = reply.data();
     if (decodedAt(profile, ATTRIBUTE_XPLEVEL) < EconomyManager::instance().level()) {
         addHttpRequest(DELETE_PROFILE_API);
     } else {
-        adoptFoundProfile(profile);
+        adoptFoundProfile(profile, versionIn(reply.root).value_or(0));
     }
     logDebug("*********** GET_PROFILE_API  SetStatus");
     restartFreeCoinsClock();
@@ -142,7 +148,14 @@ void claimFreedSocialId() {
     addHttpRequest(UPDATE_PROFILE_FBID);
 }
 
+void finishTakeover() {
+    // The device that held the account may have written into it since its copy was read here.
+    sendWholeCopy();
+}
+
 void yieldToOtherDevice() {
+    // Every request of the old player's that is still in flight is refused in the same way.
+    if (!PlayerProfileManager::instance().isUserPresent()) return;
     reportDeviceChange();
     FacebookLoginScript::instance().CallFBLogout();
     wipeLocalDataAndRestart();

@@ -10,10 +10,13 @@ struct Reply;
 /// The reply to a change of name, avatar or social id. Its refusal starts the merge.
 void finishProfileUpdate(const Reply& reply);
 /// Deletes the found profile when it is at a lower level than this device's, and else adopts it.
-void mergeWithFoundProfile(const JsonReader& profile);
+void mergeWithFoundProfile(const Reply& reply);
 /// The found profile has been deleted, so its social id can go to this device's.
 void claimFreedSocialId();
-/// Another device has adopted this account: this one starts over as a new guest.
+/// The backend has registered this device as the one that holds the adopted account.
+void finishTakeover();
+/// Another device has adopted this account: this one starts over as a new guest. Once only: the
+/// wiped device holds no account.
 void yieldToOtherDevice();
 
 /// The stored energy plus the whole refills since it was stored, up to the capacity.

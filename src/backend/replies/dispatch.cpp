@@ -5,6 +5,8 @@
 #include "backend/replies/account_merge.h"
 #include "backend/replies/reply.h"
 #include "backend/replies/welcome_sync.h"
+#include "backend/replies/whole_copy.h"
+#include "backend/requests/account_version.h"
 #include "backend/rooms/room_chain.h"
 #include "backend/standing_updates.h"
 #include "contracts/menu.h"
@@ -42,20 +44,39 @@ void actOn(HTTP_STATE state, const Reply& reply, Owner& owner) {
         default: break;
     }
 
-    if (!reply.accepted()) return;
+    if (!reply.accepted()) {
+        if (state == FETCH_DATA_API) forgetWaitingCopy();
+        return;
+    }
     switch (state) {
-        case GET_PROFILE_API: return mergeWithFoundProfile(reply.data());
+        case GET_PROFILE_API: return mergeWithFoundProfile(reply);
         case DELETE_PROFILE_API: return claimFreedSocialId();
         case STORE_DATA_API: return finishCatalogueStore();
-        case FETCH_DATA_API: return mergeFetchedCatalogue(reply.data());
+        case FETCH_DATA_API: return applyFetchedCopy(reply.data());
+        case UPDATE_PROFILE_UUID: return finishTakeover();
         default: return;
     }
+}
+
+bool isHeldElsewhere(const Reply& reply) {
+    const auto code = reply.root.find("Code");
+    return !reply.accepted() && code && code->text() == std::to_string(refusal::kHeldElsewhere);
 }
 
 }  // namespace
 
 bool dispatchReply(HTTP_STATE state, const JsonReader& root, Owner& owner) {
     const Reply reply(root);
+    if (isHeldElsewhere(reply)) {
+        // Another device holds the account now: this one gives it up at once, not at its next start.
+        // Its own report of that is refused in the same way.
+        logWarning("The backend refused {}: another device holds the account", nameOf(state));
+        if (state != HTTP_STATE::UPDATE_PROFILE_DEVICE_CHANGE) yieldToOtherDevice();
+        return false;
+    }
+    if (reply.accepted() && isAccountChange(state)) {
+        if (const auto version = versionIn(root)) acknowledgeVersion(*version);
+    }
     // The profile's own update says why where it is finished. Any refusal that the game does not act
     // on is worth support's eyes: a request that the backend found malformed or too large, say.
     if (!reply.accepted() && state != HTTP_STATE::UPDATE_PROFILE_FBID) {

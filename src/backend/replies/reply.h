@@ -9,6 +9,8 @@ namespace refusal {
 inline constexpr int kSocialIdTaken = 208;
 inline constexpr int kProfileDeleted = 209;
 inline constexpr int kNoRoom = 210;
+/// A change to an account that another device holds.
+inline constexpr int kHeldElsewhere = 211;
 }  // namespace refusal
 
 /// The envelope of every reply but the server's time. Reading what is missing or malformed throws,

@@ -6,6 +6,8 @@
 #include "backend/replies/profile_attributes.h"
 #include "backend/replies/reply.h"
 #include "backend/replies/server_configuration.h"
+#include "backend/replies/whole_copy.h"
+#include "backend/requests/account_version.h"
 #include "backend/standing_updates.h"
 #include "backend/vexmoor_constants.h"
 #include "contracts/analytics.h"
@@ -41,16 +43,29 @@ void adoptServerProfile(const JsonReader& profile) {
     adoptFreeCoinsClock(profile, "false");
 }
 
-void welcomeBack(const JsonReader& profile, int storageVersion) {
+/// The backend holds an account at version 0 only when it has lost it, or never heard of it.
+constexpr int kVersionUnknown = 0;
+
+void welcomeBack(const Reply& reply, const JsonReader& profile, int storageVersion) {
+    const std::optional<int> version = versionIn(reply.root);
+    if (version && *version > heldVersion()) return takeBackendsCopy(profile, *version, storageVersion);
+    if (version && (*version < acknowledgedVersion() || *version == kVersionUnknown)) {
+        logWarning("The backend has lost changes of this account, so this device sends it everything again");
+        sendWholeCopy();
+        forgetAcknowledged(*version);
+    }
+
     if (decodedAt(profile, ATTRIBUTE_XPLEVEL) > EconomyManager::instance().level())
         adoptServerProfile(profile);
     restartFreeCoinsClock();
-    syncCatalogue(storageVersion);
+    // This device holds every change that the backend has: the bats go from here, never back.
+    syncCatalogue(storageVersion, !version);
 }
 
 /// The new profile's wallet is the server's, so nothing that this device sent before stands.
-void welcomeNewPlayer(const JsonReader& profile, const JsonReader& config) {
+void welcomeNewPlayer(const Reply& reply, const JsonReader& profile, const JsonReader& config) {
     dropStandingFor(Adoption::NewPlayer);
+    holdBackendsVersion(versionIn(reply.root).value_or(0));
     const auto coded = [&config](std::string_view key) { return CodedNumber(countAt(config, key)).text(); };
     EconomyManager& wallet = EconomyManager::instance();
     wallet.setMasterCoins(coded(ATTRIBUTE_COINS));
@@ -82,7 +97,9 @@ bool syncWithWelcome(const Reply& reply) {
     if (!answer.accepted()) return false;
 
     const JsonReader profile = answer.data();
-    if (!isOnThisDevice(profile) && profile[ATTRIBUTE_DEVICE_CHANGE].flag()) {
+    // A device that is taking the account over sends its takeover rather than giving the account up.
+    const bool takingOver = stands(HTTP_STATE::UPDATE_PROFILE_UUID);
+    if (!isOnThisDevice(profile) && profile[ATTRIBUTE_DEVICE_CHANGE].flag() && !takingOver) {
         yieldToOtherDevice();
         return true;
     }
@@ -97,9 +114,9 @@ bool syncWithWelcome(const Reply& reply) {
 
     const int storageVersion = reply.root["GlobalVersion"].integer();
     if (PlayerProfileManager::instance().isUserPresent()) {
-        welcomeBack(profile, storageVersion);
+        welcomeBack(reply, profile, storageVersion);
     } else {
-        welcomeNewPlayer(profile, configurationOf(reply));
+        welcomeNewPlayer(reply, profile, configurationOf(reply));
     }
     applyServerConfiguration(configurationOf(reply), profile);
     standing.welcomeThrough();

@@ -3,9 +3,11 @@
 #include "backend/cloud_storage.h"
 #include "backend/http_request_handler.h"
 #include "backend/leaderboard/board_calls.h"
+#include "backend/requests/account_version.h"
 #include "backend/requests/profile_fields.h"
 #include "backend/rooms/room_contracts.h"
 #include "backend/vexmoor_constants.h"
+#include "engine/app.h"
 #include "platform/log.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
@@ -16,10 +18,15 @@ namespace {
 using enum HTTP_STATE;
 using namespace VexmoorConstants;
 
+constexpr std::string_view kDeviceId = "deviceId";
+constexpr std::string_view kAccountVersion = "accountVersion";
+
+/// The backend takes a change to an account only from the device that holds it.
 JsonObject head() {
     return JsonObject()
         .add(ATTRIBUTE_APP_ID, AppId_HaldexService())
-        .add(ATTRIBUTE_SECRET_KEY, SecretKey_HaldexService());
+        .add(ATTRIBUTE_SECRET_KEY, SecretKey_HaldexService())
+        .add(kDeviceId, platform().device().facts().uniqueId);
 }
 
 int ownUserId() {
@@ -109,6 +116,8 @@ JsonObject bodyOf(HTTP_STATE state) {
 
 JsonObject buildRequestBody(HTTP_STATE state) {
     JsonObject body = bodyOf(state);
+    // Numbered once the body is whole, so that a body that cannot be built uses no number.
+    if (isAccountChange(state)) body.add(kAccountVersion, numberNextChange());
     if (state == GET_PROFILE_API) logDebug("GET_PROFILE_API  is Called      {}", withoutSecret(body));
     if (state == UPDATE_PROFILE_SAVE_BAG_DATA) logDebug("{}", withoutSecret(body));
     return body;
