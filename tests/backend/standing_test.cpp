@@ -370,7 +370,11 @@ TEST_F(Standing, EveryRequestThatIsNotTakenIsAskedAgainOnItsPace) {
             newRun();
             game.wait(kSoonSeconds);
         }
-        ASSERT_GE(rounds->at.size(), 2U) << "never asked again";
+        if (rounds->at.size() < 2) {
+            ADD_FAILURE() << "never asked again";
+            game.kill();
+            continue;
+        }
         proxy.refuse(false);
         const double mended = simulation.clock().steadySeconds();
         game.wait(kSettleSeconds);
