@@ -44,8 +44,11 @@ void syncCatalogue(int serverVersion, bool mayFetch) {
 
     const int localVersion = SaveLoad::savedGames().GlobalVersion();
     if (stands(FETCH_DATA_API)) return addHttpRequest(FETCH_DATA_API);
-    if (stands(STORE_DATA_API) || localVersion > serverVersion) return addHttpRequest(STORE_DATA_API);
-    if (localVersion >= serverVersion) return;
+    // A store that stands already goes with the rest of what stands, in its order, once the welcome
+    // is through: asked for here, it would count as a change made now.
+    if (stands(STORE_DATA_API)) return;
+    if (localVersion > serverVersion) return addHttpRequest(STORE_DATA_API);
+    if (localVersion == serverVersion) return;
     if (mayFetch) return addHttpRequest(FETCH_DATA_API);
     SaveLoad::savedGames().setGlobalVersion(serverVersion);
 }

@@ -70,7 +70,6 @@ bool HttpRequest::responce(std::string_view json, HTTP_STATE state) {
 
 void HttpRequest::handleTransportFailure(HTTP_STATE state) {
     switch (state) {
-        case GET_TIME: return ReCallServerTime();
         case WELCOME_API: return reportFailedWelcome();
         case UPDATE_PROFILE_FBID: return menuRequests().AdLoadingpanel.raise(false);
         case UPDATE_CHALLENGE_GLOBAL_LEADERBOARD:
@@ -97,14 +96,6 @@ void HttpRequest::handleTransportFailure(HTTP_STATE state) {
             return;
         default: return;
     }
-}
-
-/// A failure while a retry waits starts no second one.
-void HttpRequest::ReCallServerTime() {
-    timeRetry_.retry([] {
-        logDebug("ReCallServerTime");
-        addHttpRequest(GET_TIME);
-    });
 }
 
 }  // namespace tallowby

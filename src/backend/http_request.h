@@ -29,11 +29,9 @@ public:
 private:
     Task apiRequest(WebRequest post, HTTP_STATE state, int ticket);
     void handleTransportFailure(HTTP_STATE state);
-    void ReCallServerTime();
 
     /// The latest request's listener, which hears of any request's failure.
     std::shared_ptr<HttpRequestCallback> imageCallback_;
-    RetryPace timeRetry_{pace::kServerTime};
 };
 
 }  // namespace tallowby

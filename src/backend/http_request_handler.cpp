@@ -22,6 +22,15 @@ void HttpRequestHandler::addHttpRequest(HTTP_STATE state, std::shared_ptr<HttpRe
     // From now on, so that a body that cannot be built yet, a lost answer or a kill leaves it to send.
     if (isStandingUpdate(state)) raiseStanding(state);
     if (requestList.standing.holdsBack(state)) return;
+    post(state, std::move(callback));
+}
+
+void HttpRequestHandler::sendStanding(HTTP_STATE state) {
+    if (state == STORE_DATA_API && !mayStoreCatalogue()) state = FETCH_DATA_API;
+    post(state, nullptr);
+}
+
+void HttpRequestHandler::post(HTTP_STATE state, std::shared_ptr<HttpRequestCallback> callback) {
     try {
         const std::string url = getAbsoluteUrl(getUrl(state));
         requestList.request(url, state, buildRequestBody(state), std::move(callback));

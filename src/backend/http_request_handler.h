@@ -17,6 +17,8 @@ public:
     explicit HttpRequestHandler(Node& node);
 
     void addHttpRequest(HTTP_STATE state, std::shared_ptr<HttpRequestCallback> callback) override;
+    /// Sends again an update that stands, which has not changed since it last went out.
+    void sendStanding(HTTP_STATE state);
 
     static std::string ZipData(std::string_view text) { return zipText(text); }
     static std::string UnzipData(std::string_view bytes) { return unzipText(bytes); }
@@ -29,6 +31,7 @@ public:
     bool isDeviceChange = false;
 
 private:
+    void post(HTTP_STATE state, std::shared_ptr<HttpRequestCallback> callback);
     void onFrame() override;
     void onPause() override;
     void onResume() override;

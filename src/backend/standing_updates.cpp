@@ -70,36 +70,47 @@ const Rule* ruleOf(HTTP_STATE state) {
     return rule == kRules.end() ? nullptr : &*rule;
 }
 
-/// In the order of their first change that the backend has not yet taken.
+/// Each update that the backend has not yet taken, once or twice: at its earliest change since it
+/// was last taken, and at its latest, in the order in which they were made.
+using Changes = std::vector<HTTP_STATE>;
+/// The same, once each, in the order of their earliest changes.
 using States = std::vector<HTTP_STATE>;
 
 bool contains(const States& states, HTTP_STATE state) {
     return std::ranges::find(states, state) != states.end();
 }
 
-void add(States& states, HTTP_STATE state) {
-    if (!contains(states, state)) states.push_back(state);
+void add(Changes& changes, HTTP_STATE state) {
+    if (!contains(changes, state)) changes.push_back(state);
 }
 
 /// A damaged list must never send anything else: a deletion, say.
-States standingStates() {
-    States states;
+Changes standingChanges() {
+    constexpr auto kMostEach = 2;
+    Changes changes;
     for (const std::string& number : split(prefs().getString(kStandingKey), ',')) {
         const auto value = parseInt(number);
         const auto state = static_cast<HTTP_STATE>(value.value_or(-1));
-        if (value && ruleOf(state) && !contains(states, state)) states.push_back(state);
+        if (value && ruleOf(state) && std::ranges::count(changes, state) < kMostEach)
+            changes.push_back(state);
     }
     if (prefs().has(kCatalogueStandingKey)) {
         const int catalogue = prefs().getInt(kCatalogueStandingKey);
-        if (catalogue == kCatalogueUnsent) add(states, STORE_DATA_API);
-        if (catalogue == kCatalogueDisowned) add(states, FETCH_DATA_API);
+        if (catalogue == kCatalogueUnsent) add(changes, STORE_DATA_API);
+        if (catalogue == kCatalogueDisowned) add(changes, FETCH_DATA_API);
     }
+    return changes;
+}
+
+States standingStates() {
+    States states;
+    for (const HTTP_STATE state : standingChanges()) add(states, state);
     return states;
 }
 
-void keep(const States& states) {
+void keep(const Changes& changes) {
     std::string numbers;
-    for (const HTTP_STATE state : states) {
+    for (const HTTP_STATE state : changes) {
         if (!numbers.empty()) numbers += ',';
         numbers += std::to_string(static_cast<int>(state));
     }
@@ -107,15 +118,35 @@ void keep(const States& states) {
     if (numbers != prefs().getString(kStandingKey)) prefs().setString(kStandingKey, numbers);
 }
 
-/// Whether a bag's update waits for a payout that changed before it and has not yet reached the
-/// backend, or a payout's for such a bag.
+/// Where the update's earliest and latest changes stand among the changes.
+struct Span {
+    std::ptrdiff_t earliest;
+    std::ptrdiff_t latest;
+};
+
+Span spanOf(const Changes& changes, HTTP_STATE state) {
+    const auto earliest = std::ranges::find(changes, state);
+    const auto latest = std::ranges::find(changes.rbegin(), changes.rend(), state);
+    return {earliest - changes.begin(), changes.rend() - latest - 1};
+}
+
+/// Whether a payout's update waits for a bag changed before the payout's latest change, or a bag's
+/// for a payout changed before the bag's latest change. Where their changes are interleaved (free
+/// coins standing when a bag is opened and pays), the bag goes first: the backend may then hold the
+/// bag opened and not yet what it paid, never the bag ready and what it paid.
 bool waitsInBagOrder(HTTP_STATE state) {
+    using enum Rule::BagOrder;
     const Rule::BagOrder order = ruleOf(state)->bagOrder;
-    if (order == Rule::BagOrder::None) return false;
-    for (const HTTP_STATE earlier : standingStates()) {
-        if (earlier == state) return false;
-        const Rule::BagOrder other = ruleOf(earlier)->bagOrder;
-        if (other != Rule::BagOrder::None && other != order) return true;
+    if (order == None) return false;
+    const Changes changes = standingChanges();
+    const Span own = spanOf(changes, state);
+    for (const HTTP_STATE other : standingStates()) {
+        const Rule::BagOrder otherOrder = ruleOf(other)->bagOrder;
+        if (otherOrder == None || otherOrder == order) continue;
+        const Span theirs = spanOf(changes, other);
+        const bool changedBefore = theirs.earliest < own.latest;
+        const bool interleaved = changedBefore && own.earliest < theirs.latest;
+        if (changedBefore && (order == Payout || !interleaved)) return true;
     }
     return false;
 }
@@ -132,40 +163,58 @@ bool stands(HTTP_STATE state) {
 }
 
 void raiseStanding(HTTP_STATE state) {
-    States states = standingStates();
-    add(states, state);
-    keep(states);
+    Changes changes = standingChanges();
+    // Its earliest change stays where it is, and this is its latest.
+    const auto earliest = std::ranges::find(changes, state);
+    if (earliest != changes.end())
+        changes.erase(std::remove(std::next(earliest), changes.end(), state), changes.end());
+    changes.push_back(state);
+    keep(changes);
 }
 
 void settleStanding(HTTP_STATE state) {
-    States states = standingStates();
-    std::erase(states, state);
-    keep(states);
+    Changes changes = standingChanges();
+    std::erase(changes, state);
+    keep(changes);
 }
 
 void dropStandingFor(Adoption adoption) {
-    States states = standingStates();
-    std::erase_if(states,
+    Changes changes = standingChanges();
+    std::erase_if(changes,
                   [adoption](HTTP_STATE state) { return (ruleOf(state)->droppedBy & bit(adoption)) != 0; });
-    keep(states);
+    keep(changes);
 }
 
 int StandingUpdates::posting(HTTP_STATE state) {
     Flights& flights = flights_[state];
     ++flights.inFlight;
     flights.leftToMerge = false;
+    flights.heldBack = false;
+    flights.missesBefore = misses_;
     flights.report = boardReportName(state);
+    if (state == WELCOME_API) welcomeFailed_ = false;
     return ++flights.lastTicket;
 }
 
 void StandingUpdates::answered(HTTP_STATE state, int ticket, bool accepted) {
     Flights& flights = flights_[state];
     --flights.inFlight;
-    if (state == WELCOME_API) checking_ = false;
-    // An earlier request's answer says nothing of the values sent since.
-    if (accepted && ticket == flights.lastTicket) settle(state, flights);
-    // Only an update that the backend took shows that it takes them again: the pace starts afresh.
-    if (accepted && ruleOf(state)) pace_.reset();
+    // The check of the account says nothing of whether the backend takes the updates.
+    const bool showsBackendTakes = ruleOf(state) || (state == WELCOME_API && !checking_);
+    if (state == WELCOME_API) {
+        // Read, but refused or not applied: no better than no answer.
+        accepted = accepted && !std::exchange(welcomeFailed_, false);
+        checking_ = askedAgain_ = false;
+    }
+    if (state == GET_TIME) return accepted ? timePace_.reset() : askTimeAgain();
+    // An earlier request's answer says nothing of the values sent since, nor of a change held back,
+    // nor of how the backend takes what was sent after it.
+    const bool latest = accepted && ticket == flights.lastTicket;
+    if (latest && !flights.heldBack) settle(state, flights);
+    const bool stuck = latest && stalled(state, flights);
+    // Only an update that the backend took, sent after the latest miss, shows that it takes them
+    // again: the pace starts afresh.
+    if (latest && showsBackendTakes && !stuck && flights.missesBefore == misses_) pace_.reset();
     if (!accepted && state == UPDATE_PROFILE_FBID) {
         // The backend holds the social id for another profile: the merge that follows decides.
         flights.leftToMerge = true;
@@ -176,20 +225,33 @@ void StandingUpdates::answered(HTTP_STATE state, int ticket, bool accepted) {
         if (stands(state) || state == WELCOME_API) missed();
         return;
     }
+    // A later request has missed since: the pace says when to send again.
+    if (pace_.waiting()) return;
     if (!accountKnown_) return checkAccount();
-    sendAgain();
+    sendAgain(stuck ? std::optional(state) : std::nullopt);
 }
 
 /// Whichever request it was, the backend is out of reach.
 void StandingUpdates::unanswered(HTTP_STATE state, int /*ticket*/) {
     --flights_[state].inFlight;
-    if (state == WELCOME_API) checking_ = false;
+    if (state == GET_TIME) return askTimeAgain();
+    if (state == WELCOME_API) checking_ = askedAgain_ = false;
     missed();
+}
+
+/// A failure while a repeat waits starts no second one.
+void StandingUpdates::askTimeAgain() {
+    timePace_.retry([] { addHttpRequest(GET_TIME); });
 }
 
 void StandingUpdates::settle(HTTP_STATE state, const Flights& flights) {
     if (isStandingUpdate(state)) settleStanding(state);
     boardReportBooked(state, flights.report);
+}
+
+bool StandingUpdates::stalled(HTTP_STATE state, const Flights& flights) const {
+    return flights.inFlight == 0 && !flights.heldBack && stands(state) &&
+           boardReportName(state) == flights.report;
 }
 
 bool StandingUpdates::holdsBack(HTTP_STATE state) {
@@ -200,9 +262,11 @@ bool StandingUpdates::holdsBack(HTTP_STATE state) {
     // A found account takes this device's changes only once this device holds it.
     const bool waitsForTheTakeover = state != UPDATE_PROFILE_UUID && stands(UPDATE_PROFILE_UUID);
     const bool waits = waitsForTheAccount || waitsForTheTakeover || waitsInBagOrder(state);
+    if (!waits) return false;
+    flights_[state].heldBack = true;
     // An update raised while the account is unknown is a moment to find out.
-    if (waits && welcomed_ && !accountKnown_) tryAgain();
-    return waits;
+    if (welcomed_ && !accountKnown_) tryAgain();
+    return true;
 }
 
 void StandingUpdates::welcomeThrough() {
@@ -220,16 +284,24 @@ void StandingUpdates::watchNetwork(bool reachable) {
 }
 
 void StandingUpdates::missed() {
+    ++misses_;
     accountKnown_ = false;
-    // Before the first welcome, the menu's own asks again.
-    if (welcomed_) pace_.retry([this] { tryAgain(); });
+    pace_.retry([this] { tryAgain(); });
 }
 
 void StandingUpdates::tryAgain() {
-    if (!welcomed_ || standingStates().empty()) return;
+    if (welcomed_ && standingStates().empty()) return;
     if (!platform().network().reachable()) return pace_.retry([this] { tryAgain(); });
+    // Without a welcome there is no configuration and no account to send anything to.
+    if (!welcomed_) return askWelcome();
     if (!accountKnown_) return checkAccount();
     sendAgain();
+}
+
+void StandingUpdates::askWelcome() {
+    if (flights_[WELCOME_API].inFlight > 0) return;
+    askedAgain_ = true;
+    addHttpRequest(WELCOME_API);
 }
 
 /// The welcome's own check of the account's owner, which hands the account over when another device
@@ -240,15 +312,19 @@ void StandingUpdates::checkAccount() {
     addHttpRequest(WELCOME_API);
 }
 
-void StandingUpdates::sendAgain() {
+void StandingUpdates::sendAgain(std::optional<HTTP_STATE> stalledState) {
     if (!accountKnown_) return;
     for (const HTTP_STATE state : standingStates()) {
+        if (state == stalledState) {
+            pace_.retry([this] { tryAgain(); });
+            continue;
+        }
         const Flights& flights = flights_[state];
         if (flights.inFlight > 0 || flights.leftToMerge || holdsBack(state)) continue;
         // This device reports a change of device only once it has taken an account over, or given
         // it up; the flag itself does not outlive the run.
         if (state == UPDATE_PROFILE_DEVICE_CHANGE) HttpRequestHandler::instance().isDeviceChange = true;
-        addHttpRequest(state);
+        HttpRequestHandler::instance().sendStanding(state);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "backend/retry_pace.h"
@@ -11,12 +12,14 @@
 ///
 /// What the backend holds for an account is always a state that one of its devices was really in,
 /// and it only moves forward. So an update stands from the moment it is asked for until the backend
-/// has accepted the latest request of its kind; anything else (a refusal, an error page, an
-/// unreadable answer, no answer, a kill) leaves it standing, and which updates stand is kept in the
-/// preferences. Nothing standing goes out before the welcome has shown that the account is still
-/// this device's, nor after a lost contact before the same check has been made again. What stands
-/// is then sent again, its body built from the values of that moment, on a paced timer for as long
-/// as the backend cannot be reached. Where this device takes the backend's copy over, the table in
+/// has accepted the latest request of its kind, sent after its latest change; anything else (a
+/// refusal, an error page, an unreadable answer, no answer, a kill) leaves it standing, and which
+/// updates stand is kept in the preferences, in the order of their latest change. Nothing standing
+/// goes out before the welcome has shown that the account is still this device's, nor after a lost
+/// contact before the same check has been made again. What stands is then sent again, its body built
+/// from the values of that moment, on a paced timer for as long as the backend cannot be reached.
+/// The welcome and the server's time are asked again on their paces in the same way, whatever kept
+/// their answer out. Where this device takes the backend's copy over, the table in
 /// standing_updates.cpp says what of its own it drops, so that it is never sent over that copy.
 namespace tallowby {
 
@@ -43,13 +46,16 @@ enum class Adoption {
 bool isStandingUpdate(HTTP_STATE state);
 
 bool stands(HTTP_STATE state);
+/// That update has changed: it stands, behind every update that changed before.
 void raiseStanding(HTTP_STATE state);
 void settleStanding(HTTP_STATE state);
 /// The backend's copy of what the adoption takes over is the newer, so nothing of it stands.
 void dropStandingFor(Adoption adoption);
 
-/// The requests in flight of each operation, and when to send again what stands. One for each run
-/// of the backend client, since nothing in flight outlives it.
+/// The requests in flight of each operation, and when to ask again for what the backend has not
+/// yet taken or given: what stands, the welcome and the server's time. Every answer of every request
+/// comes here, so no repeat goes around this pacing. One for each run of the backend client, since
+/// nothing in flight outlives it.
 class StandingUpdates {
 public:
     /// Called as a request is posted. Gives the ticket that its answer brings back.
@@ -59,17 +65,23 @@ public:
     /// That request has had no answer at all.
     void unanswered(HTTP_STATE state, int ticket);
 
-    /// Whether that update, which has just been raised, waits instead of going out now: until the
-    /// account is known to be this device's, and behind the updates that must reach the backend
-    /// first.
+    /// Whether that update waits instead of going out now: until the account is known to be this
+    /// device's, and behind the updates that must reach the backend first. A change so held is
+    /// never taken as sent by an earlier request's acceptance.
     bool holdsBack(HTTP_STATE state);
-    /// The welcome in flight only checks the account's owner, and its failure needs no popup: the
-    /// player has had his welcome.
+    /// The welcome in flight only checks the account's owner.
     bool checkingAccount() const { return checking_; }
+    /// The welcome in flight was asked again by the pace, so its failure needs no popup: the player
+    /// has been told once, or has had his welcome.
+    bool asksQuietly() const { return checking_ || askedAgain_; }
+    /// Whether a welcome has been applied in this run.
+    bool welcomed() const { return welcomed_; }
 
     /// A welcome has been applied to its end, or has found the account still this device's: what
     /// stands goes out now.
     void welcomeThrough();
+    /// The welcome's answer was read but not applied: it is asked again, like one never answered.
+    void welcomeFailed() { welcomeFailed_ = true; }
     /// Called every frame: the network's return is a moment to send again.
     void watchNetwork(bool reachable);
 
@@ -81,21 +93,35 @@ private:
         bool leftToMerge = false;
         /// The name under which the latest request reported today's board.
         std::string report{};
+        /// A change has been held back since the latest request was posted.
+        bool heldBack = false;
+        /// The misses before the latest request was posted.
+        int missesBefore = 0;
     };
 
     void settle(HTTP_STATE state, const Flights& flights);
+    /// Whether the acceptance left its update standing with nothing newer to send: sent again at
+    /// once, it would be sent again at every answer.
+    bool stalled(HTTP_STATE state, const Flights& flights) const;
     /// The backend did not take something: from now on the account has to be checked again.
     void missed();
     void tryAgain();
+    void askWelcome();
+    void askTimeAgain();
     void checkAccount();
-    void sendAgain();
+    /// Sends what stands, but for an update that stalled, which waits for the pace.
+    void sendAgain(std::optional<HTTP_STATE> stalledState = {});
 
     std::map<HTTP_STATE, Flights> flights_;
     RetryPace pace_{pace::kStanding};
+    RetryPace timePace_{pace::kServerTime};
     bool welcomed_ = false;
     bool accountKnown_ = false;
     bool checking_ = false;
+    bool askedAgain_ = false;
+    bool welcomeFailed_ = false;
     bool wasReachable_ = true;
+    int misses_ = 0;
 };
 
 }  // namespace tallowby

@@ -3,6 +3,7 @@
 #include "backend/leaderboard/board_row_view.h"
 #include "backend/leaderboard/challenge_board_refresh.h"
 #include "backend/leaderboard/leader_board_in_game.h"
+#include "backend/standing_updates.h"
 #include "platform/json_object.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
@@ -237,6 +238,54 @@ TEST_F(Leaderboard, AChallengeAsksEveryTenSecondsUntilItsBoardComes) {
     });
     game.wait(1);
     EXPECT_EQ(game.text("playerRuns:0"), "Runs : 57");
+}
+
+/// What is won while a report is on its way to today's board goes in the next report, and a report
+/// that an adoption left behind is not booked by the answer to the one before it.
+TEST_F(Leaderboard, AWinMadeWhileAReportIsOnItsWayIsBookedToo) {
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;
+    } cases[] = {
+        {"a second win", [] { reportToTodaysBoard(UPDATE_CHALLENGE_TODAY_LEADERBOARD, 23); }},
+        {"a win after the account was found anew",
+         [] {
+             dropStandingFor(Adoption::FoundAccount);
+             reportToTodaysBoard(UPDATE_CHALLENGE_TODAY_LEADERBOARD, 23);
+         }},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.name);
+        HeadlessGame& game = player();
+        game.run([&] {
+            reportToTodaysBoard(UPDATE_CHALLENGE_TODAY_LEADERBOARD, 40);
+            addHttpRequest(UPDATE_CHALLENGE_TODAY_LEADERBOARD);
+            given.meanwhile();
+        });
+        game.wait(2);
+        EXPECT_FALSE(game.run([] { return stands(UPDATE_CHALLENGE_TODAY_LEADERBOARD); }));
+        const JsonReader board = JsonReader::parse(ask(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD));
+        EXPECT_EQ(board["mine"]["value"].integer(), 63);
+        game.kill();
+    }
+}
+
+/// A board report that stands without a readable report is sent once, and then no more.
+TEST_F(Leaderboard, AReportThatCannotBeReadIsNotSentForEver) {
+    const char* reports[] = {nullptr, "x", ",5,0", "a-1,many,0", "a-1,-4,0", "a-1,4,-1"};
+    HeadlessGame& game = player();
+    for (const char* report : reports) {
+        SCOPED_TRACE(report ? report : "no report");
+        game.run([report] {
+            if (report) prefs().setString("TodayBoardReport", report);
+            raiseStanding(UPDATE_CHALLENGE_TODAY_LEADERBOARD);
+        });
+        game.log().clear();
+        send(game, UPDATE_PROFILE_FTUE_COMPLETED);
+        game.wait(60);
+        EXPECT_LE(timesSent(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD), 1);
+        EXPECT_FALSE(game.run([] { return stands(UPDATE_CHALLENGE_TODAY_LEADERBOARD); }));
+    }
 }
 
 TEST_F(Leaderboard, AMatchResultCountsTheWinOnce) {

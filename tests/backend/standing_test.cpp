@@ -1,4 +1,5 @@
 #include "backend/backend_test.h"
+#include "backend/leaderboard/board_reports.h"
 #include "collection/bags/bag_slot_manager.h"
 #include "collection/bags/saved_draw.h"
 #include "collection/bats/catalogue.h"
@@ -8,6 +9,7 @@
 #include "player/wallet/economy_manager.h"
 #include "services/ads/all_ads_controller.h"
 #include "support/kill_sweep.h"
+#include "support/pairwise.h"
 #include "support/refusing_proxy.h"
 
 namespace tallowby {
@@ -216,6 +218,231 @@ TEST_F(Standing, AnAnswerThatIsNotAnAcceptanceIsNoAnswer) {
         EXPECT_EQ(game.prefs().getString(kStandingKey), "");
         game.kill();
     }
+}
+
+/// The calls of one path that reached the proxy, by the moments on the test's clock at which new
+/// ones had come: the calls of one round (an update and the one sent beside it) count once.
+class Rounds {
+public:
+    Rounds(HeadlessGame& game, const RefusingProxy& proxy, const ManualClock& clock)
+        : game_(game), seen_(proxy.requestCount()) {
+        game.betweenFrames = [this, &proxy, &clock] {
+            const int count = proxy.requestCount();
+            if (count > seen_) at.push_back(clock.steadySeconds());
+            seen_ = count;
+        };
+    }
+    ~Rounds() { game_.betweenFrames = nullptr; }
+    Rounds(const Rounds&) = delete;
+    Rounds& operator=(const Rounds&) = delete;
+
+    /// Each round came the pace's wait after the one before it: not sooner, and not much later
+    /// than the frames that its answer and the account's check take. What the first round after
+    /// the mend brings about (a report that waited behind it) is no repeat.
+    void expectPaced(Pace pace, double mended = kNever) const {
+        double wait = pace.firstSeconds;
+        const auto repeats = std::ranges::find_if(at, [mended](double round) { return round >= mended; });
+        const std::size_t count = repeats == at.end() ? at.size() : repeats - at.begin() + 1;
+        for (std::size_t round = 1; round < count; ++round) {
+            const double gap = at[round] - at[round - 1];
+            EXPECT_GE(gap, wait - kEarlySeconds) << "round " << round << " came too soon";
+            EXPECT_LE(gap, wait + kLateSeconds) << "round " << round << " was not asked again on the pace";
+            wait = std::min(wait * 2, pace.longestSeconds);
+        }
+    }
+
+    std::vector<double> at;
+
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+
+private:
+    /// A call counted in the frame after it arrived.
+    static constexpr double kEarlySeconds = 0.1;
+    /// The answer, the account's check and its answer, at the sweep's frame rate.
+    static constexpr double kLateSeconds = 0.5;
+
+    HeadlessGame& game_;
+    int seen_;
+};
+
+/// Whatever keeps the backend's answer from being an acceptance, and whenever it is mended, every
+/// request is asked again on its pace, and no more often, for as long as the game runs, the first
+/// welcome of a run and the server's time included; and the backend ends with what the device holds.
+/// A second change sent while the first request is on its way, which the backend takes, must not
+/// settle the second; an acceptance starts the pace afresh; a board's report is booked once.
+TEST_F(Standing, EveryRequestThatIsNotTakenIsAskedAgainOnItsPace) {
+    using enum RefusingProxy::Failure;
+    struct Kind {
+        std::string_view name;
+        std::string path;
+        Pace pace;
+        /// A change that the request reports, or one that waits for it.
+        std::function<void(HeadlessGame&)> change;
+        /// It has changes of its own to send.
+        bool reports = true;
+    };
+    int runs = 0;
+    const Kind kinds[] = {
+        {"the first welcome of a run", "profile/WelcomeAPI", pace::kStanding,
+         [](HeadlessGame& game) { game.run([] { EconomyManager::instance().AddCoins(210); }); }, false},
+        {"the server's time", "util/GetCountry", pace::kServerTime,
+         [](HeadlessGame& game) {
+             game.pause();
+             game.resume();
+         },
+         false},
+        {"a profile update", "profile/UpdateProfile", pace::kStanding,
+         [](HeadlessGame& game) { game.run([] { EconomyManager::instance().AddCoins(130); }); }},
+        {"the catalogue's store", "storage/StoreData", pace::kStanding,
+         [](HeadlessGame& game) {
+             game.run([] {
+                 BatNGlovesUpgradeManager::instance().batsData[2].addCards(3);
+                 BatNGlovesUpgradeManager::instance().saveAndStore();
+             });
+         }},
+        {"today's board", "leaderboard/UpdateAndGetLeaderboard", pace::kStanding,
+         [&runs](HeadlessGame& game) {
+             runs += 17;
+             game.run([] {
+                 reportToTodaysBoard(UPDATE_CHALLENGE_TODAY_LEADERBOARD, 17);
+                 addHttpRequest(UPDATE_CHALLENGE_TODAY_LEADERBOARD);
+             });
+         }},
+    };
+    struct Miss {
+        std::string_view name;
+        RefusingProxy::Failure failure;
+        std::string answer{};
+        int status = 200;
+    };
+    const Miss misses[] = {
+        {"a refusal", Answer, R"({"Result": "Error", "Code": 400, "Message": "busy"})"},
+        {"an HTML page", Answer, "<html><body>Sign in to use this network</body></html>"},
+        {"an HTML error page", Answer, "<html><h1>502 Bad Gateway</h1></html>", 502},
+        {"an unreadable body", Answer, R"({"Result": "OK", "Da)"},
+        {"a lost reply", LoseReply},
+        {"a cut connection", Cut},
+    };
+    enum class Mend { Soon, Late, AfterARestart };
+    const std::pair<Mend, std::string_view> mends[] = {
+        {Mend::Soon, "mended after a few tries"},
+        {Mend::Late, "mended once the pace is at its longest"},
+        {Mend::AfterARestart, "mended after a restart"},
+    };
+    /// Past the first wait of each pace.
+    constexpr double kSoonSeconds = 5;
+    constexpr double kLateSeconds = 40;
+    /// Longer than the longest wait, and the round it starts.
+    constexpr double kSettleSeconds = 20;
+
+    for (const std::vector<int>& row :
+         sweepCases({std::ssize(kinds), std::ssize(misses), std::ssize(mends), 2})) {
+        const Kind& kind = kinds[row[0]];
+        const Miss& miss = misses[row[1]];
+        const auto [mend, mendName] = mends[row[2]];
+        const bool secondInFlight = row[3] == 1 && kind.reports;
+        SCOPED_TRACE(fmt::format("{}, {}, {}{}", kind.name, miss.name, mendName,
+                                 secondInFlight ? ", a second change on the way" : ""));
+        runs = 0;
+        RefusingProxy proxy(serverAddress(), kind.path, miss.answer);
+        proxy.failWith(miss.failure, miss.answer, miss.status);
+        proxy.refuse(false);
+        HeadlessGame& game = player(
+            {.settings = fmt::format(R"({{"addresses": {{"backend": "{}"}}}})", proxy.url()), .fps = kFps});
+        proxy.refuse(true);
+        std::optional<Rounds> rounds(std::in_place, game, proxy, simulation.clock());
+        const auto newRun = [&] {
+            rounds->expectPaced(kind.pace);
+            game.kill();
+            rounds.emplace(game, proxy, simulation.clock());
+            game.start();
+            reachMainPanel(game);
+        };
+        if (kind.path.ends_with("WelcomeAPI")) newRun();
+        // In one frame: the first request reaches the backend, and the second misses.
+        if (secondInFlight) {
+            proxy.letThrough(1);
+            kind.change(game);
+        }
+        kind.change(game);
+        game.wait(mend == Mend::Late ? kLateSeconds : kSoonSeconds);
+        if (mend == Mend::AfterARestart) {
+            newRun();
+            game.wait(kSoonSeconds);
+        }
+        if (rounds->at.size() < 2) {
+            ADD_FAILURE() << "never asked again";
+            game.kill();
+            continue;
+        }
+        proxy.refuse(false);
+        const double mended = simulation.clock().steadySeconds();
+        game.wait(kSettleSeconds);
+        rounds->expectPaced(kind.pace, mended);
+
+        if (kind.reports) {
+            // Taken, so the next miss waits the first wait again.
+            rounds.emplace(game, proxy, simulation.clock());
+            proxy.refuse(true);
+            kind.change(game);
+            game.wait(kSoonSeconds);
+            EXPECT_GE(rounds->at.size(), 3U) << "the pace did not start afresh";
+            rounds->expectPaced(kind.pace, simulation.clock().steadySeconds());
+            proxy.refuse(false);
+            game.wait(kSettleSeconds);
+        }
+        rounds.reset();
+
+        EXPECT_TRUE(game.run([] { return HttpRequestHandler::instance().requestList.standing.welcomed(); }));
+        EXPECT_TRUE(game.run(isServerTimeReady));
+        EXPECT_EQ(onBackend(game), onDevice(game));
+        EXPECT_EQ(game.prefs().getString(kStandingKey), "");
+        if (runs > 0) {
+            const JsonReader board = JsonReader::parse(ask(game, UPDATE_CHALLENGE_TODAY_LEADERBOARD));
+            EXPECT_EQ(board["mine"]["value"].integer(), runs);
+        }
+        game.kill();
+    }
+}
+
+/// Free coins collected while the server is down, then a ready bag opened: when the server returns,
+/// the bag's opening reaches the backend before the payout that stood already, so that the backend
+/// never holds the bag ready and what it paid.
+TEST_F(Standing, APayoutThatStoodBeforeTheBagWaitsForTheBag) {
+    HeadlessGame& game = withReadyBag();
+    stopServer();
+    collectAndOpen(game);
+    ASSERT_FALSE(holdsBag(game));
+    game.log().clear();
+    startServer();
+    game.wait(20);
+
+    const std::vector<std::string>& log = game.log();
+    const auto first = [&log](std::string_view start) {
+        return std::ranges::find_if(log,
+                                    [start](const std::string& line) { return line.starts_with(start); });
+    };
+    const auto bagTaken = first("Json  Data  :    UPDATE_PROFILE_SAVE_BAG_DATA");
+    ASSERT_NE(bagTaken, log.end());
+    for (const HTTP_STATE payout : {UPDATE_PROFILE_MATCH_DETAILS, STORE_DATA_API}) {
+        EXPECT_LT(bagTaken, first(fmt::format("{} {{", nameOf(payout)))) << nameOf(payout) << " went first";
+    }
+    EXPECT_EQ(onBackend(game), onDevice(game));
+    EXPECT_EQ(game.prefs().getString(kStandingKey), "");
+}
+
+/// A change held back behind the bag while an earlier request of its kind is on its way is not
+/// taken as sent when that request is accepted.
+TEST_F(Standing, AChangeHeldBackWhileItsKindIsOnItsWayGoesOutAfterIt) {
+    HeadlessGame& game = player();
+    game.run([] {
+        EconomyManager::instance().AddCoins(100);
+        BagSlotManager::instance().AssignChestToInventory(kEpic, 4);
+        EconomyManager::instance().AddCoins(20);
+    });
+    game.wait(1);
+    EXPECT_EQ(onBackend(game), onDevice(game));
+    EXPECT_EQ(game.prefs().getString(kStandingKey), "");
 }
 
 TEST_F(Standing, WhatAnEarlierVersionOrADamagedFileLeftStandingIsReadSafely) {

@@ -38,10 +38,16 @@ RefusingProxy::RefusingProxy(const std::string& serverAddress, std::string path,
 
 RefusingProxy::~RefusingProxy() = default;
 
-void RefusingProxy::failWith(Failure failure, std::string answer) {
+void RefusingProxy::failWith(Failure failure, std::string answer, int status) {
     const std::scoped_lock lock(mutex_);
     failure_ = failure;
+    status_ = status;
     if (failure == Failure::Answer) refusal_ = std::move(answer);
+}
+
+void RefusingProxy::letThrough(int calls) {
+    const std::scoped_lock lock(mutex_);
+    letThrough_ = calls;
 }
 
 void RefusingProxy::serve(const std::stop_token& stop) {
@@ -72,12 +78,14 @@ bool RefusingProxy::pass(Link& link) {
         const bool isTheCall = request.substr(0, request.find('\r')).find(path_) != std::string::npos;
         if (isTheCall) ++requestCount_;
         const std::scoped_lock lock(mutex_);
-        if (!isTheCall || !refusing_) {
+        const bool letThrough = isTheCall && refusing_ && letThrough_ > 0;
+        if (letThrough) --letThrough_;
+        if (!isTheCall || !refusing_ || letThrough) {
             link.toServer += request;
         } else if (failure_ == Failure::Answer) {
             link.toGame += fmt::format(
-                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
-                refusal_.size(), refusal_);
+                "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}", status_,
+                status_ == 200 ? "OK" : "Error", refusal_.size(), refusal_);
         } else if (failure_ == Failure::Hold) {
             link.held += request;
         } else if (failure_ == Failure::LoseReply) {

@@ -34,8 +34,10 @@ public:
     std::string url() const { return port_.url(); }
 
     void refuse(bool refusing) { refusing_ = refusing; }
-    /// From now on the call fails so while refused.
-    void failWith(Failure failure, std::string answer = {});
+    /// From now on the call fails so while refused; an answer comes with that HTTP status.
+    void failWith(Failure failure, std::string answer = {}, int status = 200);
+    /// The next calls, that many, reach the server even while refused.
+    void letThrough(int calls);
     /// The requests for the call that have arrived, refused or not.
     int requestCount() const { return requestCount_; }
 
@@ -51,6 +53,8 @@ private:
     std::mutex mutex_;
     Failure failure_ = Failure::Answer;
     std::string refusal_;
+    int status_ = 200;
+    int letThrough_ = 0;
     const ScriptedPeer port_;
     std::atomic<bool> refusing_ = true;
     std::atomic<int> requestCount_ = 0;

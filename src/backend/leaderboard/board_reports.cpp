@@ -85,8 +85,12 @@ std::string boardReportName(HTTP_STATE state) {
 }
 
 void boardReportBooked(HTTP_STATE state, const std::string& name) {
+    if (reportKeyOf(state).empty()) return;
     const Report report = stored(state);
-    if (name.empty() || report.name != name) return;
+    // A report that cannot be read can never be booked, and would be sent for ever.
+    if (report.name.empty()) return store(state, {});
+    // The answer is an earlier report's, and the one that stands now has yet to go out.
+    if (report.name != name) return;
     store(state, report.waiting > 0 ? Report{newName(), report.waiting, 0} : Report{});
 }
 

@@ -15,7 +15,8 @@ void reportToTodaysBoard(HTTP_STATE board, int value);
 /// What the next request of that board carries, and under which name: nothing when nothing stands.
 int boardReportValue(HTTP_STATE state);
 std::string boardReportName(HTTP_STATE state);
-/// The backend has booked the report of that name: what waited behind it goes next.
+/// The backend has booked the report of that name: what waited behind it goes next. A report that
+/// cannot be read is dropped at any answer; one of another name is left to go out.
 void boardReportBooked(HTTP_STATE state, const std::string& name);
 
 }  // namespace tallowby

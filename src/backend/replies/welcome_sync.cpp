@@ -124,8 +124,10 @@ bool syncWithWelcome(const Reply& reply) {
 }
 
 void reportFailedWelcome() {
-    // The player has his welcome; the check that failed is made again on its pace.
-    if (HttpRequestHandler::instance().requestList.standing.checkingAccount()) return;
+    StandingUpdates& standing = HttpRequestHandler::instance().requestList.standing;
+    standing.welcomeFailed();
+    // The welcome is asked again on its pace; the player has been told, or has had his welcome.
+    if (standing.asksQuietly()) return;
     if (auto* offline = OffineScenarioSystem::find()) offline->ActiveNoIternetPopup();
 }
 

@@ -1,5 +1,6 @@
 #include "menu/start/menu_start.h"
 
+#include "backend/http_request_handler.h"
 #include "backend/rooms/room_contracts.h"
 #include "contracts/request_entry.h"
 #include "frame/audio_manager.h"
@@ -22,7 +23,9 @@ constexpr double kLongestLoadingSeconds = 22;
 }  // namespace
 
 void MenuStart::onStart() {
-    if (!AllAdsController::instance().isWELCOMEApiCall) addHttpRequest(HTTP_STATE::WELCOME_API);
+    // Until a welcome has been applied, whatever broke off the last one; the pace asks too.
+    if (!HttpRequestHandler::instance().requestList.standing.welcomed())
+        addHttpRequest(HTTP_STATE::WELCOME_API);
     AudioManager::instance().Play_MainMenuMusic();
     AudioManager::instance().Stop_InGameMusic();
 
