@@ -109,7 +109,8 @@ bool continuesFlag(const std::u32string& kept, const std::u32string& rest, std::
     const auto flag = std::find_if_not(kept.rbegin(), kept.rend(), isTagLetter);
     if (flag == kept.rend() || *flag != kBlackFlag) return false;
     if (rest[at] == kCancelTag) return flag != kept.rbegin();
-    const auto end = std::find_if_not(rest.begin() + static_cast<std::ptrdiff_t>(at), rest.end(), isTagLetter);
+    const auto end =
+        std::find_if_not(rest.begin() + static_cast<std::ptrdiff_t>(at), rest.end(), isTagLetter);
     return end != rest.end() && *end == kCancelTag;
 }
 

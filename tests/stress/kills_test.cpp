@@ -127,6 +127,24 @@ protected:
                 .runs = runs};
     }
 
+    /// Claims a won Challenge's reward, which brings a level, and goes home.
+    KillableFlow aChallengeWonWithALevelUp() {
+        const auto arrange = [this]() -> HeadlessGame& {
+            HeadlessGame& game = oneXpShortOfALevel();
+            enterChallenge(game, {.run = 1, .ball = 1});
+            game.tap("StartGame");
+            batUntil(game, "ChallengeCompletePanel", HitType::Two);
+            return game;
+        };
+        const auto play = [](HeadlessGame& game) {
+            press(game, "Button_ClaimReward");
+            game.wait(2);
+            press(game, "Button_MainMenu");
+            game.wait(0.5);
+        };
+        return {arrange, play};
+    }
+
     /// Leaves the catalogue out: the sweep has compared it.
     static Holdings sweep(const KillableFlow& flow) {
         Holdings held = sweepKills(flow);
@@ -201,20 +219,7 @@ void upgradeTheBat(HeadlessGame& game) {
 }
 
 TEST_F(Kills, AChallengeRewardWithALevelUp) {
-    const auto arrange = [this]() -> HeadlessGame& {
-        HeadlessGame& game = oneXpShortOfALevel();
-        enterChallenge(game, {.run = 1, .ball = 1});
-        game.tap("StartGame");
-        batUntil(game, "ChallengeCompletePanel", HitType::Two);
-        return game;
-    };
-    const auto play = [](HeadlessGame& game) {
-        press(game, "Button_ClaimReward");
-        game.wait(2);
-        press(game, "Button_MainMenu");
-        game.wait(0.5);
-    };
-    EXPECT_EQ(sweep({arrange, play}), aWonChallengeWithALevelUp());
+    EXPECT_EQ(sweep(aChallengeWonWithALevelUp()), aWonChallengeWithALevelUp());
 }
 
 TEST_F(Kills, AChallengeWonAndLeftBeforeItsPanel) {
@@ -380,20 +385,7 @@ TEST_F(Kills, ABatUpgradeInsideTheSavesCommitAndOnAFullDisk) {
 }
 
 TEST_F(Kills, AWonChallengeInsideTheSavesCommitAndOnAFullDisk) {
-    const auto arrange = [this]() -> HeadlessGame& {
-        HeadlessGame& game = oneXpShortOfALevel();
-        enterChallenge(game, {.run = 1, .ball = 1});
-        game.tap("StartGame");
-        batUntil(game, "ChallengeCompletePanel", HitType::Two);
-        return game;
-    };
-    const auto play = [](HeadlessGame& game) {
-        press(game, "Button_ClaimReward");
-        game.wait(2);
-        press(game, "Button_MainMenu");
-        game.wait(0.5);
-    };
-    Holdings held = sweepCommitKills({arrange, play});
+    Holdings held = sweepCommitKills(aChallengeWonWithALevelUp());
     held.catalogue.clear();
     EXPECT_EQ(held, aWonChallengeWithALevelUp());
 }
