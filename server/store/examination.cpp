@@ -1,0 +1,111 @@
+#include "server/store/examination.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <fmt/core.h>
+#include <zlib.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/codecs.h"
+#include "platform/files.h"
+#include "platform/json.h"
+
+namespace tallowby::server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kReadBytes = 1 << 20;
+
+/// Length and checksum: any one bit changed, or any length cut off, shows.
+std::string fingerprintOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error(fmt::format("cannot read {}", path));
+    std::array<char, kReadBytes> chunk{};
+    uLong checksum = crc32_z(0, nullptr, 0);
+    std::uintmax_t length = 0;
+    while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) {
+        const auto count = static_cast<std::size_t>(file.gcount());
+        checksum = crc32_z(checksum, reinterpret_cast<const Bytef*>(chunk.data()), count);
+        length += count;
+    }
+    return fmt::format("{} {:08x}\n", length, checksum);
+}
+
+/// Only a file that SQLite has folded its log into and closed is what the seal was taken of.
+std::optional<Examination> bySeal(const std::string& path, const std::string& sealPath) {
+    if (sealPath.empty() || fs::exists(path + "-wal")) return std::nullopt;
+    const std::optional<std::string> sealed = readFile(sealPath);
+    if (!sealed) return std::nullopt;
+    if (*sealed == fingerprintOf(path)) return Examination::soundWith(-1);
+    return Examination::damagedBy("it changed while the server was stopped");
+}
+
+/// With the reader that the calls use: what it cannot read is an account lost.
+int unreadableAccounts(SQLite::Database& database) {
+    int unreadable = 0;
+    SQLite::Statement rows(database, "SELECT attributes FROM profiles");
+    while (rows.executeStep()) {
+        try {
+            unreadable += !parseJson(rows.getColumn(0).getString()).is_object();
+        } catch (const std::exception&) {
+            ++unreadable;
+        }
+    }
+    return unreadable;
+}
+
+/// Each item was stored with the checksum that the game gave it.
+int damagedItems(SQLite::Database& database) {
+    int damaged = 0;
+    SQLite::Statement rows(database, "SELECT data, checksum FROM storage");
+    while (rows.executeStep())
+        damaged += std::to_string(crc32Of(rows.getColumn(0).getString())) != rows.getColumn(1).getString();
+    return damaged;
+}
+
+Examination byContent(const std::string& path) {
+    try {
+        SQLite::Database database(path, SQLite::OPEN_READWRITE);
+        // The full check, not the quick one: only it sees a row that its index no longer finds.
+        const std::string integrity = database.execAndGet("PRAGMA integrity_check").getString();
+        if (integrity != "ok") return Examination::damagedBy(integrity);
+        if (!database.tableExists("profiles")) return Examination::soundWith(0);
+        if (const int count = unreadableAccounts(database))
+            return Examination::damagedBy(fmt::format("{} accounts cannot be read", count));
+        if (database.tableExists("storage")) {
+            if (const int count = damagedItems(database))
+                return Examination::damagedBy(fmt::format("{} stored items fail their checksum", count));
+        }
+        return Examination::soundWith(database.execAndGet("SELECT count(*) FROM profiles").getInt64());
+    } catch (const std::exception& error) {
+        return Examination::damagedBy(error.what());
+    }
+}
+
+}  // namespace
+
+Examination examine(const std::string& path, const std::string& sealPath) {
+    std::error_code error;
+    if (!fs::exists(path, error) || fs::file_size(path, error) == 0) {
+        if (!sealPath.empty() && fs::exists(sealPath, error))
+            return Examination::damagedBy(
+                "it is empty or gone, though the server stopped cleanly with it in place");
+        return {};
+    }
+    if (auto sealed = bySeal(path, sealPath)) return *sealed;
+    return byContent(path);
+}
+
+void seal(const std::string& path, const std::string& sealPath) {
+    const std::string unfinished = sealPath + ".new";
+    writeFile(unfinished, fingerprintOf(path));
+    fs::rename(unfinished, sealPath);
+}
+
+}  // namespace tallowby::server

@@ -1,0 +1,177 @@
+#include <SQLiteCpp/Database.h>
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "server/fixture.h"
+#include "support/damage.h"
+#include "support/pairwise.h"
+
+namespace tallowby {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr int kAccounts = 12;
+constexpr std::size_t kPageBytes = 4096;
+/// What a game keeps in a profile besides its numbers is a few hundred bytes of text, and 40 such
+/// accounts fill a dozen pages.
+constexpr std::size_t kBagTextBytes = 300;
+
+/// The database cut at every page, and at the lengths that the game's own files are cut at, with
+/// page 1 zeroed, and with one bit flipped at places spread over it (at every byte in the long run).
+std::vector<Damage> storeDamagesOf(const std::string& sound) {
+    std::vector<Damage> damages = damagesOf(sound);
+    for (std::size_t cut = 64; cut < sound.size(); cut = (cut / kPageBytes + 1) * kPageBytes)
+        damages.push_back({fmt::format("cut to {} bytes", cut), sound.substr(0, cut)});
+    std::string zeroed = sound;
+    std::fill_n(zeroed.begin(), kPageBytes, '\0');
+    damages.push_back({"page 1 zeroed", zeroed});
+    return damages;
+}
+
+/// How the server stopped before its file was damaged: cleanly, sealing it, or killed.
+enum class Stop { Cleanly, Killed };
+constexpr Stop kStops[] = {Stop::Cleanly, Stop::Killed};
+/// What became of the last good copy beside it.
+enum class Copy { Intact, Damaged, Missing };
+constexpr Copy kCopies[] = {Copy::Intact, Copy::Damaged, Copy::Missing};
+
+class StoreDamage : public ServerTest {
+protected:
+    StoreDamage() {
+        for (int account = 0; account < kAccounts; ++account) {
+            const int user =
+                newPlayer({{"playerName", fmt::format("Player {}", account)},
+                           {"coins", coded(3000 + 7 * account)},
+                           {"fb_id", account % 2 ? fmt::format("social-{}", account) : ""},
+                           {"SlotData", std::string(kBagTextBytes, static_cast<char>('a' + account % 26))}});
+            call(
+                "storage/StoreData",
+                {{"userId", user}, {"data", Json::array({storageItem(fmt::format("bats of {}", account))})}});
+            accounts.push_back({user, profile(user), items(user)});
+        }
+        server.reset();
+        sound = readFile(pathOf("server.db")).value();
+        copy = readFile(pathOf("server.db.previous")).value();
+        sealText = readFile(pathOf("server.db.seal")).value();
+    }
+
+    struct Account {
+        int user;
+        Json profile, items;
+    };
+
+    Json items(int user) const {
+        return call("storage/FetchDataMultiple", {{"userId", user}, {"keys", Json::array({"batData"})}});
+    }
+
+    std::string pathOf(const std::string& name) const { return dataDir + "/" + name; }
+
+    void lay(const Damage& damage, Stop stop, Copy state) {
+        server.reset();
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        writeFile(pathOf("server.db"), damage.bytes);
+        if (stop == Stop::Cleanly) writeFile(pathOf("server.db.seal"), sealText);
+        if (state == Copy::Intact) writeFile(pathOf("server.db.previous"), copy);
+        if (state == Copy::Damaged) writeFile(pathOf("server.db.previous"), copy.substr(0, copy.size() / 2));
+    }
+
+    /// Empty when the server started.
+    std::string startingRefusal() {
+        try {
+            restart();
+            return "";
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+    }
+
+    std::vector<Account> accounts;
+    std::string sound, copy, sealText;
+};
+
+/// A file of no length with neither seal nor copy beside it is what a new server leaves when it is
+/// killed before its first write: nothing tells it from a new start.
+bool leavesNoTrace(const Damage& damage, Stop stop, Copy state) {
+    return damage.bytes.empty() && stop == Stop::Killed && state == Copy::Missing;
+}
+
+TEST_F(StoreDamage, StartsFromTheLastGoodCopyOrRefusesOnlyWhereBothAreDamaged) {
+    ASSERT_GT(sound.size(), 12 * kPageBytes);
+    const std::vector<Damage> damages = storeDamagesOf(sound);
+    for (const std::vector<int>& row :
+         sweepCases({int(damages.size()), int(std::size(kStops)), int(std::size(kCopies))})) {
+        const Damage& damage = damages[row[0]];
+        const Stop stop = kStops[row[1]];
+        const Copy state = kCopies[row[2]];
+        SCOPED_TRACE(fmt::format("{}, stopped {}, its copy {}", damage.what,
+                                 stop == Stop::Cleanly ? "cleanly" : "by a kill",
+                                 state == Copy::Intact    ? "intact"
+                                 : state == Copy::Damaged ? "damaged"
+                                                          : "missing"));
+        lay(damage, stop, state);
+
+        std::string logged;
+        Log log([&](LogLevel, std::string_view line) { logged += std::string(line) + '\n'; });
+        const Log::Scope scope(log);
+        const std::string refusal = startingRefusal();
+        if (!refusal.empty()) {
+            EXPECT_NE(state, Copy::Intact) << refusal;
+            EXPECT_THAT(refusal, HasSubstr("last good copy"));
+            continue;
+        }
+        if (leavesNoTrace(damage, stop, state)) continue;
+
+        // After a kill nothing vouches for a file byte for byte, and a flipped bit in the text of an
+        // account may still read; with its seal every changed bit shows.
+        const bool everyBitShows = stop == Stop::Cleanly;
+        for (const Account& account : accounts) {
+            const Json profile = call("profile/GetProfile", {{"mode", "Guest"}, {"userId", account.user}});
+            const Json items = this->items(account.user);
+            ASSERT_EQ(profile["Result"], "OK") << account.user << " is lost: " << profile;
+            ASSERT_EQ(items["Result"], "OK") << account.user << "'s items are lost: " << items;
+            if (everyBitShows) {
+                EXPECT_EQ(profile["Data"], account.profile);
+                EXPECT_EQ(items, account.items);
+            }
+        }
+        if (fs::exists(pathOf("server.db.damaged"))) {
+            EXPECT_THAT(logged, HasSubstr("it starts from its last good copy"));
+        }
+    }
+}
+
+using StoreCopy = ServerTest;
+
+/// What the last good copy holds of the player's experience, or nothing without him.
+std::optional<int> xpInCopy(const std::string& dataDir, int user) {
+    SQLite::Database copy(dataDir + "/server.db.previous");
+    SQLite::Statement row(copy, "SELECT attributes FROM profiles WHERE user_id = ?");
+    row.bind(1, user);
+    if (!row.executeStep()) return std::nullopt;
+    return Json::parse(row.getColumn(0).getString()).value("xp", 0);
+}
+
+TEST_F(StoreCopy, FollowsAcceptedChangesAtMostOnceASecondAndAtAStop) {
+    const int user = newPlayer();
+    EXPECT_EQ(xpInCopy(dataDir, user), std::nullopt) << "copied again within the second";
+    clock.advance(1);
+    update(user, {{"xp", 5}});
+    EXPECT_EQ(xpInCopy(dataDir, user), 5);
+    update(user, {{"xp", 6}});
+    clock.advance(1);
+    EXPECT_EQ(call("profile/UpdateProfile", {{"userId", user}, {"xp", "many"}})["Result"], "Error");
+    EXPECT_EQ(xpInCopy(dataDir, user), 5) << "a refused call is no change to copy";
+    server.reset();
+    EXPECT_EQ(xpInCopy(dataDir, user), 6);
+}
+
+}  // namespace
+}  // namespace tallowby
