@@ -10,6 +10,7 @@
 #include "server/fixture.h"
 #include "support/damage.h"
 #include "support/pairwise.h"
+#include "support/temp_folder.h"
 
 namespace tallowby {
 namespace {
@@ -45,6 +46,11 @@ constexpr Copy kCopies[] = {Copy::Intact, Copy::Damaged, Copy::Missing};
 class StoreDamage : public ServerTest {
 protected:
     StoreDamage() {
+        // Hundreds of starts, each writing its copy to the disk and waiting for it: in memory instead.
+        server.reset();
+        fs::remove_all(dataDir);
+        dataDir = memory.pathOf("server");
+        restart();
         for (int account = 0; account < kAccounts; ++account) {
             const int user =
                 newPlayer({{"playerName", fmt::format("Player {}", account)},
@@ -61,6 +67,9 @@ protected:
         copy = readFile(pathOf("server.db.previous")).value();
         sealText = readFile(pathOf("server.db.seal")).value();
     }
+
+    /// Before the folder goes: a clean stop writes there.
+    ~StoreDamage() override { server.reset(); }
 
     struct Account {
         int user;
@@ -93,6 +102,7 @@ protected:
         }
     }
 
+    TempFolder memory;
     std::vector<Account> accounts;
     std::string sound, copy, sealText;
 };
