@@ -10,6 +10,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 
 #include "platform/codecs.h"
 #include "platform/files.h"
@@ -46,6 +47,23 @@ std::optional<Examination> bySeal(const std::string& path, const std::string& se
     return Examination::damagedBy("it changed while the server was stopped");
 }
 
+/// SQLite takes a file shorter than its first page for a new, empty database; the server never
+/// leaves one so.
+std::optional<std::string> headerProblem(const std::string& path) {
+    constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+    constexpr std::size_t kPageSizeAt = 16;
+    constexpr std::uintmax_t kLargestPage = 65536;
+    std::ifstream file(path, std::ios::binary);
+    std::array<char, kMagic.size() + 2> head{};
+    if (!file.read(head.data(), head.size()) || std::string_view(head.data(), kMagic.size()) != kMagic)
+        return "it is not a database";
+    const auto high = static_cast<unsigned char>(head[kPageSizeAt]);
+    const auto low = static_cast<unsigned char>(head[kPageSizeAt + 1]);
+    const std::uintmax_t pageSize = high * 256u + low == 1 ? kLargestPage : high * 256u + low;
+    if (fs::file_size(path) < pageSize) return "it is cut short within its first page";
+    return std::nullopt;
+}
+
 /// With the reader that the calls use: what it cannot read is an account lost.
 int unreadableAccounts(SQLite::Database& database) {
     int unreadable = 0;
@@ -70,6 +88,7 @@ int damagedItems(SQLite::Database& database) {
 }
 
 Examination byContent(const std::string& path) {
+    if (auto problem = headerProblem(path)) return Examination::damagedBy(std::move(*problem));
     try {
         SQLite::Database database(path, SQLite::OPEN_READWRITE);
         // The full check, not the quick one: only it sees a row that its index no longer finds.

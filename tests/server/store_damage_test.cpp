@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "server/fixture.h"
+#include "stress/long_run.h"
 #include "support/damage.h"
 #include "support/pairwise.h"
 #include "support/temp_folder.h"
@@ -20,21 +21,36 @@ using testing::HasSubstr;
 
 constexpr int kAccounts = 12;
 constexpr std::size_t kPageBytes = 4096;
-/// What a game keeps in a profile besides its numbers is a few hundred bytes of text, and 40 such
-/// accounts fill a dozen pages.
+/// Beside the dozen pages that the tables start with, a few of accounts.
 constexpr std::size_t kBagTextBytes = 300;
 
-/// The database cut at every page, and at the lengths that the game's own files are cut at, with
-/// page 1 zeroed, and with one bit flipped at places spread over it (at every byte in the long run).
+/// Flipped bits spread over the database in the ordinary run.
+constexpr std::size_t kSampledFlips = 16;
+
+/// The database cut at every page and inside the first, with page 1 zeroed, with bytes after its end,
+/// and with one bit flipped at places spread over it: at every byte in the long run.
 std::vector<Damage> storeDamagesOf(const std::string& sound) {
-    std::vector<Damage> damages = damagesOf(sound);
-    for (std::size_t cut = 64; cut < sound.size(); cut = (cut / kPageBytes + 1) * kPageBytes)
+    const std::size_t size = sound.size();
+    std::vector<Damage> damages;
+    for (const std::size_t cut :
+         {std::size_t{0}, std::size_t{1}, std::size_t{64}, std::size_t{100}, size - 1})
+        damages.push_back({fmt::format("cut to {} bytes", cut), sound.substr(0, cut)});
+    for (std::size_t cut = kPageBytes; cut < size; cut += kPageBytes)
         damages.push_back({fmt::format("cut to {} bytes", cut), sound.substr(0, cut)});
     std::string zeroed = sound;
     std::fill_n(zeroed.begin(), kPageBytes, '\0');
     damages.push_back({"page 1 zeroed", zeroed});
+    damages.push_back({"garbage after the end", sound + std::string(kPageBytes, 'x')});
+    const std::size_t step = shortOrLong<std::size_t>(size / kSampledFlips, 1);
+    for (std::size_t position = step / 2; position < size; position += step) {
+        std::string flipped = sound;
+        flipped[position] = static_cast<char>(flipped[position] ^ (1 << (position % 8)));
+        damages.push_back({fmt::format("bit {} of byte {} flipped", position % 8, position), flipped});
+    }
     return damages;
 }
+
+/// The checker's expectations hang on both small columns, so every damage meets every pair of them.
 
 /// How the server stopped before its file was damaged: cleanly, sealing it, or killed.
 enum class Stop { Cleanly, Killed };
@@ -117,7 +133,7 @@ TEST_F(StoreDamage, StartsFromTheLastGoodCopyOrRefusesOnlyWhereBothAreDamaged) {
     ASSERT_GT(sound.size(), 12 * kPageBytes);
     const std::vector<Damage> damages = storeDamagesOf(sound);
     for (const std::vector<int>& row :
-         sweepCases({int(damages.size()), int(std::size(kStops)), int(std::size(kCopies))})) {
+         allCombinations({int(damages.size()), int(std::size(kStops)), int(std::size(kCopies))})) {
         const Damage& damage = damages[row[0]];
         const Stop stop = kStops[row[1]];
         const Copy state = kCopies[row[2]];
