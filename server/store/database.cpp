@@ -112,9 +112,9 @@ Store::~Store() {
 }
 
 void Store::startFromSoundFile() {
-    const Examination found = examine(paths_.database, paths_.seal);
+    const Examination found = examine(paths_.database, kSchema, paths_.seal);
     if (found.sound() && found.accounts != 0) return;
-    const Examination copy = examine(paths_.previous);
+    const Examination copy = examine(paths_.previous, kSchema);
     const bool damaged = found.verdict == Examination::Verdict::Damaged;
     if (copy.sound() && (damaged || copy.accounts > 0)) return startFromCopy(stateOf(found), copy.accounts);
     if (copy.verdict == Examination::Verdict::Damaged) {

@@ -5,9 +5,11 @@
 #include <fmt/core.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
@@ -64,6 +66,45 @@ std::optional<std::string> headerProblem(const std::string& path) {
     return std::nullopt;
 }
 
+/// Each table's columns, each as its name, type, constraints and default.
+using Tables = std::map<std::string, std::vector<std::string>>;
+
+Tables tablesOf(SQLite::Database& database) {
+    Tables tables;
+    SQLite::Statement names(database, "SELECT name FROM sqlite_schema WHERE type = 'table'");
+    while (names.executeStep()) {
+        const std::string table = names.getColumn(0).getString();
+        SQLite::Statement columns(
+            database, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_xinfo(?)");
+        columns.bind(1, table);
+        auto& described = tables[table];
+        while (columns.executeStep()) {
+            described.push_back(fmt::format("{} {} {} {} {}", columns.getColumn(0).getString(),
+                                            columns.getColumn(1).getString(), columns.getColumn(2).getInt(),
+                                            columns.getColumn(3).getString(), columns.getColumn(4).getInt()));
+        }
+    }
+    return tables;
+}
+
+/// A flipped bit in the text that declares a table can leave valid SQL that names another column or
+/// type, which no integrity check sees and every call then trips over. A table that a kill kept
+/// from being made is made at the start; one made before a column was added lacks it still.
+std::optional<std::string> schemaProblem(SQLite::Database& database, const char* schema) {
+    SQLite::Database fresh(":memory:", SQLite::OPEN_READWRITE);
+    fresh.exec(schema);
+    const Tables expected = tablesOf(fresh);
+    for (const auto& [table, columns] : tablesOf(database)) {
+        const auto made = expected.find(table);
+        if (made == expected.end())
+            return fmt::format("it holds a table {} that the server never made", table);
+        if (columns.size() > made->second.size() ||
+            !std::equal(columns.begin(), columns.end(), made->second.begin()))
+            return fmt::format("its table {} is not as the server made it", table);
+    }
+    return std::nullopt;
+}
+
 /// With the reader that the calls use: what it cannot read is an account lost.
 int unreadableAccounts(SQLite::Database& database) {
     int unreadable = 0;
@@ -87,13 +128,15 @@ int damagedItems(SQLite::Database& database) {
     return damaged;
 }
 
-Examination byContent(const std::string& path) {
+Examination byContent(const std::string& path, const char* schema) {
     if (auto problem = headerProblem(path)) return Examination::damagedBy(std::move(*problem));
     try {
         SQLite::Database database(path, SQLite::OPEN_READWRITE);
         // The full check, not the quick one: only it sees a row that its index no longer finds.
         const std::string integrity = database.execAndGet("PRAGMA integrity_check").getString();
         if (integrity != "ok") return Examination::damagedBy(integrity);
+        if (auto problem = schemaProblem(database, schema))
+            return Examination::damagedBy(std::move(*problem));
         if (!database.tableExists("profiles")) return Examination::soundWith(0);
         if (const int count = unreadableAccounts(database))
             return Examination::damagedBy(fmt::format("{} accounts cannot be read", count));
@@ -109,7 +152,7 @@ Examination byContent(const std::string& path) {
 
 }  // namespace
 
-Examination examine(const std::string& path, const std::string& sealPath) {
+Examination examine(const std::string& path, const char* schema, const std::string& sealPath) {
     std::error_code error;
     if (!fs::exists(path, error) || fs::file_size(path, error) == 0) {
         if (!sealPath.empty() && fs::exists(sealPath, error))
@@ -118,7 +161,7 @@ Examination examine(const std::string& path, const std::string& sealPath) {
         return {};
     }
     if (auto sealed = bySeal(path, sealPath)) return *sealed;
-    return byContent(path);
+    return byContent(path, schema);
 }
 
 void seal(const std::string& path, const std::string& sealPath) {

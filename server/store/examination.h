@@ -26,10 +26,11 @@ struct Examination {
     bool sound() const { return verdict == Verdict::Sound; }
 };
 
-/// Checks the structure of the database at `path` and that every account in it can be read. A seal
+/// Checks the structure of the database at `path`, that its tables are those that `schema` makes (or
+/// an earlier form of them, with fewer columns), and that every account in it can be read. A seal
 /// that `sealPath` holds from the server's last clean stop vouches for the file byte for byte
 /// instead, and one that no longer matches finds it damaged.
-Examination examine(const std::string& path, const std::string& sealPath = "");
+Examination examine(const std::string& path, const char* schema, const std::string& sealPath = "");
 
 /// Records the file's length and checksum in `sealPath`, for `examine` at the next start.
 void seal(const std::string& path, const std::string& sealPath);

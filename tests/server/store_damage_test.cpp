@@ -41,6 +41,10 @@ std::vector<Damage> storeDamagesOf(const std::string& sound) {
     std::fill_n(zeroed.begin(), kPageBytes, '\0');
     damages.push_back({"page 1 zeroed", zeroed});
     damages.push_back({"garbage after the end", sound + std::string(kPageBytes, 'x')});
+    // A name in the text that declares a table, which still reads as SQL when changed.
+    std::string renamed = sound;
+    renamed[sound.find("user_id", sound.find("CREATE TABLE profiles")) + 1] ^= 1 << 2;
+    damages.push_back({"a column renamed by a flipped bit", renamed});
     const std::size_t step = shortOrLong<std::size_t>(size / kSampledFlips, 1);
     for (std::size_t position = step / 2; position < size; position += step) {
         std::string flipped = sound;
