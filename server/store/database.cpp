@@ -140,8 +140,17 @@ void Store::open() {
     fs::remove(paths_.seal);
     database_.emplace(paths_.database, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMillis);
     database_->exec(kSchema);
-    copy();
+    copyOrSay();
     sqlite3_wal_hook(database_->getHandle(), &Store::afterCommit, this);
+}
+
+void Store::copyOrSay() {
+    try {
+        copy();
+    } catch (const std::exception& error) {
+        // The copy before stands, and the next change tries again.
+        logError("server: could not copy its database to {}: {}", paths_.previous, error.what());
+    }
 }
 
 int Store::afterCommit(void* store, sqlite3* handle, const char* name, int pages) {
@@ -149,18 +158,13 @@ int Store::afterCommit(void* store, sqlite3* handle, const char* name, int pages
         sqlite3_wal_checkpoint_v2(handle, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     auto& self = *static_cast<Store*>(store);
     self.changedSinceCopy_ = true;
-    try {
-        self.copyIfDue();
-    } catch (const std::exception& error) {
-        // The change itself stands; the next one tries again.
-        logError("server: could not copy its database to {}: {}", self.paths_.previous, error.what());
-    }
+    self.copyIfDue();
     return SQLITE_OK;
 }
 
 void Store::copyIfDue() {
     const double pause = std::max(kLeastSecondsBetweenCopies, copyCost_ * kTimeBetweenCopiesPerCopyTime);
-    if (clock_.steadySeconds() - copiedAt_ >= pause) copy();
+    if (clock_.steadySeconds() - copiedAt_ >= pause) copyOrSay();
 }
 
 void Store::copy() {
@@ -181,7 +185,7 @@ void Store::copy() {
 void Store::close() {
     if (!database_) return;
     sqlite3_wal_hook(database_->getHandle(), nullptr, nullptr);
-    if (changedSinceCopy_) copy();
+    if (changedSinceCopy_) copyOrSay();
     // The last connection folds SQLite's log into the file and removes it.
     database_.reset();
     seal(paths_.database, paths_.seal);

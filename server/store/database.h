@@ -42,6 +42,7 @@ private:
     void open();
     static int afterCommit(void* store, sqlite3* handle, const char* name, int pages);
     void copyIfDue();
+    void copyOrSay();
     void copy();
     void close();
 

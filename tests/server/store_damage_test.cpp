@@ -203,5 +203,22 @@ TEST_F(StoreCopy, FollowsAcceptedChangesAtMostOnceASecondAndAtAStop) {
     EXPECT_EQ(xpInCopy(dataDir, user), 6);
 }
 
+TEST_F(StoreCopy, ThatCannotBeWrittenLeavesTheServerServingAndTheCopyBeforeInPlace) {
+    const int user = newPlayer();
+    update(user, {{"xp", 5}});
+    server.reset();
+    // In the way of the next copy, as a full disk would be.
+    fs::create_directories(dataDir + "/server.db.previous.new/in-the-way");
+
+    std::string logged;
+    Log log([&](LogLevel, std::string_view line) { logged += std::string(line) + '\n'; });
+    const Log::Scope scope(log);
+    restart();
+    EXPECT_THAT(logged, HasSubstr("could not copy its database"));
+    clock.advance(1);
+    EXPECT_EQ(update(user, {{"xp", 6}})["Result"], "OK");
+    EXPECT_EQ(xpInCopy(dataDir, user), 5);
+}
+
 }  // namespace
 }  // namespace tallowby
