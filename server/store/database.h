@@ -19,7 +19,8 @@ namespace tallowby::server {
 ///
 /// At start the database is examined first. One found damaged, or empty while the copy holds
 /// accounts, is set aside as `server.db.damaged` for a look, and the server starts from the copy and
-/// logs so. It never starts empty over a damaged file: with the copy damaged too, it refuses.
+/// logs so. It never starts empty over a damaged file: with the copy damaged or missing too, it
+/// refuses.
 class Store {
 public:
     /// Creates what is missing. Throws one clear line when it cannot open a sound database.
