@@ -11,7 +11,6 @@
 #include "server/api/configuration.h"
 #include "server/api/envelope.h"
 #include "server/api/fields.h"
-#include "server/store/database.h"
 
 namespace tallowby::server {
 namespace {
@@ -71,8 +70,8 @@ Backend::Backend(const LocalServer::Options& options, Rooms& rooms)
     : clock_(options.clock),
       appId_(options.settings.integer("backend.appId")),
       secretKey_(options.settings.text("backend.secretKey")),
-      database_(openDatabase(options.dataDir)),
-      players_(database_, options.clock, loadServerConfiguration(options.assets)),
+      store_(options.dataDir, options.clock),
+      players_(store_.database(), options.clock, loadServerConfiguration(options.assets)),
       rooms_(rooms) {}
 
 void Backend::answer(const Request& request, const Respond& respond) {
@@ -100,7 +99,7 @@ void Backend::dispatch(const Request& request, const Respond& respond) {
 
     const auto call = findCall(kPlayerRoutes, path);
     if (!call) throw unknownCall();
-    SQLite::Transaction transaction(database_);
+    SQLite::Transaction transaction(store_.database());
     const Json reply = (players_.*call)(fields);
     transaction.commit();
     respond(jsonResponse(reply));

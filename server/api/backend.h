@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SQLiteCpp/Database.h>
-
 #include <string>
 #include <string_view>
 
@@ -9,6 +7,7 @@
 #include "server/api/room_calls.h"
 #include "server/http.h"
 #include "server/local_server.h"
+#include "server/store/database.h"
 
 namespace tallowby::server {
 
@@ -26,7 +25,7 @@ private:
     const Clock& clock_;
     int appId_;
     std::string secretKey_;
-    SQLite::Database database_;
+    Store store_;
     PlayerCalls players_;
     RoomCalls rooms_;
 };

@@ -7,25 +7,8 @@
 #include "server/store/database.h"
 
 namespace tallowby::server {
-namespace {
 
-constexpr const char* kSchema = R"(
-    CREATE TABLE IF NOT EXISTS account_versions (
-        user_id INTEGER PRIMARY KEY REFERENCES profiles ON DELETE CASCADE,
-        version INTEGER NOT NULL
-    );
-    CREATE TABLE IF NOT EXISTS takeover_grants (
-        user_id   INTEGER NOT NULL REFERENCES profiles ON DELETE CASCADE,
-        device_id TEXT NOT NULL,
-        PRIMARY KEY (user_id, device_id)
-    );
-)";
-
-}  // namespace
-
-Profiles::Profiles(SQLite::Database& database) : database_(database) {
-    database_.exec(kSchema);
-}
+Profiles::Profiles(SQLite::Database& database) : database_(database) {}
 
 UserId Profiles::unusedId() const {
     for (;;) {

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <filesystem>
 
 #include <map>
 
@@ -108,8 +109,9 @@ TEST_F(Profiles, AStoredNameAgainstTheRuleIsMendedWhenTheServerStarts) {
     ASSERT_EQ(call("leaderboard/UpdateAndGetLeaderboard", report)["Result"], "OK");
     server.reset();
     {
-        // As a server from before the rule left them.
-        SQLite::Database database = server::openDatabase(dataDir);
+        // As a server from before the rule left them, which sealed nothing at its stop.
+        std::filesystem::remove(dataDir + "/server.db.seal");
+        SQLite::Database database(dataDir + "/server.db", SQLite::OPEN_READWRITE);
         for (const auto& [user, name] :
              {std::pair{spaced, "\u202E  Asha\u3000 Rao "}, std::pair{blank, "\u2800 "}})
             server::prepare(database,
