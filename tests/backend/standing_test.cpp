@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "backend/backend_test.h"
 #include "backend/leaderboard/board_reports.h"
 #include "collection/bags/bag_slot_manager.h"
@@ -158,6 +160,61 @@ TEST_F(Standing, WhatDidNotReachTheBackendGoesAgainUntilItHas) {
         EXPECT_EQ(game.prefs().getString(kStandingKey), "");
         expectSentOnceAgain(game);
     }
+}
+
+/// The server may come back on its last good copy, which lacks what came after it, or with nothing.
+TEST_F(Standing, WhatTheBackendLostComesBackWholeFromTheDeviceThatHoldsIt) {
+    namespace fs = std::filesystem;
+    const std::string kept = serverFolder().path() + ".kept";
+    const auto keep = [&] {
+        fs::remove_all(kept);
+        fs::copy(serverFolder().path(), kept, fs::copy_options::recursive);
+    };
+    const auto emptyTheStore = [&] {
+        for (const auto& file : fs::directory_iterator(serverFolder().path())) fs::remove_all(file.path());
+    };
+    struct Loss {
+        std::string_view how;
+        std::function<void()> lose;
+    };
+    const Loss losses[] = {
+        {"it goes back to a copy from before the changes",
+         [&] {
+             emptyTheStore();
+             fs::copy(kept, serverFolder().path(), fs::copy_options::recursive);
+         }},
+        {"it starts with nothing", emptyTheStore},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.how);
+        HeadlessGame& game = player();
+        stopServer();
+        keep();
+        startServer();
+        earnAndSpend(game);
+        ASSERT_EQ(onBackend(game), onDevice(game));
+        const Copy earned = onDevice(game);
+
+        stopServer();
+        loss.lose();
+        startServer();
+        // So that the test shows something: an account that the server no longer has reads as nothing.
+        const auto backendNow = [&]() -> Copy {
+            try {
+                return onBackend(game);
+            } catch (const std::exception&) {
+                return {};
+            }
+        };
+        ASSERT_NE(backendNow(), earned);
+        game.kill();
+        game.start();
+        reachMainPanel(game);
+        game.wait(1);
+        EXPECT_EQ(onDevice(game), earned);
+        EXPECT_EQ(onBackend(game), earned);
+    }
+    fs::remove_all(kept);
 }
 
 TEST_F(Standing, ARefusedUpdateIsTriedAgainOnItsPaceUntilTheBackendTakesIt) {
