@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "server/fixture.h"
+#include "server/net/connections.h"
 #include "server/net/limits.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
@@ -146,6 +147,33 @@ TEST_F(Limits, AtTheCapTheLongestWaitingMakesRoomAndSeatedPlayersKeepTheirs) {
     for (WebSocket& player : players) EXPECT_THAT(player.drain(), IsEmpty());
 }
 
+/// A connection that stays however full the server is, as a seated player or one that the server works for.
+class Kept final : public server::Watched {
+public:
+    Kept(server::Connections& connections, bool waitsForPeer) : Watched(connections) {
+        if (waitsForPeer) waitForPeer();
+    }
+    bool closed = false;
+
+private:
+    void close() override { closed = true; }
+};
+
+/// From outside, every place can never be kept at once: a seat takes a call, and the call a place of its
+/// own. So the rule for when none may make room is seen on the connections themselves.
+TEST(Connections, AtTheCapWithNoneWaitingOnItsPeerTheNewcomerFindsNoRoom) {
+    const ManualClock clock;
+    const server::ServerLimits limits{.maxConnections = 2};
+    server::RelayMemory memory;
+    server::Connections connections(clock, limits, memory);
+    Kept seated(connections, false), waiting(connections, true);
+    EXPECT_TRUE(connections.makeRoom());
+    EXPECT_TRUE(waiting.closed);
+    const Kept newcomer(connections, false);
+    EXPECT_FALSE(connections.makeRoom());
+    EXPECT_FALSE(seated.closed || newcomer.closed);
+}
+
 TEST_F(Limits, TheRelayHoldsNoMoreThanItsCapForReadersThatNeverReadAndDropsThem) {
     restartWith(R"({"serverLimits": {"relayQueueBytes": 65536, "relayMemoryBytes": 262144}})");
     constexpr int kPairs = 4;
@@ -193,8 +221,8 @@ TEST_F(Limits, ACrowdOfBadConnectionsOfAnyKindAtTheCapLetsGoodCallsThrough) {
     const std::string good = callText("profile/WelcomeAPI", {{"mode", "Guest"}, {"userId", 7}});
     for (const wire::BadConnection& kind : wire::badConnections()) {
         SCOPED_TRACE(kind.what);
-        const wire::Crowd crowd(port, kind, 2 * kCap);
-        crowd.awaitOpened();
+        const wire::Crowd crowd(port, kind, kCap);
+        crowd.awaitHold();
         int served = 0;
         for (int call = 0; call < kGoodCalls; ++call) {
             try {

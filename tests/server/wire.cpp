@@ -4,9 +4,12 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <stdexcept>
 
 namespace tallowby::wire {
@@ -16,14 +19,22 @@ namespace {
 constexpr timeval kPatience{60, 0};
 /// How often a crowd looks at its connections, and writes to those the server has answered.
 constexpr int kCrowdRoundMilliseconds = 10;
-/// Requests that a crowd which never reads sends at once: their replies, the configuration each, fill
-/// what the kernels hold.
-constexpr int kUnreadRequests = 1000;
+/// Rounds in which a crowd that holds its room only once answered opened none, before it holds the cap.
+constexpr int kSteadyRounds = 10;
+/// Requests that a crowd which never reads sends at once. Their replies, the configuration each, fill
+/// what the kernels hold for it many times over, so that the server soon waits to write.
+constexpr int kUnreadRequests = 100;
+/// The least segment that a host must accept. Offered by a peer, it also shrinks what the server's
+/// kernel holds for it from megabytes to a few dozen kilobytes, so that a reply or two fill it.
+constexpr int kLeastSegment = 536;
 
 FileDescriptor connectedSocket(std::uint16_t port, bool readsSlowly) {
     FileDescriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     const int least = 1;
-    if (readsSlowly) ::setsockopt(socket.number(), SOL_SOCKET, SO_RCVBUF, &least, sizeof least);
+    if (readsSlowly) {
+        ::setsockopt(socket.number(), SOL_SOCKET, SO_RCVBUF, &least, sizeof least);
+        ::setsockopt(socket.number(), IPPROTO_TCP, TCP_MAXSEG, &kLeastSegment, sizeof kLeastSegment);
+    }
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
     if (::connect(socket.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         return FileDescriptor();
@@ -183,15 +194,15 @@ std::vector<BadConnection> badConnections() {
         {.what = "never reads its replies",
          .opening = unread,
          .readsSlowly = true,
-         .hearsOfCloseByWriting = true},
+         .holdsOnceAnswered = true},
         {.what = "opens a relay socket and takes no seat", .opening = std::string(kRelayHandshake)},
     };
 }
 
-Crowd::Crowd(std::uint16_t port, BadConnection kind, int size)
+Crowd::Crowd(std::uint16_t port, BadConnection kind, int cap)
     : port_(port),
       kind_(std::move(kind)),
-      size_(size),
+      cap_(cap),
       thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
 Crowd::Member Crowd::open() const {
@@ -201,14 +212,29 @@ Crowd::Member Crowd::open() const {
     return member;
 }
 
+int Crowd::openCount(const std::vector<Member>& members) {
+    return static_cast<int>(
+        std::ranges::count_if(members, [](const Member& member) { return !!member.socket; }));
+}
+
+/// The cap's worth have had a reply, which lies unread in their sockets.
+bool Crowd::holds(const std::vector<Member>& members) const {
+    const int answered = static_cast<int>(std::ranges::count_if(members, [](const Member& member) {
+        int unread = 0;
+        return member.socket && ::ioctl(member.socket.number(), FIONREAD, &unread) == 0 && unread > 0;
+    }));
+    return answered >= cap_;
+}
+
 void Crowd::run(const std::stop_token& stop) {
     std::vector<Member> members;
-    while (std::ssize(members) < size_) members.push_back(open());
-    opened_ = true;
-    opened_.notify_all();
+    while (std::ssize(members) < 2 * cap_) members.push_back(open());
 
     std::vector<pollfd> polls(members.size());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kPatience.tv_sec);
+    int steadyRounds = 0;
     while (!stop.stop_requested()) {
+        ++steadyRounds;
         for (std::size_t index = 0; index < members.size(); ++index) {
             const Member& member = members[index];
             polls[index] = {member.socket.number(), static_cast<short>(member.shut ? 0 : POLLRDHUP), 0};
@@ -217,16 +243,31 @@ void Crowd::run(const std::stop_token& stop) {
         for (std::size_t index = 0; index < members.size(); ++index) {
             Member& member = members[index];
             const short events = polls[index].revents;
-            const bool closed = !member.socket || (events & (POLLHUP | POLLERR)) != 0 ||
+            const bool closed = (events & (POLLHUP | POLLERR)) != 0 ||
                                 ((events & POLLRDHUP) != 0 && !kind_.hearsOfCloseByWriting);
             if (closed) {
                 ++closed_;
-                member = open();
+                member.socket = FileDescriptor();
+            }
+            if (!member.socket) {
+                // Those that the server turns away would otherwise, each time it answers one, push it out
+                // before it could, and so leave a few places changing hands for good calls to take.
+                if (!kind_.holdsOnceAnswered || openCount(members) < cap_) member = open();
+                steadyRounds = 0;
                 continue;
             }
             if ((events & POLLRDHUP) != 0 || kind_.hearsOfCloseByWriting) member.shut = true;
             // Once the server has closed, this write is answered with a reset, which the next round sees.
             if (member.shut) ::send(member.socket.number(), "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        // Rounds in which none was opened give the server time to fill what the kernel holds for each with
+        // the rest of its replies: until then it may be between two of their requests, and only there able
+        // to make room of one. A crowd that never takes hold leaves the test to find that the server
+        // served the good calls.
+        const bool held = !kind_.holdsOnceAnswered || (steadyRounds >= kSteadyRounds && holds(members));
+        if (!holding_ && (held || std::chrono::steady_clock::now() > deadline)) {
+            holding_ = true;
+            holding_.notify_all();
         }
     }
 }

@@ -83,11 +83,14 @@ struct BadConnection {
     const char* what;
     /// What it sends once connected, and then nothing.
     std::string opening;
-    /// Offers the server the least room the kernel allows for what it sends.
+    /// Offers the server the least room the kernel allows for what it sends, in the smallest segments.
     bool readsSlowly = false;
     /// Nothing that the server sends when it closes can reach it, whether a refusal and the end of its
     /// side came first or its replies lie unread: only a write then finds that it has closed.
     bool hearsOfCloseByWriting = false;
+    /// It holds its room only once the server has answered it, and waits to write the rest. Such a crowd
+    /// opens another only while fewer than the cap's worth of it are open.
+    bool holdsOnceAnswered = false;
 };
 
 /// Every kind of bad connection that a crowd can hold the server's cap with, as a host without the key
@@ -98,10 +101,12 @@ std::vector<BadConnection> badConnections();
 /// whenever the server closes one.
 class Crowd {
 public:
-    Crowd(std::uint16_t port, BadConnection kind, int size);
+    /// `cap` is the server's: the crowd is twice as large.
+    Crowd(std::uint16_t port, BadConnection kind, int cap);
 
-    /// Once each of them has been opened and sent its opening.
-    void awaitOpened() const { opened_.wait(false); }
+    /// Once each of them has been opened and sent its opening, and of a kind that holds its room only
+    /// once answered, the cap's worth of them have been: until then the server is still busy with them.
+    void awaitHold() const { holding_.wait(false); }
     /// How many of them the server has closed so far.
     int closed() const { return closed_; }
 
@@ -113,11 +118,13 @@ private:
 
     void run(const std::stop_token& stop);
     Member open() const;
+    static int openCount(const std::vector<Member>& members);
+    bool holds(const std::vector<Member>& members) const;
 
     std::uint16_t port_;
     BadConnection kind_;
-    int size_;
-    std::atomic<bool> opened_ = false;
+    int cap_;
+    std::atomic<bool> holding_ = false;
     std::atomic<int> closed_ = 0;
     std::jthread thread_;
 };

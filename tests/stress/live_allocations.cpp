@@ -1,12 +1,21 @@
 #include "stress/live_allocations.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <new>
+#include <string>
 
 namespace {
 
-std::atomic<std::int64_t> live{0};
+std::atomic<std::int64_t> liveBlocks{0};
+std::atomic<std::int64_t> liveBytes{0};
+
+std::int64_t sizeOf(void* block) {
+    return static_cast<std::int64_t>(::malloc_usable_size(block));
+}
 
 }  // namespace
 
@@ -15,13 +24,15 @@ std::atomic<std::int64_t> live{0};
 void* operator new(std::size_t size) {
     void* block = std::malloc(size == 0 ? 1 : size);
     if (!block) throw std::bad_alloc();
-    live.fetch_add(1, std::memory_order_relaxed);
+    liveBlocks.fetch_add(1, std::memory_order_relaxed);
+    liveBytes.fetch_add(sizeOf(block), std::memory_order_relaxed);
     return block;
 }
 
 void operator delete(void* block) noexcept {
     if (!block) return;
-    live.fetch_sub(1, std::memory_order_relaxed);
+    liveBlocks.fetch_sub(1, std::memory_order_relaxed);
+    liveBytes.fetch_sub(sizeOf(block), std::memory_order_relaxed);
     std::free(block);
 }
 
@@ -61,6 +72,15 @@ void operator delete[](void* block, const std::nothrow_t&) noexcept {
     ::operator delete(block);
 }
 
-std::int64_t tallowby::liveAllocations() {
-    return live.load();
+tallowby::LiveAllocations tallowby::liveAllocations() {
+    return {liveBlocks.load(), liveBytes.load()};
+}
+
+std::int64_t tallowby::residentBytes() {
+    constexpr std::int64_t kKibibyte = 1024;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(line.find(':') + 1)) * kKibibyte;
+    }
+    return 0;
 }

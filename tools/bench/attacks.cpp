@@ -150,8 +150,8 @@ void GoodCallsWhileACrowdHoldsTheCap(benchmark::State& state) {
         double worstDelay = 0;
         double leastServed = 1;
         for (const wire::BadConnection& kind : wire::badConnections()) {
-            const wire::Crowd crowd(port, kind, 2 * kLoweredCap);
-            crowd.awaitOpened();
+            const wire::Crowd crowd(port, kind, kLoweredCap);
+            crowd.awaitHold();
             std::vector<double> delays;
             int served = 0;
             for (int call = 0; call < kGoodCallsEachKind; ++call) {
