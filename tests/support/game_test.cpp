@@ -108,7 +108,14 @@ std::vector<std::string> GameTest::eventNamesOf(const HeadlessGame& game) const 
     return names;
 }
 
+void GameTest::stopServer() {
+    if (!server_) return;
+    server_.reset();
+    heldPort_.emplace(static_cast<std::uint16_t>(Endpoint::parse(serverAddress_).port));
+}
+
 void GameTest::startServer() {
+    heldPort_.reset();
     Settings settings = Settings::packaged(Assets::packaged());
     settings.overlay(serverOverlay_);
     server_.emplace(LocalServer::Options{

@@ -9,6 +9,7 @@
 #include "harness/headless_game.h"
 #include "platform/json_reader.h"
 #include "server/local_server.h"
+#include "support/port_hold.h"
 #include "support/temp_folder.h"
 
 namespace tallowby {
@@ -49,8 +50,8 @@ protected:
     std::vector<JsonReader> analyticsOf(const HeadlessGame& game) const;
     std::vector<std::string> eventNamesOf(const HeadlessGame& game) const;
 
-    /// The server keeps its port and its database across a stop.
-    void stopServer() { server_.reset(); }
+    /// The server keeps its port and its database across a stop; meanwhile no other program gets the port.
+    void stopServer();
     void startServer();
     void restartServer();
     /// Restarts it with this JSON laid over its settings, as long as the test runs.
@@ -73,6 +74,7 @@ private:
     std::string serverAddress_ = "127.0.0.1:0";
     std::string serverOverlay_ = "{}";
     std::optional<LocalServer> server_;
+    std::optional<PortHold> heldPort_;
     std::list<Device> devices_;
     bool expectsDroppedSteps_ = false;
 };
