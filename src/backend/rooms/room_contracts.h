@@ -26,6 +26,8 @@ struct RoomState {
     /// The relay's id of this connection.
     std::int64_t REAL_TIME_CLIENT_ID = 0;
     std::string roomName;
+    /// The relay's id of the match under way in the room, from its "match" notice.
+    std::string matchId;
     /// The backend user id in the opponent's player packet; none while there is no such packet.
     std::optional<int> opponentPlayerId;
 

@@ -102,6 +102,9 @@ bool handleNotice(MainSocketConnection& client, const std::string& frame) {
         onJoined(client, frame);
     } else if (frame.starts_with("left")) {
         onLeft(client);
+    } else if (frame.starts_with("match ")) {
+        client.room.matchId = wordOf(frame, 1);
+        logDebug("Match Id is : {}", client.room.matchId);
     } else {
         return false;
     }
