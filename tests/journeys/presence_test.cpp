@@ -152,8 +152,15 @@ TEST_F(InterruptedMatch, AHostWhoClosesHisGameAndItsServerForfeits) {
     begin();
     playBall(first, Two);
     first.quit();
+    // Back before any wait has run out: an outage that short is nobody's absence, and the server,
+    // which judges, saw the host go first.
     stopServer();
+    second.wait(3);
+    startServer();
     expectWin(second);
+    first.start();
+    reachMainPanel(first).wait(kPayOutSeconds);
+    EXPECT_EQ(purseOf(first), paid);
 }
 
 TEST_F(InterruptedMatch, ASilenceHeardWithoutANetworkIsNoWin) {

@@ -32,8 +32,8 @@ struct MatchVerdict {
     bool batsFirst = false;
     int ballsPerSide = 0;
     /// The ball packets that the server booked, in turn order, as their senders sent them.
-    std::vector<std::string> ownBalls;
-    std::vector<std::string> opponentBalls;
+    std::vector<std::string> ownBalls{};
+    std::vector<std::string> opponentBalls{};
 };
 
 /// Throws when the reply's data is not a verdict.

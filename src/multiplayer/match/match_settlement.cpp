@@ -96,6 +96,7 @@ bool settleByVerdict(const MatchVerdict& given) {
         return false;
     }
     Settlement settlement{.matchId = match.id, .whoWinner = given.whoWinner, .result = *result};
+    logDebug("Match {} is settled by the verdict {}", match.id, given.whoWinner);
     closeMatchRecord();
     if (!*result) {
         giveBack(match.paid);
