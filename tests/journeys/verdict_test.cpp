@@ -3,6 +3,7 @@
 #include "backend/rooms/room_contracts.h"
 #include "multiplayer/match/match_record.h"
 #include "multiplayer/match/match_settlement.h"
+#include "support/kill_sweep.h"
 #include "support/match_test.h"
 
 namespace tallowby {
@@ -28,6 +29,9 @@ protected:
 
     /// Long enough for every wait of a match to have run out and the pace to have asked again.
     static constexpr double kSettleSeconds = 90;
+    // The server's starting wallet.
+    static constexpr int kStartingCoins = 3000;
+    static constexpr int kStartingEnergy = 10;
     /// Long enough for a second payment to have shown.
     static constexpr double kAfterSettlingSeconds = 5;
 
@@ -174,6 +178,39 @@ TEST_F(Verdicts, AVerdictOfAnotherMatchSettlesNothing) {
     killAndReturn(ann);
     // The first match's win alone: the second, which the stale verdict would have paid, was lost.
     EXPECT_EQ(careerOf(ann).matchesWon, 1);
+}
+
+/// The verdict on a forfeit is asked for at once and paid as it comes, and a kill at any step of
+/// that, of the screen that hands it over or of the way home, leaves the next start to pay what is
+/// still owed, and nothing twice.
+TEST_F(Verdicts, AKillAtAnyStepOfSettlingAForfeitPaysItOnce) {
+    HeadlessGame* rival = nullptr;
+    const auto arrange = [&]() -> HeadlessGame& {
+        if (rival && rival->isRunning()) rival->kill();
+        HeadlessGame& player = arrive();
+        rival = &arrive();
+        startMatch(player, *rival);
+        static_cast<void>(awaitMatch(player, *rival));
+        batBall(player, HitType::Two);
+        leaveBall(*rival);
+        awaitBall(player);
+        rival->tap("Button_IngameHome");
+        rival->wait(0.4);
+        rival->tap("Button_ExitGame_Yes");
+        return player;
+    };
+    const auto play = [](HeadlessGame& game) {
+        game.waitFor("Button_MainMenu", kSettleSeconds);
+        game.wait(0.5);
+        game.tap("Button_MainMenu");
+        game.wait(1);
+    };
+    const Holdings held = sweepKills({arrange, play});
+    EXPECT_EQ(held.coins, kStartingCoins - kFee + kPrize);
+    EXPECT_EQ(held.energy, kStartingEnergy - 1);
+    EXPECT_EQ(held.bags, 1);
+    EXPECT_EQ(held.gamesWon, 1);
+    EXPECT_EQ(held.xp, 15);
 }
 
 }  // namespace
