@@ -87,6 +87,10 @@ void Referee::loadCurrent() {
 
 std::string Referee::paired(const Pairing& pairing) {
     if (MatchRecord* match = currentOf(pairing.room)) return match->id;
+    // Two who come back to a room long over find its last match, and begin none of their own.
+    if (std::optional<MatchRecord> latest = latestStoredOf(pairing.room)) {
+        return current_.emplace(pairing.room, std::move(*latest)).first->second.id;
+    }
     MatchRecord match{.id = matchIdOf(pairing.room, 0),
                       .room = pairing.room,
                       .lobby = pairing.lobby,
@@ -286,6 +290,20 @@ void Referee::save(const MatchRecord& match, bool current) {
             "ON CONFLICT (id) DO UPDATE SET current = excluded.current, record = excluded.record",
             match.id, match.room, current ? 1 : 0, jsonText(toJson(match)))
         .exec();
+}
+
+std::optional<MatchRecord> Referee::latestStoredOf(const std::string& room) const {
+    std::optional<MatchRecord> latest;
+    auto rows = prepare(database_, "SELECT record FROM matches WHERE room = ?", room);
+    while (rows.executeStep()) {
+        try {
+            MatchRecord match = matchRecordOf(parseJson(rows.getColumn(0).getString()));
+            if (!latest || match.number > latest->number) latest = std::move(match);
+        } catch (const std::exception&) {
+            // A record that cannot be read names no match.
+        }
+    }
+    return latest;
 }
 
 std::optional<MatchRecord> Referee::stored(const std::string& matchId) const {
