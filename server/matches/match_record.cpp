@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 namespace tallowby::server {
@@ -58,6 +59,14 @@ const MatchSide& MatchRecord::opponentOf(const MatchSide& side) const {
 bool MatchRecord::isDecided() const {
     return std::ranges::all_of(
         sides, [&](const MatchSide& side) { return static_cast<int>(side.balls.size()) >= ballsPerSide; });
+}
+
+int ballsPerSideOfLobby(int lobby) {
+    constexpr int kBallsInOver = 6;
+    // As the game packages them for good; a test holds the two tables together.
+    constexpr std::array kOversOfLobby{1, 2, 2, 3, 4, 5};
+    const auto last = static_cast<int>(kOversOfLobby.size()) - 1;
+    return kOversOfLobby[static_cast<std::size_t>(std::clamp(lobby, 0, last))] * kBallsInOver;
 }
 
 std::string matchIdOf(const std::string& room, int number) {

@@ -68,6 +68,8 @@ struct MatchRecord {
     bool isOver() const { return verdict != Verdict::Open; }
 };
 
+/// Each lobby's balls a side; an unknown lobby counts as the nearest.
+int ballsPerSideOfLobby(int lobby);
 std::string matchIdOf(const std::string& room, int number);
 
 Json toJson(const MatchRecord& record);

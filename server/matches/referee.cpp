@@ -14,20 +14,12 @@
 namespace tallowby::server {
 namespace {
 
-constexpr int kBallsInOver = 6;
-/// Each lobby's overs, as the game packages them for good: a test holds the two tables together.
-constexpr std::array kOversOfLobby{1, 2, 2, 3, 4, 5};
 /// How long a room's match stays at hand after its end and after both players went: longer than a
 /// rematch takes to be agreed.
 constexpr double kForgetOverSeconds = 120;
 
 /// The kinds of packet that the referee reads, by their "messegeID".
 enum Kind { kBall = 1, kRematch = 2, kReady = 3, kPause = 6, kClaim = 7, kQuit = 8 };
-
-int ballsPerSideOf(int lobby) {
-    const std::size_t index = std::clamp<std::size_t>(lobby, 0, kOversOfLobby.size() - 1);
-    return kOversOfLobby[lobby < 0 ? 0 : index] * kBallsInOver;
-}
 
 int whoWinnerFor(const MatchRecord& match, const MatchSide& side) {
     switch (match.verdict) {
@@ -77,6 +69,8 @@ void Referee::loadCurrent() {
             MatchRecord match = matchRecordOf(parseJson(rows.getColumn(0).getString()));
             // Whoever was there when the relay went is away since its return, and both went together.
             for (MatchSide& side : match.sides) {
+                // After the machine itself restarted, its clock begins again.
+                if (side.awaySince && *side.awaySince > now()) side.awaySince = now();
                 if (!side.awaySince && !side.left) {
                     side.awaySince = now();
                     side.awayOrder = 0;
@@ -93,10 +87,14 @@ void Referee::loadCurrent() {
 
 std::string Referee::paired(const Pairing& pairing) {
     if (MatchRecord* match = currentOf(pairing.room)) return match->id;
+    // Two who come back to a room long over find its last match, and begin none of their own.
+    if (std::optional<MatchRecord> latest = latestStoredOf(pairing.room)) {
+        return current_.emplace(pairing.room, std::move(*latest)).first->second.id;
+    }
     MatchRecord match{.id = matchIdOf(pairing.room, 0),
                       .room = pairing.room,
                       .lobby = pairing.lobby,
-                      .ballsPerSide = ballsPerSideOf(pairing.lobby)};
+                      .ballsPerSide = ballsPerSideOfLobby(pairing.lobby)};
     match.sides[0] = {.user = pairing.first, .batsFirst = pairing.firstBatsFirst, .lastHeard = now()};
     match.sides[1] = {.user = pairing.second, .batsFirst = !pairing.firstBatsFirst, .lastHeard = now()};
     save(match);
@@ -234,7 +232,6 @@ void Referee::judgeNow(MatchRecord& match) {
     if (match.isOver()) return;
     match.verdict = judge(match, now());
     if (!match.isOver()) return;
-    logDebug("server: match {} ends: {}", match.id, static_cast<int>(match.verdict));
     writeVerdict(match);
 }
 
@@ -295,6 +292,20 @@ void Referee::save(const MatchRecord& match, bool current) {
         .exec();
 }
 
+std::optional<MatchRecord> Referee::latestStoredOf(const std::string& room) const {
+    std::optional<MatchRecord> latest;
+    auto rows = prepare(database_, "SELECT record FROM matches WHERE room = ?", room);
+    while (rows.executeStep()) {
+        try {
+            MatchRecord match = matchRecordOf(parseJson(rows.getColumn(0).getString()));
+            if (!latest || match.number > latest->number) latest = std::move(match);
+        } catch (const std::exception&) {
+            // A record that cannot be read names no match.
+        }
+    }
+    return latest;
+}
+
 std::optional<MatchRecord> Referee::stored(const std::string& matchId) const {
     auto row = prepare(database_, "SELECT record FROM matches WHERE id = ?", matchId);
     if (!row.executeStep()) return std::nullopt;
@@ -305,9 +316,9 @@ std::optional<MatchRecord> Referee::stored(const std::string& matchId) const {
     }
 }
 
-/// The record keeps the clock's wall time, which a restart of the relay, or of the machine, keeps.
+/// A clock that the player cannot set, and that a restart of the relay keeps.
 double Referee::now() const {
-    return static_cast<double>(clock_.utcMillis()) / 1000.0;
+    return clock_.steadySeconds();
 }
 
 }  // namespace tallowby::server

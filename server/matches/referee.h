@@ -64,6 +64,7 @@ private:
     void writeVerdict(const MatchRecord& match);
     void save(const MatchRecord& match, bool current = true);
     std::optional<MatchRecord> stored(const std::string& matchId) const;
+    std::optional<MatchRecord> latestStoredOf(const std::string& room) const;
     void loadCurrent();
     double now() const;
 

@@ -77,6 +77,7 @@ constexpr const char* kSchema = R"(
         record  TEXT NOT NULL
     );
     CREATE INDEX IF NOT EXISTS current_matches ON matches (current);
+    CREATE INDEX IF NOT EXISTS matches_of_room ON matches (room);
     CREATE TABLE IF NOT EXISTS takeover_grants (
         user_id   INTEGER NOT NULL REFERENCES profiles ON DELETE CASCADE,
         device_id TEXT NOT NULL,

@@ -140,7 +140,8 @@ TEST_F(Limits, AtTheCapTheLongestWaitingMakesRoomAndSeatedPlayersKeepTheirs) {
 
     std::deque<WebSocket> players;
     for (int user = 1; user <= 2; ++user) search(players.emplace_back(port), user);
-    for (WebSocket& player : players) EXPECT_THAT(player.drain(), ElementsAre(StartsWith("joined"), StartsWith("match ")));
+    for (WebSocket& player : players)
+        EXPECT_THAT(player.drain(), ElementsAre(StartsWith("joined"), StartsWith("match ")));
     WebSocket unseated(port);
     EXPECT_EQ(welcome(7)["Result"], "OK");
     unseated.socket().awaitEnd();
