@@ -167,6 +167,14 @@ TEST_F(RoomChain, AVerdictNotYetGivenIsAskedForAgainWhileItsMatchIsOnRecord) {
     EXPECT_EQ(heard->ballsPerSide, 2);
     EXPECT_EQ(heard->ownBalls, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(heard->opponentBalls, std::vector<std::string>{"c"});
+
+    // A match that the server has no record of is void, and has no balls to tell of.
+    heard.reset();
+    answer(game, GET_MATCH_VERDICT, R"({"Result": "OK", "Data": {"matchId": "r/1", "WhoWinner": 4}})");
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->matchId, "r/1");
+    EXPECT_EQ(heard->whoWinner, verdict::kVoid);
+    EXPECT_TRUE(heard->ownBalls.empty() && heard->opponentBalls.empty());
 }
 
 }  // namespace

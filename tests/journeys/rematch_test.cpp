@@ -13,6 +13,34 @@ constexpr const char* kNoConnection = "opponentRematchPopup:4";
 
 class RematchJourney : public MatchTest {
 protected:
+    /// Ann agrees to Ben's rematch, and her network goes as she does or a moment later.
+    void enterTheRematchAloneFor(double offlineSeconds, bool cutAsSheAgrees = false) {
+        playToOffer();
+        ask(ben);
+        ann.waitFor(kPeerAsks, 1);
+        ask(ann);
+        if (!cutAsSheAgrees) {
+            ann.waitFor("opponentRematchPopup:5", 2);
+            ann.wait(1.5);
+        }
+        ann.net(false);
+        ann.wait(2);
+        EXPECT_FALSE(ann.sees(kNoConnection));
+        EXPECT_EQ(gainsOf(ann).coins, kPrize - 2 * kFee);
+
+        ann.wait(offlineSeconds);
+        ann.net(true);
+        for (HeadlessGame* game : {&ann, &ben}) {
+            game->wait(30);
+            killAndReturn(*game);
+        }
+        // Ann never got into the rematch, and Ben never heard of her there: both have that fee back.
+        EXPECT_EQ(careerOf(ann).matchesWon, 1);
+        EXPECT_EQ(gainsOf(ann).coins, kPrize - kFee);
+        EXPECT_EQ(careerOf(ben).matchesWon, 0);
+        EXPECT_EQ(gainsOf(ben).coins, -kFee);
+    }
+
     static void ask(HeadlessGame& game) {
         game.tap("Button_Rematch");
         game.waitFor("playerRematchPopup");
@@ -238,29 +266,20 @@ TEST_F(RematchJourney, OneThatHasBegunIsNotRefundedByAKill) {
     ann.waitFor("winTextHeading", 30);
 }
 
+// Ann loads the rematch alone, whether her network comes back within its waits or long after: the
+// server, which never saw her ready packet, calls it void.
 TEST_F(RematchJourney, OneThatIsAgreedAndNeverReachedIsVoidOnBothSides) {
-    playToOffer();
-    ask(ben);
-    ann.waitFor(kPeerAsks, 1);
-    ask(ann);
-    ann.waitFor("opponentRematchPopup:5", 2);
-    ann.wait(1.5);
-    ann.net(false);
-    ann.wait(2);
-    EXPECT_FALSE(ann.sees(kNoConnection));
-    EXPECT_EQ(gainsOf(ann).coins, kPrize - 2 * kFee);
+    enterTheRematchAloneFor(40);
+}
 
-    ann.wait(40);
-    ann.net(true);
-    for (HeadlessGame* game : {&ann, &ben}) {
-        game->wait(30);
-        killAndReturn(*game);
-    }
-    // Ann never got into the rematch, and Ben never heard of her there: both have that fee back.
-    EXPECT_EQ(careerOf(ann).matchesWon, 1);
-    EXPECT_EQ(gainsOf(ann).coins, kPrize - kFee);
-    EXPECT_EQ(careerOf(ben).matchesWon, 0);
-    EXPECT_EQ(gainsOf(ben).coins, -kFee);
+TEST_F(RematchJourney, OneEnteredAloneIsVoidAlsoWhenTheNetworkComesBackInTime) {
+    enterTheRematchAloneFor(5);
+}
+
+// She never hears the relay name the rematch: it is not the match before it, whose verdict would
+// pay her a second time.
+TEST_F(RematchJourney, OneEnteredWithoutTheRelaysWordIsVoidToo) {
+    enterTheRematchAloneFor(40, true);
 }
 
 TEST_F(RematchJourney, NoneIsOfferedToAPlayerWhoCannotPayAndHeDeclinesAtOnce) {

@@ -10,9 +10,12 @@
 namespace tallowby {
 namespace {
 
-std::vector<std::string> ballsIn(const JsonReader& list) {
+/// A verdict without balls, such as the void of a match that the server has no record of, books none.
+std::vector<std::string> ballsIn(const JsonReader& data, std::string_view key) {
     std::vector<std::string> balls;
-    for (const JsonReader& ball : list.items()) balls.push_back(ball.text());
+    if (const auto list = data.find(key)) {
+        for (const JsonReader& ball : list->items()) balls.push_back(ball.text());
+    }
     return balls;
 }
 
@@ -36,12 +39,14 @@ void askAgain() {
 }  // namespace
 
 MatchVerdict verdictIn(const JsonReader& data) {
+    const auto batsFirst = data.find("batsFirst");
+    const auto ballsPerSide = data.find("ballsPerSide");
     return {.matchId = data["matchId"].text(),
             .whoWinner = data["WhoWinner"].integer(),
-            .batsFirst = data["batsFirst"].flag(),
-            .ballsPerSide = data["ballsPerSide"].integer(),
-            .ownBalls = ballsIn(data["ownBalls"]),
-            .opponentBalls = ballsIn(data["opponentBalls"])};
+            .batsFirst = batsFirst && batsFirst->flag(),
+            .ballsPerSide = ballsPerSide ? ballsPerSide->integer() : 0,
+            .ownBalls = ballsIn(data, "ownBalls"),
+            .opponentBalls = ballsIn(data, "opponentBalls")};
 }
 
 void askForVerdict() {

@@ -35,13 +35,19 @@ std::string nextMatchId(const std::string& id) {
 
 }  // namespace
 
-std::string openMatchRecord(const LobbyData& lobby) {
+void openMatchRecord(const LobbyData& lobby) {
+    // Each match scene is a match of its own. An id that names the match before this one, which a
+    // "joined" notice may have brought again after a rematch was agreed, would settle this one by
+    // that one's verdict; the next id is either this match's or unknown to the server, which calls
+    // it void.
+    std::string& id = roomState().matchId;
+    if (!id.empty() && id == prefs().getString(pref::kMatchOnRecordId)) id = nextMatchId(id);
     prefs().setInt(kLobby, lobby.catagoryID);
     prefs().setInt(kPrize, lobby.prizeCoins);
     prefs().setInt(kBag, lobby.bagTypes);
     prefs().setInt(kRuns, 0);
     prefs().setInt(kLeft, 0);
-    prefs().setString(pref::kMatchOnRecordId, roomState().matchId);
+    prefs().setString(pref::kMatchOnRecordId, id);
     // What this side paid to come in: a lobby's charge, or a rematch's, which may be one energy.
     const Charge paid = chargeOnRecord();
     prefs().setInt(kFee, paid.coins);
@@ -50,7 +56,6 @@ std::string openMatchRecord(const LobbyData& lobby) {
     // From here the record holds the charge, which the next menu start would otherwise give back.
     commitCharge();
     listenForVerdicts();
-    return roomState().matchId;
 }
 
 void noteRecordedRuns(int runs) {
@@ -77,12 +82,6 @@ RecordedMatch recordedMatch() {
             .runs = storedCount(kRuns),
             .paid = {.energy = storedCount(kEnergy), .coins = storedCount(kFee)},
             .hasLeft = prefs().getInt(kLeft) == 1};
-}
-
-void expectRematchAfter(const std::string& endedId) {
-    // The relay's notice may have come first.
-    std::string& id = roomState().matchId;
-    if (id == endedId) id = nextMatchId(endedId);
 }
 
 }  // namespace tallowby

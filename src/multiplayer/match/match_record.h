@@ -11,9 +11,10 @@
 /// asks for the verdict then.
 namespace tallowby {
 
-/// Puts the match that is starting on record, under the id of the relay's latest "match" notice, and
-/// gives that id.
-std::string openMatchRecord(const LobbyData& lobby);
+/// Puts the match that is starting on record, under the id of the relay's latest "match" notice. A rematch
+/// whose agreement the relay never confirmed takes the id after the last match's, of which the server has no
+/// record: it is void.
+void openMatchRecord(const LobbyData& lobby);
 /// The own runs so far, which the career totals get whichever way the match is settled.
 void noteRecordedRuns(int runs);
 /// This side has quit the match, or lost its connection in it: a loss pays it nothing.
@@ -30,10 +31,5 @@ struct RecordedMatch {
 };
 /// What is on record; the values of the last match when none is.
 RecordedMatch recordedMatch();
-
-/// Both sides have agreed a rematch after the match `endedId`: it will have the next id, which the
-/// relay's notice confirms. A rematch that the relay never saw agreed has no record on the server,
-/// which calls it void.
-void expectRematchAfter(const std::string& endedId);
 
 }  // namespace tallowby
