@@ -583,7 +583,8 @@ protected:
         for (HeadlessGame* game : {&ann, &ben}) {
             const ProfileVerdict profile = profileVerdictOf(*game);
             const char* who = game == &ann ? "Ann" : "Ben";
-            if (profile.matchId.empty() && profile.whoWinner.empty()) continue;
+            // "0" is no verdict at all: the profile has not been judged.
+            if (profile.matchId.empty() && (profile.whoWinner.empty() || profile.whoWinner == "0")) continue;
             const auto verdict = verdicts_[game].find(profile.matchId);
             if (verdict == verdicts_[game].end()) {
                 ADD_FAILURE() << who << "'s profile holds \"WhoWinner\" " << profile.whoWinner << " for \""
