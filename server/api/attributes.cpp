@@ -26,6 +26,7 @@ constexpr std::string_view kLongAgo = "01-01-2000 00:00:00";
 constexpr auto kAttributes = std::to_array<Attribute>({
     {"isDeviceChange", Kind::Flag},
     {"WhoWinner", Kind::Integer},
+    {"WhoWinnerMatch", Kind::Text},
     {"unique_id", Kind::Text},
     {"fb_id", Kind::Text},
     {"playerName", Kind::Name, 0, kDefaultPlayerName},

@@ -11,6 +11,7 @@
 #include "server/api/configuration.h"
 #include "server/api/envelope.h"
 #include "server/api/fields.h"
+#include "server/rooms/rooms.h"
 
 namespace tallowby::server {
 namespace {
@@ -40,6 +41,7 @@ constexpr auto kRoomRoutes = std::to_array<Route<RoomCalls>>({
     {"realtime/FetchRoomsDetailsFromId.php", &RoomCalls::detailsOfClient},
     {"realtime/FetchRoomsDetailsFromUserId.php", &RoomCalls::detailsOfUser},
     {"realtime/UpdateRoomDetails.php", &RoomCalls::updateDetails},
+    {"realtime/MatchVerdict.php", &RoomCalls::verdict},
 });
 
 bool isLeave(std::string_view path) {
@@ -71,8 +73,11 @@ Backend::Backend(const LocalServer::Options& options, Rooms& rooms)
       appId_(options.settings.integer("backend.appId")),
       secretKey_(options.settings.text("backend.secretKey")),
       store_(options.dataDir, options.clock),
+      referee_(store_.database(), options.clock),
       players_(store_.database(), options.clock, loadServerConfiguration(options.assets)),
-      rooms_(rooms) {}
+      rooms_(rooms, referee_) {
+    rooms.watch(referee_);
+}
 
 void Backend::answer(const Request& request, const Respond& respond) {
     try {

@@ -7,6 +7,7 @@
 #include "server/api/room_calls.h"
 #include "server/http.h"
 #include "server/local_server.h"
+#include "server/matches/referee.h"
 #include "server/store/database.h"
 
 namespace tallowby::server {
@@ -26,6 +27,7 @@ private:
     int appId_;
     std::string secretKey_;
     Store store_;
+    Referee referee_;
     PlayerCalls players_;
     RoomCalls rooms_;
 };

@@ -28,10 +28,9 @@ Refusal heldElsewhere() {
     return {Code::HeldElsewhere, "the account is held by another device"};
 }
 
-/// The mark of a match's result that a player leaves in his opponent's profile. Until the server
-/// judges matches itself, any device may leave it.
-bool isWinnerMark(const Json& changes) {
-    return changes.size() == 1 && changes.contains("WhoWinner");
+/// A match's verdict, which the relay's referee alone writes, into both players' profiles.
+bool namesAVerdict(const Json& changes) {
+    return changes.contains("WhoWinner") || changes.contains("WhoWinnerMatch");
 }
 
 Json rowOf(const Standing& standing) {
@@ -78,16 +77,11 @@ Json PlayerCalls::updateProfile(const Fields& request) {
     const UserId user = request.userId();
     const std::string device = deviceOf(request);
     const Json changes = attributesIn(request);
+    if (namesAVerdict(changes)) throw Refusal(Code::Malformed, "a match's verdict is the server's to write");
     admit(user, device);
 
     Json attributes = profiles_.attributes(user);
     const bool holds = profiles_.ownerDevice(user) == device;
-    if (!holds && isWinnerMark(changes)) {
-        attributes.update(changes);
-        profiles_.save(user, attributes);
-        // Not a change of the holder's, so the account's version stays where his device left it.
-        return accepted();
-    }
     const bool takesOver =
         changes.value("unique_id", Json("")) == device && profiles_.mayTakeOver(user, device);
     if (!holds && !takesOver) throw heldElsewhere();

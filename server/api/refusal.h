@@ -17,6 +17,8 @@ enum class Code {
     NoRoom = 210,
     /// A change to an account from a device other than the one that holds it.
     HeldElsewhere = 211,
+    /// The match asked about is still being played, or waited for.
+    NotYetJudged = 212,
     Malformed = 400,
     WrongKey = 401,
     Unknown = 404,

@@ -5,6 +5,7 @@
 
 #include "server/api/envelope.h"
 #include "server/api/fields.h"
+#include "server/matches/referee.h"
 #include "server/rooms/rooms.h"
 
 namespace tallowby::server {
@@ -51,6 +52,12 @@ Json RoomCalls::detailsOfUser(const Fields& request) {
 Json RoomCalls::updateDetails(const Fields& request) {
     requireRoom(rooms_.setClosed(request.text("name"), request.flag("closed")));
     return accepted();
+}
+
+Json RoomCalls::verdict(const Fields& request) {
+    std::optional<Json> verdict = referee_.verdictFor(request.userId(), request.text("matchId"));
+    if (!verdict) throw Refusal(Code::NotYetJudged, "the match is not yet judged");
+    return accepted(std::move(*verdict));
 }
 
 /// Goes by the client id alone: the game has often forgotten the room's name by now.

@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "server/net/connections.h"
 #include "server/net/http_session.h"
+#include "server/rooms/rooms.h"
 
 namespace tallowby::server {
 namespace {
@@ -110,6 +111,7 @@ struct Listener::State {
         sweeper.async_wait([this](error_code error) {
             if (error) return;
             connections.sweep();
+            rooms.tick();
             sweep();
         });
     }

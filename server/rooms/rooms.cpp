@@ -18,7 +18,8 @@ constexpr ClientId kHighestClientId = (ClientId{1} << 53) - 1;
 constexpr std::size_t kSeats = 2;
 
 bool passesForNotice(std::string_view frame) {
-    return frame.starts_with("clientId") || frame.starts_with("joined") || frame.starts_with("left");
+    return frame.starts_with("clientId") || frame.starts_with("joined") || frame.starts_with("left") ||
+           frame.starts_with("match");
 }
 
 std::string newRoomName() {
@@ -46,15 +47,25 @@ ClientId Rooms::connect(Connection& connection) {
 void Rooms::disconnect(ClientId client) {
     if (Connection* peer = peerOf(client)) peer->send("left");
     connections_.erase(client);
-    if (const auto found = seated_.find(client); found != seated_.end()) {
-        found->second->lastDropSeconds = clock_.steadySeconds();
+    if (Room* room = roomOf(client)) {
+        room->lastDropSeconds = clock_.steadySeconds();
+        if (events_) events_->away(room->name, userOf(client));
     }
     clearEmptyRooms();
 }
 
 void Rooms::relay(ClientId from, std::string_view frame) {
     if (passesForNotice(frame)) return;
+    Room* room = roomOf(from);
+    const std::optional<std::string> rematch =
+        room && events_ ? events_->heard(room->name, userOf(from), frame) : std::nullopt;
     if (Connection* peer = peerOf(from)) peer->send(frame);
+    if (!rematch) return;
+    // After the frame that agreed to it, so that the peer knows of the rematch before its id.
+    for (const Seat& seat : room->seats) {
+        if (Connection* connection = connectionOf(seat.player.clientId))
+            connection->send("match " + *rematch);
+    }
 }
 
 bool Rooms::joinClosest(const Player& player, int lobby) {
@@ -117,6 +128,19 @@ std::optional<RoomDetails> Rooms::roomOfUser(UserId user) {
     const Room* room = findLatestOf(user);
     if (!room) return std::nullopt;
     return detailsOf(*room, findSeatOf(*room, user)->player.clientId);
+}
+
+Rooms::Room* Rooms::roomOf(ClientId client) const {
+    const auto found = seated_.find(client);
+    return found == seated_.end() ? nullptr : found->second;
+}
+
+UserId Rooms::userOf(ClientId client) const {
+    const Room* room = roomOf(client);
+    if (!room) return 0;
+    const auto seat =
+        std::ranges::find(room->seats, client, [](const Seat& seat) { return seat.player.clientId; });
+    return seat == room->seats.end() ? 0 : seat->player.userId;
 }
 
 Connection* Rooms::connectionOf(ClientId client) const {
@@ -182,20 +206,32 @@ void Rooms::seat(Room& room, const Player& player) {
     }
     seated_[player.clientId] = &room;
     if (room.seats.size() == kSeats) room.stage = Room::Stage::Paired;
+    if (events_) events_->back(room.name, player.userId);
     if (peerOf(player.clientId)) announce(room);
 }
 
 void Rooms::announce(Room& room) {
     room.closed = true;
+    const Seat& first = room.seats.front();
+    const Seat& second = room.seats.back();
+    const std::string match = events_ ? events_->paired({.room = room.name,
+                                                         .lobby = room.lobby,
+                                                         .first = first.player.userId,
+                                                         .second = second.player.userId,
+                                                         .firstBatsFirst = first.batsFirst})
+                                      : std::string();
     for (const Seat& seat : room.seats) {
         const char* peerBatsFirst = seat.batsFirst ? "False" : "True";
-        peerOf(seat.player.clientId)->send(fmt::format("joined {} {}", seat.player.userId, peerBatsFirst));
+        Connection* peer = peerOf(seat.player.clientId);
+        peer->send(fmt::format("joined {} {}", seat.player.userId, peerBatsFirst));
+        if (!match.empty()) peer->send("match " + match);
     }
 }
 
 void Rooms::vacate(ClientId client) {
     const auto found = seated_.find(client);
     if (found == seated_.end()) return;
+    if (events_) events_->left(found->second->name, userOf(client));
     if (Connection* peer = peerOf(client)) peer->send("left");
     std::erase_if(found->second->seats, [&](const Seat& seat) { return seat.player.clientId == client; });
     seated_.erase(found);

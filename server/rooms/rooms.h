@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/rooms/room_events.h"
 #include "server/user_id.h"
 
 namespace tallowby {
@@ -42,6 +43,13 @@ public:
     static constexpr double kAbandonedSeconds = 60;
 
     explicit Rooms(const Clock& clock) : clock_(clock) {}
+
+    /// Tells `events` of everything that happens in the rooms from now on; it must outlive them.
+    void watch(RoomEvents& events) { events_ = &events; }
+    /// Called often: lets the watcher see what time alone has brought.
+    void tick() {
+        if (events_) events_->tick();
+    }
 
     /// The connection must stay alive until its disconnect().
     ClientId connect(Connection& connection);
@@ -95,7 +103,11 @@ private:
     void vacateDroppedSeatsOf(UserId user);
     void clearEmptyRooms();
 
+    Room* roomOf(ClientId client) const;
+    UserId userOf(ClientId client) const;
+
     const Clock& clock_;
+    RoomEvents* events_ = nullptr;
     /// Newest first.
     std::list<Room> rooms_;
     std::unordered_map<ClientId, Connection*> connections_;

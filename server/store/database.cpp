@@ -70,6 +70,13 @@ constexpr const char* kSchema = R"(
         user_id INTEGER PRIMARY KEY REFERENCES profiles ON DELETE CASCADE,
         version INTEGER NOT NULL
     );
+    CREATE TABLE IF NOT EXISTS matches (
+        id      TEXT PRIMARY KEY,
+        room    TEXT NOT NULL,
+        current INTEGER NOT NULL,
+        record  TEXT NOT NULL
+    );
+    CREATE INDEX IF NOT EXISTS current_matches ON matches (current);
     CREATE TABLE IF NOT EXISTS takeover_grants (
         user_id   INTEGER NOT NULL REFERENCES profiles ON DELETE CASCADE,
         device_id TEXT NOT NULL,

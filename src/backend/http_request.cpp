@@ -5,6 +5,7 @@
 #include "backend/replies/reply_shape.h"
 #include "backend/replies/welcome_sync.h"
 #include "backend/requests/request_bodies.h"
+#include "backend/rooms/match_verdict.h"
 #include "contracts/menu.h"
 #include "engine/app.h"
 #include "platform/json_reader.h"
@@ -70,6 +71,7 @@ bool HttpRequest::responce(std::string_view json, HTTP_STATE state) {
 
 void HttpRequest::handleTransportFailure(HTTP_STATE state) {
     switch (state) {
+        case GET_MATCH_VERDICT: return followUnansweredVerdict();
         case WELCOME_API: return reportFailedWelcome();
         case UPDATE_PROFILE_FBID: return menuRequests().AdLoadingpanel.raise(false);
         case UPDATE_CHALLENGE_GLOBAL_LEADERBOARD:
@@ -85,9 +87,7 @@ void HttpRequest::handleTransportFailure(HTTP_STATE state) {
         case UPDATE_PROFILE_FTUE_COMPLETED:
         case FETCH_ROOM_DETAILS_FROMUSERID:
         case FETCH_ROOM_DETAILS_FORJOINCREATE_FROMUSERID:
-        case UPDATE_OPPONENT_PROFILE_WINNER:
         case GET_PROFILE_FORJOINCREATE_API:
-        case UPDATE_PROFILE_WINNER:
         case UPDATE_PROFILE_COIN_TIMER:
         case UPDATE_PROFILE_NEW_USER_AD_COUNTER:
         case UPDATE_COUNTRY_CODE:

@@ -25,6 +25,8 @@ public:
     StandingUpdates standing;
     /// A room that the backend refuses is asked for again on this.
     RetryPace refusedRoom{pace::kRefusedRoom};
+    /// A verdict that the server has not yet reached, or that went unanswered, is asked for on this.
+    RetryPace verdictPace{pace::kStanding};
 
 private:
     Task apiRequest(WebRequest post, HTTP_STATE state, int ticket);

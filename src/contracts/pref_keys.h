@@ -28,4 +28,9 @@ inline constexpr std::string_view kRematchChargePending = "ReduceEnergyRematch";
 inline constexpr std::string_view kRematchEnergy = "ReduceEnergyValue";
 inline constexpr std::string_view kRematchCoins = "ReduceCoinValue";
 
+/// 1 while a match that this side paid into waits for the server's verdict, and the id that the relay
+/// gave that match.
+inline constexpr std::string_view kMatchOnRecord = "MatchOnRecord";
+inline constexpr std::string_view kMatchOnRecordId = "MatchOnRecordId";
+
 }  // namespace tallowby::pref

@@ -83,7 +83,7 @@ int BackendTest::userIdOf(HeadlessGame& game) {
 
 std::vector<HTTP_STATE> allOperations() {
     std::vector<HTTP_STATE> states;
-    for (int value = 0; value <= static_cast<int>(HTTP_STATE::UPDATE_COUNTRY_CODE); ++value) {
+    for (int value = 0; value <= static_cast<int>(HTTP_STATE::GET_MATCH_VERDICT); ++value) {
         if (const auto state = static_cast<HTTP_STATE>(value); !nameOf(state).empty())
             states.push_back(state);
     }

@@ -51,7 +51,7 @@ void setEverySource() {
     roomState().REAL_TIME_CLIENT_ID = 9'007'199'254'740'993;
     roomState().roomName = "room-1";
     roomState().opponentPlayerId = 99;
-    roomState().whoWinner = 2;
+    prefs().setString("MatchOnRecordId", "room-1/3");
 
     prefs().setInt("NewUserTotalMatchPlayed", 8);
     prefs().setString("CountryCode", "NZ");
@@ -130,9 +130,8 @@ std::vector<Call> everyCall() {
         {FETCH_ROOM_DETAILS_FROMUSERID, "realtime/FetchRoomsDetailsFromUserId", "'userId':77"},
         {FETCH_ROOM_DETAILS_FORJOINCREATE_FROMUSERID, "realtime/FetchRoomsDetailsFromUserId", "'userId':77"},
         {UPDATE_ROOM_FORJOINCREATE_DETAILS, "realtime/UpdateRoomDetails", reopen},
-        {UPDATE_OPPONENT_PROFILE_WINNER, update, "'mode':'Guest','userId':99,'WhoWinner':2"},
         {GET_PROFILE_FORJOINCREATE_API, "profile/GetProfile", own},
-        {UPDATE_PROFILE_WINNER, update, own + ",'WhoWinner':0"},
+        {GET_MATCH_VERDICT, "realtime/MatchVerdict", "'userId':77,'matchId':'room-1/3'"},
         {UPDATE_PROFILE_COIN_TIMER, update, own + ",'coinTime':'12345','coinClaim':'True'"},
         {UPDATE_PROFILE_NEW_USER_AD_COUNTER, update, own + ",'NewUserAdCounter':8"},
         {UPDATE_COUNTRY_CODE, update, own + ",'CountryCode':'NZ'"},
@@ -216,12 +215,6 @@ TEST_F(RequestBodies, ANewPlayersWelcomeCarriesTheWholeProfile) {
          "'coinClaim':'false'}"});
     EXPECT_EQ(game->prefs().getInt("NewUserTotalMatchPlayed"), 0);
     EXPECT_EQ(game->prefs().getString("CountryCode"), "");
-}
-
-TEST_F(RequestBodies, NothingIsWrittenToAnOpponentWhoIsNotKnown) {
-    game->log().clear();
-    send(*game, UPDATE_OPPONENT_PROFILE_WINNER);
-    EXPECT_EQ(timesSent(*game, UPDATE_OPPONENT_PROFILE_WINNER), 0);
 }
 
 TEST_F(BackendTest, TheServerUnderstandsEveryBody) {

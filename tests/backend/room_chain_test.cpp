@@ -1,5 +1,7 @@
 #include "backend/backend_test.h"
 #include "backend/rooms/room_contracts.h"
+#include "contracts/pref_keys.h"
+#include "engine/app.h"
 
 namespace tallowby {
 namespace {
@@ -71,27 +73,26 @@ TEST_F(RoomChain, EachReplyLeadsToItsNextCall) {
 
 TEST_F(RoomChain, TheRoomCheckSettlesAnAbsentOpponent) {
     enum Where { Menu, Match, EndedMatch };
+    // However long this side was away, it waits for the opponent: the server judges who vanished
+    // first, and its verdict is asked for whenever a match is on record.
     const struct {
         const char* outcome;
         Where where;
         double secondsAway = 5;
-        int winnerDeclar = 0;
         bool opponentisWinner = false;
+        bool onRecord = false;
         const char* users = "[1]";
     } cases[] = {
-        {"", Match, 5, 1, true, R"({"0": 1, "1": 2})"},
+        {"", Match, 5, true, true, R"({"0": 1, "1": 2})"},
         {"hide wait20 left ", Match},
-        {"lose left ", Match, 15},
-        {"lose left ", Match, -1},
-        {"left ", EndedMatch},
-        {"win ", Match, 15, 1, true},
-        {"lose ", Match, 5, 2},
-        {"", Match, 5, 3},
-        {"lose ", Match, 5, 0, true},
+        {"hide wait20 left asks ", Match, 15, false, true},
+        {"hide wait20 left asks ", Match, 40, false, true},
+        {"hide wait20 left ", Match, -1},
+        {"left asks ", EndedMatch, 5, false, true},
+        {"lose ", Match, 5, true, true},
         {"wait20 left waitsInMenu ", Menu},
-        {"lostLater ", Menu, 5, 0, true},
-        {"wait20 waitsInMenu ", Menu, 5, 1},
-        {"lostLater ", Menu, 5, 2},
+        {"wait20 left waitsInMenu asks ", Menu, 15, false, true},
+        {"lostLater ", Menu, 5, true},
     };
     HeadlessGame& game = player();
     for (const auto& given : cases) {
@@ -99,7 +100,7 @@ TEST_F(RoomChain, TheRoomCheckSettlesAnAbsentOpponent) {
         std::string outcome;
         RoomState& room = roomState();
         room = {};
-        room.winnerDeclar = given.winnerDeclar;
+        prefs().setInt(pref::kMatchOnRecord, given.onRecord);
         room.opponentisWinner = given.opponentisWinner;
         room.startTime = frameTime().game - given.secondsAway;
         Owner socket;
@@ -113,24 +114,59 @@ TEST_F(RoomChain, TheRoomCheckSettlesAnAbsentOpponent) {
         if (room.isPlayerLeft) outcome += "left ";
         if (room.isWaitOnMainMenu) outcome += "waitsInMenu ";
         if (room.isGameLostDuetoIntrrept) outcome += "lostLater ";
+        if (timesSent(game, GET_MATCH_VERDICT) > 0) outcome += "asks ";
         EXPECT_EQ(outcome, given.outcome) << "case " << &given - cases;
     }
 }
 
-TEST_F(RoomChain, AForfeitFlagTravelsThroughTheOpponentsProfile) {
-    HeadlessGame& winner = player();
-    HeadlessGame& loser = player();
-    loser.run([id = userIdOf(winner)] {
-        roomState().opponentPlayerId = id;
-        roomState().whoWinner = forfeit::kOwnerWon;
-    });
-    send(loser, UPDATE_OPPONENT_PROFILE_WINNER);
-    send(winner, GET_PROFILE_FORJOINCREATE_API);
-    EXPECT_EQ(winner.run(roomState).winnerDeclar, forfeit::kOwnerWon);
+TEST_F(RoomChain, AVerdictNotYetGivenIsAskedForAgainWhileItsMatchIsOnRecord) {
+    constexpr const char* kNotYet =
+        R"({"Result": "Error", "Code": "212", "Message": "the match is not yet judged"})";
+    HeadlessGame& game = player();
+    const auto putOnRecord = [&](const char* id, bool onRecord) {
+        game.run([&] {
+            prefs().setString(pref::kMatchOnRecordId, id);
+            prefs().setInt(pref::kMatchOnRecord, onRecord);
+        });
+    };
+    const struct {
+        const char* why;
+        const char* reply;
+        bool onRecord;
+        /// The record holds another match by the time the pace comes round.
+        bool replaced;
+        int asked;
+    } cases[] = {
+        {"not yet judged", kNotYet, true, false, 1},
+        {"not yet judged, and settled meanwhile", kNotYet, false, false, 0},
+        {"not yet judged, and a new match on record", kNotYet, true, true, 0},
+        {"refused for another reason", R"({"Result": "Error", "Code": "500"})", true, false, 0},
+    };
+    for (const auto& given : cases) {
+        putOnRecord("r/0", true);
+        answer(game, GET_MATCH_VERDICT, given.reply);
+        putOnRecord(given.replaced ? "r/1" : "r/0", given.onRecord);
+        // Longer than the pace's first wait, and shorter than its longest.
+        game.wait(pace::kStanding.firstSeconds + 0.5);
+        EXPECT_EQ(timesSent(game, GET_MATCH_VERDICT), given.asked) << given.why;
+        game.wait(pace::kStanding.longestSeconds);
+    }
 
-    send(winner, UPDATE_PROFILE_WINNER);
-    send(winner, GET_PROFILE_FORJOINCREATE_API);
-    EXPECT_EQ(winner.run(roomState).winnerDeclar, forfeit::kNone);
+    std::optional<MatchVerdict> heard;
+    game.run([&] {
+        static Owner listener;
+        listener.listen(roomState().verdictGiven, [&](const MatchVerdict& given) { heard = given; });
+    });
+    answer(game, GET_MATCH_VERDICT,
+           R"({"Result": "OK", "Data": {"matchId": "r/0", "WhoWinner": 5, "batsFirst": true,
+               "ballsPerSide": 2, "ownBalls": ["a", "b"], "opponentBalls": ["c"]}})");
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->matchId, "r/0");
+    EXPECT_EQ(heard->whoWinner, verdict::kBallsDecide);
+    EXPECT_TRUE(heard->batsFirst);
+    EXPECT_EQ(heard->ballsPerSide, 2);
+    EXPECT_EQ(heard->ownBalls, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(heard->opponentBalls, std::vector<std::string>{"c"});
 }
 
 }  // namespace

@@ -194,15 +194,10 @@ TEST_F(InterruptedMatch, ARoomReplyThatComesAfterTheMatchWasLeftStartsNothing) {
     second.net(true);
     reachMainPanel(second);
     // The server still holds his seat, and so tells of a room that the opponent has left.
-    for (const int flag : {forfeit::kNone, forfeit::kOwnerWon, forfeit::kOwnerLost}) {
-        second.log().clear();
-        second.run([flag] {
-            roomState().winnerDeclar = flag;
-            addHttpRequest(HTTP_STATE::FETCH_ROOM_DETAILS_FROMID);
-        });
-        second.wait(1);
-        EXPECT_TRUE(second.logged("Room Name")) << flag;
-    }
+    second.log().clear();
+    second.run([] { addHttpRequest(HTTP_STATE::FETCH_ROOM_DETAILS_FROMID); });
+    second.wait(1);
+    EXPECT_TRUE(second.logged("Room Name"));
     second.wait(25);
     EXPECT_FALSE(second.logged("connect    socket"));
     EXPECT_EQ(purseOf(second), paid);
@@ -245,18 +240,14 @@ TEST_F(InterruptedMatch, AForfeitThatComesBehindTheNetworkLostPanelPaysNothing) 
         return game.run([] { return PlayerProfileManager::instance().career().matchesWon; });
     };
     const int xp = xpOf(second);
-    for (const int flag : {forfeit::kOwnerWon, forfeit::kOwnerLost}) {
-        second.log().clear();
-        // The room that the opponent has left, as a reply that was on its way would tell of it.
-        second.run([flag] {
-            roomState().winnerDeclar = flag;
-            addHttpRequest(HTTP_STATE::FETCH_ROOM_DETAILS_FROMID);
-        });
-        second.wait(kPayOutSeconds);
-        ASSERT_TRUE(second.logged("Room Name")) << flag;
-        EXPECT_TRUE(second.sees("NetworkLostPanel")) << flag;
-        EXPECT_FALSE(second.sees("OpponentPlayerLeftPopup") || second.sees("GameOverPanel")) << flag;
-    }
+    second.log().clear();
+    // The room that the opponent has left, as a reply that was on its way would tell of it; the
+    // verdict that it asks for is the server's loss, which pays a side that left nothing.
+    second.run([] { addHttpRequest(HTTP_STATE::FETCH_ROOM_DETAILS_FROMID); });
+    second.wait(kPayOutSeconds);
+    ASSERT_TRUE(second.logged("Room Name"));
+    EXPECT_TRUE(second.sees("NetworkLostPanel"));
+    EXPECT_FALSE(second.sees("OpponentPlayerLeftPopup") || second.sees("GameOverPanel"));
     press(second, "Button_CloseNetworkPopup");
     reachMainPanel(second).wait(2);
     EXPECT_EQ(purseOf(second), paid);

@@ -114,8 +114,8 @@ TEST_F(Limits, ARelayConnectionThatAnswersPingsStaysAndOneThatDoesNotIsDroppedAn
     WebSocket asha(port), ben(port);
     search(asha, 1);
     search(ben, 2);
-    EXPECT_THAT(asha.drain(), ElementsAre(StartsWith("joined")));
-    EXPECT_THAT(ben.drain(), ElementsAre(StartsWith("joined")));
+    EXPECT_THAT(asha.drain(), ElementsAre(StartsWith("joined"), StartsWith("match ")));
+    EXPECT_THAT(ben.drain(), ElementsAre(StartsWith("joined"), StartsWith("match ")));
 
     // Asha answers; Ben has stopped answering.
     clock.advance(limits.relayPingSeconds);
@@ -140,7 +140,8 @@ TEST_F(Limits, AtTheCapTheLongestWaitingMakesRoomAndSeatedPlayersKeepTheirs) {
 
     std::deque<WebSocket> players;
     for (int user = 1; user <= 2; ++user) search(players.emplace_back(port), user);
-    for (WebSocket& player : players) EXPECT_THAT(player.drain(), ElementsAre(StartsWith("joined")));
+    for (WebSocket& player : players)
+        EXPECT_THAT(player.drain(), ElementsAre(StartsWith("joined"), StartsWith("match ")));
     WebSocket unseated(port);
     EXPECT_EQ(welcome(7)["Result"], "OK");
     unseated.socket().awaitEnd();
@@ -188,6 +189,7 @@ TEST_F(Limits, TheRelayHoldsNoMoreThanItsCapForReadersThatNeverReadAndDropsThem)
         search(readers.emplace_back(port), 2 * pair + 101);
         readers.back().socket().readSlowly();
         flooders.back().next();
+        flooders.back().next();
     }
     std::size_t mostHeld = 0;
     for (int number = 0; number < kFrames; ++number) {
@@ -205,6 +207,7 @@ TEST_F(Limits, TheRelayHoldsNoMoreThanItsCapForReadersThatNeverReadAndDropsThem)
     WebSocket asha(port), ben(port);
     search(asha, 1);
     search(ben, 2);
+    ben.next();
     ben.next();
     asha.send(frame);
     EXPECT_EQ(ben.next(), frame);

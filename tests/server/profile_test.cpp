@@ -242,7 +242,6 @@ TEST_F(Devices, OnlyTheHoldingDeviceChangesAnAccountAndARefusedSocialLoginMayTak
         {"a store", "storage/StoreData", {{"data", Json::array({storageItem("bats")})}}, false, false},
         {"a board report", "leaderboard/UpdateAndGetLeaderboard", report, false, false},
         {"a deletion", "profile/DeleteProfile", Json::object(), false, true, false},
-        {"a match's result alone", "profile/UpdateProfile", {{"WhoWinner", 2}}, true, true},
         {"a read", "profile/GetProfile", Json::object(), true, true, false},
     };
     const std::map<Asker, std::string> devices = {
@@ -270,8 +269,7 @@ TEST_F(Devices, OnlyTheHoldingDeviceChangesAnAccountAndARefusedSocialLoginMayTak
                 continue;
             }
             EXPECT_EQ(reply["Result"], "OK") << reply;
-            // A change of the holder's moves the account's version on; another device's mark does not.
-            // A read says the version that it read.
+            // A change of the holder's moves the account's version on. A read says the version that it read.
             if (row.path == "profile/GetProfile") {
                 EXPECT_EQ(reply["AccountVersion"], version);
                 continue;

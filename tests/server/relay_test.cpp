@@ -29,8 +29,8 @@ TEST_F(Pairing, TakesTheNearestLevelInTheLobbyAndNeverThePlayerThemselves) {
     search(elsewhere, kStranger, 7, 1);
     search(ben, kBen, 7);
 
-    EXPECT_THAT(near.drain(), ElementsAre("joined 22 True"));
-    EXPECT_THAT(ben.drain(), ElementsAre("joined 11 False"));
+    EXPECT_THAT(near.drain(), ElementsAre("joined 22 True", StartsWith("match ")));
+    EXPECT_THAT(ben.drain(), ElementsAre("joined 11 False", StartsWith("match ")));
     for (WebSocket* waiting : {&low, &high, &elsewhere}) EXPECT_THAT(waiting->drain(), IsEmpty());
 }
 
@@ -65,6 +65,7 @@ TEST_F(Pairing, FiveHundredMatchesAtOnceLoseAndReorderNothing) {
     }
     for (int player = 0; player < kPlayers; ++player) {
         ASSERT_THAT(players[player].next(), StartsWith("joined"));
+        ASSERT_THAT(players[player].next(), StartsWith("match "));
         for (int number = 0; number < kFrames; ++number)
             ASSERT_EQ(players[player].next(), packet(player ^ 1, number));
     }
@@ -169,8 +170,8 @@ TEST_F(Match, OnlyItsOwnPlayerTakesADroppedSeatBack) {
     EXPECT_EQ(detailsFor(again)["Code"], 210);
     rejoin(again, kAsha, room);
     again.send("resend");
-    EXPECT_THAT(again.drain(), ElementsAre("joined 22 True"));
-    EXPECT_THAT(ben.drain(), ElementsAre("joined 11 False", "resend"));
+    EXPECT_THAT(again.drain(), ElementsAre("joined 22 True", StartsWith("match ")));
+    EXPECT_THAT(ben.drain(), ElementsAre("joined 11 False", StartsWith("match "), "resend"));
     EXPECT_EQ(detailsFor(again)["Data"]["users"].size(), 2u);
 }
 
@@ -180,8 +181,8 @@ TEST_F(Match, ANewSocketReplacesOneWhoseEndTheServerHasNotSeen) {
     asha.send("stale");
     asha.drop();
     ben.send("ball");
-    EXPECT_THAT(ben.drain(), ElementsAre("joined 11 False"));
-    EXPECT_THAT(again.drain(), ElementsAre("joined 22 True", "ball"));
+    EXPECT_THAT(ben.drain(), ElementsAre("joined 11 False", StartsWith("match ")));
+    EXPECT_THAT(again.drain(), ElementsAre("joined 22 True", StartsWith("match "), "ball"));
 }
 
 TEST_F(Match, ARoomThatBothDroppedFromWaitsAWhileAndIsThenCleared) {
@@ -199,8 +200,8 @@ TEST_F(Match, BothFindEachOtherAgainAfterTheServerRestarts) {
     EXPECT_EQ(rejoin(first, kBen, room)["Data"]["users"].size(), 1u);
     search(stranger, kStranger);
     rejoin(second, kAsha, room);
-    EXPECT_THAT(first.drain(), ElementsAre(StartsWith("joined 11")));
-    EXPECT_THAT(second.drain(), ElementsAre(StartsWith("joined 22")));
+    EXPECT_THAT(first.drain(), ElementsAre(StartsWith("joined 11"), StartsWith("match ")));
+    EXPECT_THAT(second.drain(), ElementsAre(StartsWith("joined 22"), StartsWith("match ")));
     EXPECT_EQ(rejoin(stranger, kStranger, room)["Code"], 210);
 }
 

@@ -7,6 +7,7 @@
 #include "backend/replies/welcome_sync.h"
 #include "backend/replies/whole_copy.h"
 #include "backend/requests/account_version.h"
+#include "backend/rooms/match_verdict.h"
 #include "backend/rooms/room_chain.h"
 #include "backend/standing_updates.h"
 #include "contracts/menu.h"
@@ -41,6 +42,7 @@ void actOn(HTTP_STATE state, const Reply& reply, Owner& owner) {
         case UPDATE_ROOM_FORJOINCREATE_DETAILS:
         case TIME_API_JOIN_AND_CREATE_ROOM:
         case GET_PROFILE_FORJOINCREATE_API: return continueRoomChain(state, reply, owner);
+        case GET_MATCH_VERDICT: return followVerdictReply(reply);
         default: break;
     }
 
@@ -82,7 +84,8 @@ bool dispatchReply(HTTP_STATE state, const JsonReader& root, Owner& owner) {
     if (!reply.accepted() && state != HTTP_STATE::UPDATE_PROFILE_FBID) {
         const auto code = reply.root.find("Code");
         const bool actedOn = code && (code->text() == std::to_string(refusal::kSocialIdTaken) ||
-                                      code->text() == std::to_string(refusal::kNoRoom));
+                                      code->text() == std::to_string(refusal::kNoRoom) ||
+                                      code->text() == std::to_string(kNotYetJudged));
         if (!actedOn)
             logWarning("The backend refused {} with code {}: {}", nameOf(state), code ? code->text() : "none",
                        reply.reason());

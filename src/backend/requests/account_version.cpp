@@ -34,7 +34,6 @@ bool isAccountChange(HTTP_STATE state) {
         case UPDATE_PROFILE_FTUE_COMPLETED:
         case UPDATE_PROFILE_UUID:
         case UPDATE_PROFILE_DEVICE_CHANGE:
-        case UPDATE_PROFILE_WINNER:
         case UPDATE_PROFILE_COIN_TIMER:
         case UPDATE_PROFILE_NEW_USER_AD_COUNTER:
         case UPDATE_COUNTRY_CODE:

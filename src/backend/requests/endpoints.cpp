@@ -27,11 +27,12 @@ constexpr std::string_view kUpdateProfile = "com/haldex/api/client/profile/Updat
 constexpr std::string_view kLeaderboard = "com/haldex/api/client/leaderboard/UpdateAndGetLeaderboard.php";
 constexpr std::string_view kStoreData = "com/haldex/api/client/storage/StoreData.php";
 constexpr std::string_view kFetchData = "com/haldex/api/client/storage/FetchDataMultiple.php";
+constexpr std::string_view kMatchVerdict = "com/haldex/api/client/realtime/MatchVerdict.php";
 constexpr std::string_view kServerTime = "util/GetCountry.php";
 
 }  // namespace
 
-const std::array<Service, 36> SERVICE_MAP = std::to_array<Service>({
+const std::array<Service, 35> SERVICE_MAP = std::to_array<Service>({
     {TIME_API_JOIN_CLOSEST, REALTIMESERVER, kJoinClosest},
     {TIME_API_JOIN_AND_CREATE_ROOM, REALTIMESERVER, kJoinOrCreateRoom},
     {FETCH_ROOM_DETAILS_FROMID, REALTIMESERVER, kRoomOfClient},
@@ -41,6 +42,7 @@ const std::array<Service, 36> SERVICE_MAP = std::to_array<Service>({
     {UPDATE_ROOM_FORJOINCREATE_DETAILS, REALTIMESERVER, kUpdateRoom},
     {LEAVE_ROOM, REALTIMESERVER, kLeaveRoom},
     {LEAVE_GAME, REALTIMESERVER, kLeaveGame},
+    {GET_MATCH_VERDICT, REALTIMESERVER, kMatchVerdict},
     {WELCOME_API, SERVER, kWelcome},
     {GET_PROFILE_API, SERVER, kGetProfile},
     {GET_PROFILE_FORJOINCREATE_API, SERVER, kGetProfile},
@@ -56,8 +58,6 @@ const std::array<Service, 36> SERVICE_MAP = std::to_array<Service>({
     {UPDATE_PROFILE_FTUE_COMPLETED, SERVER, kUpdateProfile},
     {UPDATE_PROFILE_UUID, SERVER, kUpdateProfile},
     {UPDATE_PROFILE_DEVICE_CHANGE, SERVER, kUpdateProfile},
-    {UPDATE_OPPONENT_PROFILE_WINNER, SERVER, kUpdateProfile},
-    {UPDATE_PROFILE_WINNER, SERVER, kUpdateProfile},
     {UPDATE_PROFILE_COIN_TIMER, SERVER, kUpdateProfile},
     {UPDATE_PROFILE_NEW_USER_AD_COUNTER, SERVER, kUpdateProfile},
     {UPDATE_COUNTRY_CODE, SERVER, kUpdateProfile},

@@ -19,7 +19,7 @@ struct Service {
 };
 
 /// Where each operation is posted.
-extern const std::array<Service, 36> SERVICE_MAP;
+extern const std::array<Service, 35> SERVICE_MAP;
 
 /// Throws for a value that is no operation.
 const Service& getUrl(HTTP_STATE state);

@@ -108,7 +108,6 @@ JsonObject withProfileUpdate(JsonObject body, HTTP_STATE state) {
         case UPDATE_PROFILE_FTUE_COMPLETED: body.add(ATTRIBUTE_ISFTUECOMPLETE, "1"); break;
         case UPDATE_PROFILE_UUID: addDeviceId(body); break;
         case UPDATE_PROFILE_DEVICE_CHANGE: addDeviceChange(body); break;
-        case UPDATE_PROFILE_WINNER: body.add(ATTRIBUTE_WHO_WINNER, forfeit::kNone); break;
         case UPDATE_PROFILE_COIN_TIMER: addFreeCoinsClock(body); break;
         case UPDATE_PROFILE_NEW_USER_AD_COUNTER: addGameCount(body); break;
         case UPDATE_COUNTRY_CODE: addCountryCode(body); break;
@@ -123,7 +122,7 @@ JsonObject beginNewProfile() {
 
     JsonObject fields;
     addDeviceChange(fields);
-    fields.add(ATTRIBUTE_WHO_WINNER, forfeit::kNone);
+    fields.add(ATTRIBUTE_WHO_WINNER, verdict::kNone);
     addDeviceId(fields);
     // Here even a guest has a social id, and it comes before the name.
     fields.add(ATTRIBUTE_FB_ID, profile().PlayerFb_Id());

@@ -7,6 +7,7 @@
 #include "backend/requests/profile_fields.h"
 #include "backend/rooms/room_contracts.h"
 #include "backend/vexmoor_constants.h"
+#include "contracts/pref_keys.h"
 #include "engine/app.h"
 #include "platform/log.h"
 #include "player/profile/player_profile_manager.h"
@@ -20,6 +21,7 @@ using namespace VexmoorConstants;
 
 constexpr std::string_view kDeviceId = "deviceId";
 constexpr std::string_view kAccountVersion = "accountVersion";
+constexpr std::string_view kMatchId = "matchId";
 
 /// The backend takes a change to an account only from the device that holds it.
 JsonObject head() {
@@ -64,12 +66,6 @@ JsonObject welcome() {
     return body;
 }
 
-JsonObject opponentForfeitFlag() {
-    const RoomState& room = roomState();
-    if (!room.opponentPlayerId) throw std::runtime_error("the opponent is not known");
-    return aboutProfile(*room.opponentPlayerId).add(ATTRIBUTE_WHO_WINNER, room.whoWinner);
-}
-
 JsonObject bodyOf(HTTP_STATE state) {
     const RoomState& room = roomState();
     switch (state) {
@@ -90,7 +86,8 @@ JsonObject bodyOf(HTTP_STATE state) {
                 .add(ATTRIBUTE_AUTO, false)
                 .add(ATTRIBUTE_CLOSED, false)
                 .add(ATTRIBUTE_ROOMNAME, room.roomName);
-        case UPDATE_OPPONENT_PROFILE_WINNER: return opponentForfeitFlag();
+        case GET_MATCH_VERDICT:
+            return aboutUser(ownUserId()).add(kMatchId, prefs().getString(pref::kMatchOnRecordId));
 
         case WELCOME_API: return welcome();
         case GET_PROFILE_FORJOINCREATE_API: return aboutProfile(ownUserId());

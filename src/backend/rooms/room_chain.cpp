@@ -16,8 +16,6 @@ using namespace VexmoorConstants;
 
 constexpr double kRoomCheckDelaySeconds = 2;
 constexpr int kOpponentWaitSeconds = 20;
-/// Whoever comes back later than this to a room that the opponent has left has lost.
-constexpr double kLongestAbsenceSeconds = 10;
 
 /// The refused room's pace, which the transport holds: one player can never flood the backend, and
 /// a room that comes back is seen within a few seconds. The match's own timers decide when it has
@@ -40,9 +38,6 @@ void stopAskingForRoom() {
 
 void waitForOpponentInMatch(RoomMatch& match) {
     if (match.isOver()) return;
-    const double away = frameTime().game - roomState().startTime;
-    if (away < 0 || away > kLongestAbsenceSeconds) return match.OpenGamePanelUserLoseGame();
-
     match.hideReConnectingpopup();
     logDebug(" Start Waiting Corutinue  FETCH_ROOM_DETAILS_FROMID  Httprequest  347");
     roomState().restartWaittingForOpponent.raise(kOpponentWaitSeconds);
@@ -60,25 +55,14 @@ void loseByForfeit(RoomMatch* match) {
     roomState().isGameLostDuetoIntrrept = true;
 }
 
-void obeyForfeitFlag(int flag, RoomMatch* match) {
-    if (flag == forfeit::kOwnerWon) {
-        logDebug("YOU WIN THE GAME");
-        if (match) return match->PlayerLeftGameOver();
-        // The match that is about to load has nobody in it, and takes this wait up.
-        if (app().scenes().isActive(scene::kMainMenu)) waitForOpponentInMenu();
-    } else if (flag == forfeit::kOwnerLost) {
-        logDebug("YOU LOSE THE GAME");
-        loseByForfeit(match);
-    }
-}
-
+/// A side that comes back to an empty room waits for the opponent, however long it was away: the
+/// server judges who vanished first, and its verdict, asked for here, may already be given.
 void settleAbsentOpponent() {
     RoomState& room = roomState();
     RoomMatch* match = RoomMatch::find();
-    if (room.winnerDeclar != forfeit::kNone) return obeyForfeitFlag(room.winnerDeclar, match);
-
     if (room.opponentisWinner) return loseByForfeit(match);
 
+    askForVerdict();
     room.isPlayerLeft = true;
     if (match) return waitForOpponentInMatch(*match);
     if (app().scenes().isActive(scene::kMainMenu)) waitForOpponentInMenu();
@@ -109,9 +93,6 @@ void followAcceptance(HTTP_STATE state, const Reply& reply, Owner& owner) {
         case UPDATE_ROOM_FORJOINCREATE_DETAILS: return addHttpRequest(TIME_API_JOIN_AND_CREATE_ROOM);
         case TIME_API_JOIN_AND_CREATE_ROOM: owner.after(kRoomCheckDelaySeconds, DebugApiCall); return;
         case FETCH_ROOM_DETAILS_FROMID: stopAskingForRoom(); return checkRoom(reply.data());
-        case GET_PROFILE_FORJOINCREATE_API:
-            roomState().winnerDeclar = reply.data()[ATTRIBUTE_WHO_WINNER].integer();
-            return roomState().verdictRead.raise(roomState().winnerDeclar);
         default: return;
     }
 }

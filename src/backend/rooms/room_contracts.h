@@ -4,22 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "backend/rooms/match_verdict.h"
 #include "engine/event.h"
 #include "engine/registry.h"
 
 namespace tallowby {
-
-/// The values of a profile's "WhoWinner": how its owner's last match ended by forfeit. They are
-/// written by the opponent's device.
-namespace forfeit {
-inline constexpr int kNone = 0;
-inline constexpr int kOwnerWon = 1;
-inline constexpr int kOwnerLost = 2;
-/// Written only for a match played out on runs that its owner could not see end.
-inline constexpr int kOwnerDrew = 3;
-/// The match never began for the writer, who had no word of its owner in it: both fees come back.
-inline constexpr int kVoid = 4;
-}  // namespace forfeit
 
 /// What the socket client shares with the room calls, for the whole run.
 struct RoomState {
@@ -28,11 +17,9 @@ struct RoomState {
     std::string roomName;
     /// The backend user id in the opponent's player packet; none while there is no such packet.
     std::optional<int> opponentPlayerId;
+    /// The relay's id of the match in this room, from its latest "match" notice; empty before one.
+    std::string matchId;
 
-    /// This player's own forfeit flag, as read at the last connection.
-    int winnerDeclar = forfeit::kNone;
-    /// The flag to write into the opponent's profile.
-    int whoWinner = forfeit::kNone;
     /// The opponent has claimed the win.
     bool opponentisWinner = false;
 
@@ -43,8 +30,8 @@ struct RoomState {
     /// Game time (frameTime().game) at which the connection was last lost.
     double startTime = 0;
 
-    /// The own profile's "WhoWinner" has been read.
-    Event<int> verdictRead;
+    /// The server has given its verdict on the match that was asked for.
+    Event<const MatchVerdict&> verdictGiven;
     /// Asks the socket client to stop its wait for the opponent, and start it anew with that many seconds.
     Event<int> restartWaittingForOpponent;
 };

@@ -73,7 +73,6 @@ void Matchmaking::reEnterForRematch() {
     menu_.status().isDonotActiveNoNetwork = true;
     menu_.navigation().open(MenuPanel::Matchmaking, MenuState::Matchmaking);
     matchSetup().gameType = GameType::Multiplayer;
-    clearWinnerMarkers();
     applyProfileSide();
     client_.resetForRematch();
     view_.announceRematch();
@@ -128,13 +127,10 @@ void Matchmaking::StartGameTimer(int secondsLeft) {
 
 void Matchmaking::DeActiveBackButton() {
     view_.backSearchButton.hide();
-    clearWinnerMarkers();
+    // The match to come learns its id from the relay; until then it has none, and the server holds
+    // no record of it.
+    client_.room.matchId.clear();
     connecting_ = after(kConnectSeconds, [this] { ConnectSocket(); });
-}
-
-void Matchmaking::clearWinnerMarkers() {
-    client_.room.whoWinner = client_.room.winnerDeclar = forfeit::kNone;
-    addHttpRequest(HTTP_STATE::UPDATE_PROFILE_WINNER);
 }
 
 void Matchmaking::ConnectSocket() {

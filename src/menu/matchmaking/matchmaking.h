@@ -39,7 +39,6 @@ private:
     void endSearch();
     void timeOut();
     void BackTOLobby(bool isIntrupt);
-    void clearWinnerMarkers();
 
     MainSocketConnection& client_;
     MatchmakingView view_;

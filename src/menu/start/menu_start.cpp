@@ -9,6 +9,7 @@
 #include "menu/start/pending_rewards.h"
 #include "multiplayer/client/main_socket_connection.h"
 #include "multiplayer/match/match_record.h"
+#include "multiplayer/match/match_settlement.h"
 #include "multiplayer/match/rematch_charge.h"
 #include "player/profile/player_profile_manager.h"
 #include "player/wallet/economy_manager.h"
@@ -47,15 +48,10 @@ void MenuStart::onStart() {
 }
 
 void MenuStart::settleMatchOnRecord() {
-    payOwedVerdict();
     if (!isMatchOnRecord() || !PlayerProfileManager::instance().isUserPresent()) return;
-    listen(roomState().verdictRead, [](int verdict) {
-        if (RoomMatch::find() || !settleMatchRecord(verdict)) return;
-        settlePendingRewards();
-        roomState().winnerDeclar = forfeit::kNone;
-        addHttpRequest(HTTP_STATE::UPDATE_PROFILE_WINNER);
-    });
-    addHttpRequest(HTTP_STATE::GET_PROFILE_FORJOINCREATE_API);
+    // The settlement itself hears the verdict; what it books is handed over here, on the menu.
+    listen(matchSettled(), [](const Settlement&) { settlePendingRewards(); });
+    askForVerdict();
 }
 
 void MenuStart::offerAWayOut() {

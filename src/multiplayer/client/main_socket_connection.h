@@ -49,7 +49,7 @@ public:
     RelayConnection connection;
     Presence presence{*this};
     PacketNumbering numbering;
-    /// What the room calls share: `roomName`, `whoWinner`, `isGameStart`, `isPlayerLeft` and the like.
+    /// What the room calls share: `roomName`, `matchId`, `isGameStart`, `isPlayerLeft` and the like.
     RoomState& room = roomState();
 
     /// The search has found a peer. It stays set through a rematch.

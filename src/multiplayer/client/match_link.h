@@ -47,6 +47,8 @@ public:
 
     // What this side's ready packet says. The match fills them in when it starts.
     bool isReadyForGame = false;
+    /// This side's ready packet went out while the connection was up.
+    bool isReadySentLive = false;
     int selecetedBatId = 0;
     int sixerValue = 0;
 

@@ -12,6 +12,8 @@ namespace {
 
 using enum HTTP_STATE;
 
+constexpr std::string_view kMatchNotice = "match ";
+
 std::string wordOf(const std::string& frame, std::size_t position) {
     const std::vector<std::string> words = split(frame, ' ');
     return position < words.size() ? words[position] : "";
@@ -93,6 +95,15 @@ void onLeft(MainSocketConnection& client) {
     }
 }
 
+/// The relay names each match of the room: after each "joined", and as a rematch is agreed. A match
+/// on record keeps the id that it opened with, so this only names the next.
+void onMatch(MainSocketConnection& client, const std::string& frame) {
+    const std::string id = frame.substr(kMatchNotice.size());
+    if (id.empty()) return logError("The relay's \"match\" notice holds no id");
+    logDebug("Match id is : {}", id);
+    client.room.matchId = id;
+}
+
 }  // namespace
 
 bool handleNotice(MainSocketConnection& client, const std::string& frame) {
@@ -102,6 +113,8 @@ bool handleNotice(MainSocketConnection& client, const std::string& frame) {
         onJoined(client, frame);
     } else if (frame.starts_with("left")) {
         onLeft(client);
+    } else if (frame.starts_with(kMatchNotice)) {
+        onMatch(client, frame);
     } else {
         return false;
     }

@@ -39,6 +39,8 @@ struct Match {
     MatchLink& link;
     MatchView view;
 
+    /// The relay's id of this match, under which it is on record.
+    std::string id{};
     MatchPhase phase = MatchPhase::Playing;
     /// The phase has left Playing: raised once for each step, Decided and Paid.
     Event<> decided{};

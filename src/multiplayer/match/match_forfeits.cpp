@@ -6,6 +6,7 @@
 #include "frame/audio_manager.h"
 #include "frame/toast.h"
 #include "multiplayer/match/match_record.h"
+#include "multiplayer/match/match_settlement.h"
 #include "services/social/facebook_login_script.h"
 
 namespace tallowby {
@@ -32,6 +33,19 @@ MatchForfeits::MatchForfeits(Match& match, const MatchTurns& turns, MatchResults
         view.exit.ExitGamePopup.hide();
         view.hud.homeButton.hide();
     });
+    listen(matchSettled(), [this](const Settlement& settlement) { showVerdict(settlement); });
+}
+
+void MatchForfeits::showVerdict(const Settlement& settlement) {
+    // The server has judged a match that this side still plays: the opponent has gone, or this side
+    // was away, and the room reply asked. The balls decide only a match that is decided here too.
+    if (!match_.isOpen()) return;
+    switch (settlement.whoWinner) {
+        case verdict::kWon: return PlayerLeftGameOver();
+        case verdict::kLost: return OpenGamePanelUserLoseGame();
+        case verdict::kVoid: return voidMatch();
+        default: return;
+    }
 }
 
 bool MatchForfeits::isClaimable() const {
@@ -42,9 +56,10 @@ void MatchForfeits::PlayerLeftGameOver() {
     // After the last ball a departure changes nothing: the result on runs follows.
     if (!match_.isOpen()) return;
     if (!match_.link.isPeerIn) return voidMatch();
-    results_.settle(MatchResult::Win);
+    logDebug("YOU WIN THE GAME by forfeit");
+    results_.settle();
     match_.end();
-    declare(forfeit::kOwnerLost);
+    leaveRoom();
     match_.view.notices.OpponentPlayerLeftPopup.show();
     results_.afterInterstitial(ShowAdState::multiplayerPlayerLeftGameover,
                                [this] { GoAheadAfterAdPlayerLeftGameOver(); });
@@ -61,9 +76,10 @@ void MatchForfeits::OpenGamePanelUserLoseGame() {
     if (!match_.isOpen()) return;
     // An opponent whom nothing of this side's has reached has no claim: he calls the match off too.
     if (!hasReachedPeer()) return voidMatch();
-    results_.settle(MatchResult::Loss);
+    logDebug("YOU LOSE THE GAME by forfeit");
+    results_.settle();
     match_.end();
-    declare(forfeit::kOwnerWon);
+    leaveRoom();
     relayClient().room.isGameLostDuetoIntrrept = false;
     match_.view.hud.ResetBallImages();
     match_.view.hud.ResetOpponentBallImages();
@@ -72,13 +88,14 @@ void MatchForfeits::OpenGamePanelUserLoseGame() {
 }
 
 bool MatchForfeits::hasReachedPeer() const {
-    return match_.link.isPeerIn || match_.link.isReadyForGame;
+    return match_.link.isPeerIn || match_.link.isReadySentLive;
 }
 
 void MatchForfeits::voidMatch() {
     match_.end();
-    voidMatchRecord();
-    declare(forfeit::kVoid);
+    // The server, which saw who came in, gives the fee back by its verdict.
+    askMatchVerdict();
+    leaveRoom();
     relayClient().isRematch = false;
     FacebookLoginScript::instance().OpponentProfileSprite = {};
     match_.view.notices.waittingForOpponentpopup.hide();
@@ -87,10 +104,8 @@ void MatchForfeits::voidMatch() {
     after(kVoidNoticeSeconds, [] { app().scenes().load(scene::kMainMenu); });
 }
 
-void MatchForfeits::declare(int whoWinner) {
+void MatchForfeits::leaveRoom() {
     MainSocketConnection& client = relayClient();
-    client.room.whoWinner = whoWinner;
-    addHttpRequest(HTTP_STATE::UPDATE_OPPONENT_PROFILE_WINNER);
     client.presence.StopDataRecevieTimer();
     client.leaveRoom();
 }
@@ -119,15 +134,11 @@ void MatchForfeits::Button_ExitGame_Yes() {
     match_.end();
     playClick();
     client.SendPlayerData(MessageId::forceQuitGame);
-    if (!hasReachedPeer()) {
-        // Nothing of this side's has reached the opponent, who will call the match off in turn.
-        voidMatchRecord();
-        declare(forfeit::kVoid);
-    } else {
-        // Also on the profile, for an opponent who is away and never hears the packet.
-        declare(forfeit::kOwnerWon);
-        closeMatchRecord();
-    }
+    // A quit loses, and pays nothing, once both sides were in; before that the server calls the
+    // match off and gives the fee back.
+    noteLeftMatch();
+    leaveRoom();
+    askMatchVerdict();
     client.isRematch = false;
     FacebookLoginScript::instance().OpponentProfileSprite = {};
     app().scenes().load(scene::kMainMenu);
@@ -140,16 +151,9 @@ void MatchForfeits::OpenNetworkPopup() {
     const bool wasOpen = match_.isOpen();
     if (wasOpen) match_.end();
     match_.view.notices.NetworkLostPanel.show();
-    // This side is gone with balls still to bat, so it forfeits: it is paid nothing, and owes the
-    // opponent the win, to be written once it has a network again.
-    const std::optional<int> opponent = relayClient().room.opponentPlayerId;
-    if (!wasOpen || turns_.order().isOwnInningsComplete() || !opponent) return;
-    if (!hasReachedPeer()) {
-        oweVerdict(*opponent, forfeit::kVoid);
-        return voidMatchRecord();
-    }
-    oweVerdict(*opponent, forfeit::kOwnerWon);
-    closeMatchRecord();
+    // This side is gone with balls still to bat: a loss that the server gives it pays nothing. The
+    // verdict is asked for once it has a network again, at the next menu start.
+    if (wasOpen && !turns_.order().isOwnInningsComplete()) noteLeftMatch();
 }
 
 void MatchForfeits::Button_CloseNetworkPopup() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "multiplayer/match/match_settlement.h"
 #include "multiplayer/match/match_turns.h"
 
 namespace tallowby {
@@ -25,8 +26,9 @@ private:
     bool hasReachedPeer() const;
     /// The opponent never came into the match: no one wins it, and both fees come back.
     void voidMatch();
-    /// Writes the verdict into the opponent's profile, and leaves the room.
-    void declare(int whoWinner);
+    void leaveRoom();
+    /// A verdict that came while this side still plays shows its screen.
+    void showVerdict(const Settlement& settlement);
     void GoAheadAfterAdPlayerLeftGameOver() { start(OpenGamePanelUserLeft()); }
     void GoAheadAfterAdUserLoseGameGameOver() { start(OpenGamePanelLose()); }
     Task OpenGamePanelUserLeft();

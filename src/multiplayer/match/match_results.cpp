@@ -6,6 +6,7 @@
 #include "multiplayer/match/match_analytics.h"
 #include "multiplayer/match/match_record.h"
 #include "multiplayer/match/match_rewards.h"
+#include "multiplayer/match/match_settlement.h"
 #include "player/displays/coin_adder.h"
 #include "player/record/coded_number.h"
 #include "player/wallet/economy_manager.h"
@@ -39,30 +40,14 @@ MatchResult MatchResults::onRuns() const {
     return resultOf(scoreboard_.PLAYER_GAME_SCORE(), scoreboard_.OPPONENT_GAME_SCORE());
 }
 
-bool MatchResults::settle(MatchResult result) {
+bool MatchResults::settle() {
     // A forfeit that came first stands, and so does a result known before the last replay.
     if (!match_.pay()) return false;
-    closeMatchRecord();
-    grantResult(result, match_.lobby, scoreboard_.PLAYER_GAME_SCORE());
+    noteRecordedRuns(scoreboard_.PLAYER_GAME_SCORE());
+    // The server, which saw both sides, has the last word on what this pays; while it is up, that
+    // word comes well before the screen hands anything over.
+    askMatchVerdict();
     return true;
-}
-
-void MatchResults::settleOnRuns() {
-    const MatchResult result = onRuns();
-    if (!settle(result)) return;
-    // An opponent who has gone after his innings cannot see how it ends: his profile is told.
-    if (relayClient().room.isPlayerLeft) tellPeer(reversed(result));
-}
-
-void MatchResults::tellPeer(MatchResult peersResult) {
-    MainSocketConnection& client = relayClient();
-    if (!client.room.opponentPlayerId) return;
-    client.room.whoWinner = verdictOf(peersResult);
-    addHttpRequest(HTTP_STATE::UPDATE_OPPONENT_PROFILE_WINNER);
-}
-
-void MatchResults::settleOnLastReplay(int runs) {
-    settle(resultOf(scoreboard_.PLAYER_GAME_SCORE(), saturatingAdd(scoreboard_.OPPONENT_GAME_SCORE(), runs)));
 }
 
 void MatchResults::ShowGameOver() {
@@ -103,11 +88,11 @@ Task MatchResults::present(MatchResult result) {
     co_await seconds(kPrizeSeconds);
     flyPrize(result);
     co_await seconds(kCoinFlightSeconds);
-    if (result != Loss) view.showCoinsPaid(payPrize(result, match_.lobby));
+    if (result != Loss) view.showCoinsPaid(payPendingPrize(result));
     co_await seconds(kPaidSeconds);
 
     if (result == Win) {
-        view.showBag(handOverBag(match_.lobby));
+        view.showBag(handOverBag());
         co_await seconds(kBagSeconds);
         view.flyBagToPlayer(kBagFlightSeconds);
         co_await seconds(kBagFlightSeconds);

@@ -12,14 +12,11 @@ public:
     MatchResults(Match& match, const MatchScoreboard& scoreboard, MatchPlayers& players)
         : match_(match), scoreboard_(scoreboard), players_(players) {}
 
-    /// Pays the result at once, unless one is paid already, since the game may be closed or killed
-    /// before the screen opens 2 to 4 s later, or later still behind an ad. The screen then shows
-    /// what was paid, and the next menu start settles whatever it does not get to.
-    bool settle(MatchResult result);
-    /// Every ball is booked: the runs give the result.
-    void settleOnRuns();
-    /// The opponent's last ball, whose replay is about to begin, scores `runs`.
-    void settleOnLastReplay(int runs);
+    /// The match is decided on this device, by its balls or a forfeit: it asks for the server's
+    /// verdict at once, unless it did already, since the game may be closed or killed before the
+    /// screen opens 2 to 4 s later, or later still behind an ad. The screen hands over what the
+    /// verdict booked, and the next menu start whatever it does not get to.
+    bool settle();
     /// Ends a match in which every ball has been bowled.
     void ShowGameOver();
     /// Counts the game, and goes on when the ad that may follow it has closed.
@@ -32,8 +29,6 @@ public:
 
 private:
     MatchResult onRuns() const;
-    /// Writes the peer's result into his profile.
-    void tellPeer(MatchResult peersResult);
     void GoAheadAfterAdGameoverMultiPlayer() { start(GameOverAnimationPlay()); }
     Task GameOverAnimationPlay();
     void WinPanel();

@@ -43,23 +43,26 @@ void grantResult(MatchResult result, const LobbyData& lobby, int runsScored) {
     addHttpRequest(HTTP_STATE::UPDATE_MULTIPLAYER_TODAY_LEADERBOARD);
 }
 
-int payPrize(MatchResult result, const LobbyData& lobby) {
-    const int coins = coinsFor(result, lobby.prizeCoins);
-    EconomyManager::instance().AddCoins(coins);
+int payPendingPrize(MatchResult shown) {
+    if (prefs().getInt(pref::kMatchCoinsPending) != 1) return 0;
+    // A damaged store must not turn a reward into a fine.
+    const int coins = std::max(0, prefs().getInt(pref::kMatchCoins));
     prefs().setInt(pref::kMatchCoinsPending, 0);
-    if (result == Win) {
+    EconomyManager::instance().AddCoins(coins);
+    if (shown == Win) {
         FirebaseEventManager::LogEventEarnCurrency(CurrencyType::coins, coins, CurrencyPlacement::match_win,
                                                    CurrencySource::Others);
     }
     return coins;
 }
 
-std::optional<int> handOverBag(const LobbyData& lobby) {
+std::optional<int> handOverBag() {
     EconomyManager& wallet = EconomyManager::instance();
-    const bool fits = hasRoomForBag();
-    wallet.getBagID = fits ? lobby.bagTypes : kNoBag;
-    wallet.getLobbyId = fits ? lobby.catagoryID : kNoBag;
-    return fits ? std::optional(lobby.bagTypes) : std::nullopt;
+    const bool waits = prefs().getInt(pref::kMatchBagPending) == 1;
+    const int kind = waits ? prefs().getInt(pref::kMatchBagKind, kNoBag) : kNoBag;
+    wallet.getBagID = kind;
+    wallet.getLobbyId = waits ? prefs().getInt(pref::kMatchBagLobby, kNoBag) : kNoBag;
+    return kind == kNoBag ? std::nullopt : std::optional(kind);
 }
 
 void reportResult() {

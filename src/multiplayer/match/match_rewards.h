@@ -12,10 +12,10 @@ namespace tallowby {
 /// Grants the XP, a level's reward and the career totals, tells the backend of them and of the
 /// day's score, and reserves the coins and the bag.
 void grantResult(MatchResult result, const LobbyData& lobby, int runsScored);
-/// Credits the reserved coins, and gives their number.
-int payPrize(MatchResult result, const LobbyData& lobby);
-/// Names the won bag to the wallet, and gives its kind; none when no slot is free.
-std::optional<int> handOverBag(const LobbyData& lobby);
+/// Credits the coins that the settlement reserved, if they wait still, and gives their number.
+int payPendingPrize(MatchResult shown);
+/// Names the won bag that waits to the wallet, and gives its kind; none when none waits.
+std::optional<int> handOverBag();
 /// Tells the backend the wallet, the career totals and the day's score.
 void reportResult();
 

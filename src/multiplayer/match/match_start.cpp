@@ -47,6 +47,9 @@ void MatchStart::openHandshake() {
                                                                  : "Opponent starting first!");
     if (!match_.startsFirst) return;
     match_.link.isReadyForGame = true;
+    // A packet handed to a closed socket has reached no one: the relay resends it, if at all, once
+    // the connection is back, and until then this side is not in the match.
+    match_.link.isReadySentLive = relayClient().Connected();
     relayClient().SendPlayerData(MessageId::readyMatch);
 }
 

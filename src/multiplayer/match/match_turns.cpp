@@ -2,6 +2,7 @@
 
 #include "batting/play/replayed_outcome.h"
 #include "engine/app.h"
+#include "multiplayer/match/match_record.h"
 #include "multiplayer/match/rules/ball_packet.h"
 #include "platform/log.h"
 
@@ -68,10 +69,11 @@ void MatchTurns::OpponentGamePlay(const GameData& opponentGameData) {
     overdue_.cancel();
     if (order_.awaitsLastBall()) {
         match_.decide();
-        // Replays are deterministic, so the ball is played out at once and the match paid on it: a
-        // kill or a closed window during the replay on screen loses nothing.
+        // Replays are deterministic, so the ball is played out at once, and the screen books what the
+        // server's verdict will replay too. The verdict is asked for now: a kill or a closed window
+        // during the replay on screen loses nothing.
         lastBall_ = replayedOutcome(record, engine_.rules());
-        if (lastBall_) results_.settleOnLastReplay(lastBall_->score);
+        results_.settle();
     }
     order_.beginReplay();
     engine_.replay(std::move(record), {.sixerValue = readyMatchData().batSixerValue,
@@ -81,6 +83,7 @@ void MatchTurns::OpponentGamePlay(const GameData& opponentGameData) {
 void MatchTurns::onOwnBall(const Outcome& outcome) {
     if (match_.isOver()) return;
     scoreboard_.CalculateAllThings(outcome);
+    noteRecordedRuns(scoreboard_.PLAYER_GAME_SCORE());
     order_.bookOwnBall();
     match_.view.hud.lightUp(Side::Opponent);
     relayClient().SendPlayerData(MessageId::gameData);
@@ -139,7 +142,7 @@ void MatchTurns::finishOnceHeard() {
 
 void MatchTurns::finishAfter(double seconds) {
     match_.decide();
-    results_.settleOnRuns();
+    results_.settle();
     engine_.StopAllAnimations();
     after(seconds, [this] { finished.raise(); });
 }

@@ -23,7 +23,7 @@ MultiPlayerGameplayController::MultiPlayerGameplayController(Node& root)
       rematch_(match_, root.attach<EnergyPopup>(EnergyPopupKind::Match, match_layer::kEnergy)) {
     CheckAspectRatio::instance().ChangeAspectRatio();
     // Both fees are in: from now on the match is settled exactly once, wherever this game is then.
-    openMatchRecord(match_.lobby);
+    match_.id = openMatchRecord(match_.lobby);
     listen(turns_.finished, [this] { results_.ShowGameOver(); });
     listen(results_.wrappedUp, [this] { rematch_.open(); });
     listen(levelUp_.claimButton().clicked, [this] { levelUp_.Button_ClaimReward(); });

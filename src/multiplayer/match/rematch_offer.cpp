@@ -4,6 +4,7 @@
 #include "engine/app.h"
 #include "frame/audio_manager.h"
 #include "frame/countdown.h"
+#include "multiplayer/match/match_record.h"
 #include "multiplayer/match/rematch_charge.h"
 #include "player/clocks/reward_manager.h"
 #include "player/wallet/economy_manager.h"
@@ -125,6 +126,7 @@ void RematchOffer::ask() {
 
 void RematchOffer::agree() {
     state_ = State::Agreed;
+    expectRematchAfter(match_.id);
     offer_.cancel();
     match_.view.result.button_MainMenu.hide();
     view_.showNote(RematchNote::Agreed);
@@ -144,6 +146,7 @@ void RematchOffer::onPeerRematch(const Rematch& wish) {
     // This side asked first, and the peer has agreed.
     if (state_ == State::Asked) {
         state_ = State::Agreed;
+        expectRematchAfter(match_.id);
         return app().scenes().load(scene::kMainMenu);
     }
     if (!canAnswer()) return decline();

@@ -38,8 +38,7 @@ RandomBatter::Ending RandomBatter::ending() {
     }
     hasSeenMatch_ = true;
     if (game.run([] { return MatchLink::find()->isResultShown(); })) {
-        const bool wasDeclared = game.run([] { return roomState().whoWinner != forfeit::kNone; });
-        return wasDeclared ? Ending::Forfeit : Ending::PlayedOut;
+        return game.logged("THE GAME by forfeit") ? Ending::Forfeit : Ending::PlayedOut;
     }
     return game.sees("NetworkLostPanel") ? Ending::NetworkLost : Ending::None;
 }
