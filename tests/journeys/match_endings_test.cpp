@@ -276,15 +276,17 @@ protected:
         std::string opponentScore{};
     };
 
+    /// Every match id that the relay's notices gave, also of a match that neither loaded.
     void noteMatches() {
         for (HeadlessGame* game : {&ann, &ben}) {
             const bool now = inMatch(*game);
+            if (game->isRunning()) {
+                if (const std::string id = game->run([] { return roomState().matchId; }); !id.empty())
+                    noticed_.insert(id);
+            }
             std::vector<Seen>& seen = seen_[game];
             if (now && !inMatchBefore_[game]) {
-                const std::string room = game->run([] { return roomState().roomName; });
-                const auto sameRoom = std::ranges::count_if(
-                    seen, [&](const Seen& match) { return match.matchId.starts_with(room + "/"); });
-                seen.push_back({.matchId = room + "/" + std::to_string(sameRoom)});
+                seen.push_back({.matchId = game->run([] { return roomState().matchId; })});
             }
             inMatchBefore_[game] = now;
             if (!now || seen.empty() || !game->sees("GameOverPanel")) continue;
@@ -293,15 +295,6 @@ protected:
                 seen.back().ownScore = game->text("playerFinalScoreText");
                 seen.back().opponentScore = game->text("opponentFinalScoreText");
             }
-        }
-    }
-
-    /// The room that the relay put both into, where it did: a match that neither loaded has a verdict too.
-    void noteRooms() {
-        for (HeadlessGame* game : {&ann, &ben}) {
-            if (!game->isRunning()) continue;
-            const std::string room = game->run([] { return roomState().roomName; });
-            if (!room.empty()) rooms_.insert(room);
         }
     }
 
@@ -370,7 +363,6 @@ protected:
     void atTheMoment() {
         const Ending& row = GetParam();
         noteMatches();
-        noteRooms();
         if (row.stray) {
             HeadlessGame& sender = row.annSendsStray ? ann : ben;
             if (inMatch(sender)) slipIn(*row.stray, sender, row.annSendsStray ? ben : ann);
@@ -479,10 +471,11 @@ protected:
 
     /// Every match that the relay opened for the two, by the ids it gives them.
     std::set<std::string> matchIds() const {
-        std::set<std::string> ids;
-        for (const std::string& room : rooms_) ids.insert(room + "/0");
+        std::set<std::string> ids = noticed_;
         for (const auto& [game, seen] : seen_) {
-            for (const Seen& match : seen) ids.insert(match.matchId);
+            for (const Seen& match : seen) {
+                if (!match.matchId.empty()) ids.insert(match.matchId);
+            }
         }
         return ids;
     }
@@ -608,7 +601,7 @@ protected:
 
     std::map<HeadlessGame*, std::vector<Seen>> seen_;
     std::map<HeadlessGame*, bool> inMatchBefore_;
-    std::set<std::string> rooms_;
+    std::set<std::string> noticed_;
     std::map<HeadlessGame*, std::map<std::string, int>> verdicts_;
     const int startingLevel_ = walletOf(ann).level();
     static constexpr const char* kPeerAsks = "opponentRematchPopup:0";
