@@ -320,6 +320,8 @@ protected:
             return atTheMoment();
         }
         meet();
+        // Before a rematch's notice names the next match.
+        noteMatches();
         for (int ball = 0; ball < 12; ++ball) {
             HeadlessGame& batter = ball % 2 == 0 ? ann : ben;
             if ((moment == Moment::EarlyInnings && ball == 2) ||
