@@ -219,7 +219,13 @@ std::vector<Ending> endings() {
 class MatchEndings : public MatchTest, public testing::WithParamInterface<Ending> {
 protected:
     /// So slow that no energy comes back while the sweep runs: every energy is then one paid or refunded.
-    MatchEndings() : MatchTest(R"({"EnergyFillTime": 10000})") {}
+    /// Both start short of full, so that an energy given back too many is not lost at the cap.
+    MatchEndings() : MatchTest(R"({"EnergyFillTime": 10000})") {
+        for (HeadlessGame* game : {&ann, &ben}) {
+            game->run([] { EconomyManager::instance().ReduceEnergy(kEnergyBelowFull); });
+            settle(*game);
+        }
+    }
 
     HeadlessGame& leaver() { return GetParam().annLeaves ? ann : ben; }
     HeadlessGame& stayer() { return GetParam().annLeaves ? ben : ann; }
@@ -468,7 +474,9 @@ protected:
     };
 
     Standing standingOf(HeadlessGame& game) {
-        return {gainsOf(game), careerOf(game).matchesWon, walletOf(game).level() - startingLevel_};
+        Gains gains = gainsOf(game);
+        gains.energy += kEnergyBelowFull;
+        return {gains, careerOf(game).matchesWon, walletOf(game).level() - startingLevel_};
     }
 
     /// Every match that the relay opened for the two, by the ids it gives them.
@@ -526,14 +534,12 @@ protected:
         const Standing benHas = standingOf(ben);
         const std::optional<Payout> byServer = payoutByTheServer();
         // Without the server's word, the wins on the devices are all there is to go by.
-        const Payout payout =
-            byServer.value_or(Payout{annHas.wins, benHas.wins, std::max(annHas.wins + benHas.wins, 0)});
+        const Payout payout = byServer.value_or(Payout{annHas.wins, benHas.wins, annHas.wins + benHas.wins});
         EXPECT_EQ(annHas.wins, payout.annWins)
             << "Ann's wins; Ann " << annHas.gains << ", Ben " << benHas.gains;
         EXPECT_EQ(benHas.wins, payout.benWins)
             << "Ben's wins; Ann " << annHas.gains << ", Ben " << benHas.gains;
-        EXPECT_LE(annHas.wins + benHas.wins, static_cast<int>(std::max<std::size_t>(matchIds().size(), 1)))
-            << "more wins than matches";
+        EXPECT_LE(annHas.wins + benHas.wins, std::ssize(matchIds())) << "more wins than matches";
         for (const Standing* side : {&annHas, &benHas}) {
             const int wins = side == &annHas ? payout.annWins : payout.benWins;
             const Gains expected{wins * kPrize - payout.paid * kFee + side->levels * kLevelCoins,
@@ -614,6 +620,7 @@ protected:
     static constexpr int kBallsDecide = 5;
     /// What a level completed by a match pays.
     static constexpr int kLevelCoins = 200;
+    static constexpr int kEnergyBelowFull = 3;
     static constexpr int kMostRematchMinutes = 4;
     /// Long enough for the search to pair the two.
     static constexpr double kPairingSeconds = 30;
