@@ -1,6 +1,8 @@
 #include "support/game_test.h"
 
+#include <filesystem>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "platform/endpoint.h"
 #include "platform/text.h"
@@ -42,6 +44,29 @@ void printEndOfLog(HeadlessGame& game) {
 }  // namespace
 
 GameTest::GameTest() {
+    startServer();
+}
+
+GameTest::GameTest(std::string_view serverConfiguration) {
+    namespace fs = std::filesystem;
+    constexpr std::string_view kConfiguration = "server/config.json";
+    const Assets packaged = Assets::packaged();
+    const fs::path configuration = packaged.pathOf(kConfiguration);
+    const auto linkAll = [&](const fs::path& from, const fs::path& to) {
+        for (const auto& entry : fs::directory_iterator(from)) {
+            if (entry.path() != configuration && entry.path() != configuration.parent_path()) {
+                fs::create_symlink(entry.path(), to / entry.path().filename());
+            }
+        }
+    };
+    linkAll(packaged.pathOf(""), serverAssets_.path());
+    fs::create_directories(fs::path(serverAssets_.path()) / configuration.parent_path().filename());
+    linkAll(configuration.parent_path(),
+            fs::path(serverAssets_.path()) / configuration.parent_path().filename());
+    nlohmann::json overlaid = nlohmann::json::parse(packaged.read(kConfiguration));
+    overlaid.merge_patch(nlohmann::json::parse(serverConfiguration));
+    serverAssets_.write(kConfiguration, overlaid.dump(2));
+    assets_ = Assets(serverAssets_.path());
     startServer();
 }
 
@@ -123,6 +148,7 @@ void GameTest::startServer() {
         .dataDir = serverFolder_.path(),
         .settings = std::move(settings),
         .clock = simulation.clock(),
+        .assets = assets_,
     });
     serverAddress_ = server_->address();
 }

@@ -37,6 +37,8 @@ struct GameSetup {
 class GameTest : public testing::Test {
 protected:
     GameTest();
+    /// The server hands the games its configuration with this JSON laid over it.
+    explicit GameTest(std::string_view serverConfiguration);
     void TearDown() override;
 
     /// Each call is another player on another device. The reference survives a restart.
@@ -71,6 +73,9 @@ private:
     };
 
     TempFolder serverFolder_;
+    /// The packaged assets, but for the configuration that the test lays over them.
+    TempFolder serverAssets_;
+    Assets assets_ = Assets::packaged();
     std::string serverAddress_ = "127.0.0.1:0";
     std::string serverOverlay_ = "{}";
     std::optional<LocalServer> server_;

@@ -11,6 +11,8 @@ namespace tallowby {
 /// Two players on unlike devices, who meet in the first lobby. Ann bats first.
 class MatchTest : public ServicesTest {
 protected:
+    using ServicesTest::ServicesTest;
+
     static constexpr int kFee = 100;
     static constexpr int kPrize = 200;
 

@@ -9,6 +9,8 @@ namespace tallowby {
 /// A returning player on the main panel, with the server's configuration in and the ads loaded.
 class ServicesTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     HeadlessGame& arrive(const GameSetup& setup = {}) { return settle(launch(returningPlayer(setup))); }
 
     static HeadlessGame& settle(HeadlessGame& game) {

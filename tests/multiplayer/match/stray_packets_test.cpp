@@ -1,9 +1,5 @@
-#include <fmt/core.h>
-
-#include <climits>
-
+#include "support/stray_packets.h"
 #include "multiplayer/match/match.h"
-#include "multiplayer/match/rules/ball_packet.h"
 #include "support/match_test.h"
 #include "support/pairwise.h"
 
@@ -11,29 +7,6 @@
 /// the two wallets together lose the two fees and gain the one prize. Ann wins on runs.
 namespace tallowby {
 namespace {
-
-/// What the sender slips into the receiver's stream.
-enum class Stray {
-    /// Resend requests: the number the receiver's own count gives each its meaning.
-    ResendFromZero,
-    ResendTheLast,
-    ResendBeyondTheLast,
-    ResendNegative,
-    ResendHuge,
-    /// Every number from before the first to beyond the last, again and again.
-    ResendFlood,
-    /// Under the sender's next number, as a modified game could.
-    ReadyAgain,
-    ReadyAgainAndAgain,
-    /// While the receiver bats, and awaits no ball of the sender's.
-    BallOutOfTurn,
-};
-constexpr std::array kStrays{Stray::ResendFromZero, Stray::ResendTheLast,      Stray::ResendBeyondTheLast,
-                             Stray::ResendNegative, Stray::ResendHuge,         Stray::ResendFlood,
-                             Stray::ReadyAgain,     Stray::ReadyAgainAndAgain, Stray::BallOutOfTurn};
-constexpr std::array<std::string_view, kStrays.size()> kStrayNames{
-    "ResendFromZero", "ResendTheLast", "ResendBeyondTheLast", "ResendNegative", "ResendHuge",
-    "ResendFlood",    "ReadyAgain",    "ReadyAgainAndAgain",  "BallOutOfTurn"};
 
 /// Before the receiver's own ball: its second or its last, or once both results are on screen.
 enum class Moment { SecondBall, LastBall, Result };
@@ -46,8 +19,8 @@ struct StrayCase {
     Moment moment;
 
     friend std::ostream& operator<<(std::ostream& out, const StrayCase& c) {
-        return out << kStrayNames[static_cast<std::size_t>(c.stray)] << (c.annSends ? "FromAnn" : "FromBen")
-                   << "Before" << kMomentNames[static_cast<std::size_t>(c.moment)];
+        return out << nameOf(c.stray) << (c.annSends ? "FromAnn" : "FromBen") << "Before"
+                   << kMomentNames[static_cast<std::size_t>(c.moment)];
     }
 };
 
@@ -60,14 +33,6 @@ std::vector<StrayCase> strayCases() {
 }
 
 constexpr int kBallsASide = 6;
-constexpr int kFloodRounds = 200;
-constexpr int kReadyRepeats = 50;
-
-const BallRecord kSix{.ballPosX = -1,
-                      .ballHitType = HitType::Six,
-                      .ballHit = true,
-                      .ballHitForceX = 1000,
-                      .ballHitForceY = 800};
 
 class StrayPackets : public MatchTest, public testing::WithParamInterface<StrayCase> {
 protected:
@@ -90,60 +55,7 @@ protected:
         if (GetParam().moment == Moment::Result) slipInTheStray();
     }
 
-    void slipInTheStray() {
-        // The receiver's own count says what "the last" is.
-        const int sentByReceiver = receiver().run([] { return relayClient().numbering.sendDataCounter(); });
-        switch (GetParam().stray) {
-            case Stray::ResendFromZero: return sendRaw({resendRequest(0)});
-            case Stray::ResendTheLast: return sendRaw({resendRequest(sentByReceiver - 1)});
-            case Stray::ResendBeyondTheLast: return sendRaw({resendRequest(sentByReceiver)});
-            case Stray::ResendNegative: return sendRaw({resendRequest(-1)});
-            case Stray::ResendHuge: return sendRaw({resendRequest(INT_MAX)});
-            case Stray::ResendFlood: {
-                std::vector<std::string> flood;
-                for (int round = 0; round < kFloodRounds; ++round) {
-                    for (int lostId = -1; lostId <= sentByReceiver + 1; ++lostId) {
-                        flood.push_back(resendRequest(lostId));
-                    }
-                }
-                return sendRaw(flood);
-            }
-            case Stray::ReadyAgain: return forgeReady(1);
-            case Stray::ReadyAgainAndAgain: return forgeReady(kReadyRepeats);
-            case Stray::BallOutOfTurn: return forge(1, [] { return packetOf(kSix); });
-        }
-    }
-
-    static std::string resendRequest(int lostId) {
-        return fmt::format(R"({{"lostId":{},"messegeID":4}})", lostId);
-    }
-
-    void sendRaw(const std::vector<std::string>& frames) {
-        sender().run([&frames] {
-            for (const std::string& frame : frames) relayClient().connection.send(frame);
-        });
-        sender().wait(0.5);
-    }
-
-    void forgeReady(int times) {
-        forge(times, [] {
-            ReadyForGame ready;
-            ready.startGame = true;
-            return ready;
-        });
-    }
-
-    /// Each under the sender's next number, all in one frame.
-    template <class Make>
-    void forge(int times, Make make) {
-        sender().run([&] {
-            for (int time = 0; time < times; ++time) {
-                auto packet = make();
-                relayClient().connection.send(relayClient().numbering.number(packet));
-            }
-        });
-        sender().wait(0.2);
-    }
+    void slipInTheStray() { slipIn(GetParam().stray, sender(), receiver()); }
 
     /// One winner, the same scores on both screens, and one prize out of two fees.
     void expectOneWinnerOfOnePot() {
