@@ -31,7 +31,7 @@ RetryPace& verdictRetry() {
 /// is settled, and a new match has an id of its own.
 void askAgain() {
     const std::string askedFor = prefs().getString(pref::kMatchOnRecordId);
-    verdictRetry().retry([askedFor] {
+    verdictRetry().retryAnew([askedFor] {
         if (isMatchOnRecord() && prefs().getString(pref::kMatchOnRecordId) == askedFor) askForVerdict();
     });
 }
