@@ -36,6 +36,35 @@ void GetLeaderBoardAgain() {
 
 }  // namespace
 
+MatchResults::MatchResults(Match& match, const MatchScoreboard& scoreboard, MatchPlayers& players)
+    : match_(match), scoreboard_(scoreboard), players_(players) {
+    listen(matchSettled(), [this](const Settlement& settlement) { onVerdict(settlement); });
+}
+
+/// A void has a notice of its own; a result that differs from the screen's is rare, as when this
+/// side was away while the opponent quit, or the relay was down as both went.
+void MatchResults::onVerdict(const Settlement& settlement) {
+    if (!settlement.result) return;
+    verdict_ = *settlement.result;
+    verdictRuns_ = settlement.runs;
+    if (!shown_) return;
+    showScores();
+    if (*shown_ == *verdict_) return;
+    shown_ = verdict_;
+    match_.view.result.redecorate(*verdict_);
+    match_.view.result.showXpGain(xpFor(*verdict_));
+}
+
+/// Those of the balls that the server booked, where they decided: a ball that never reached this
+/// side, as when it was away as the opponent batted his last, still counts.
+void MatchResults::showScores() const {
+    const MatchResultView& view = match_.view.result;
+    const auto [own, opponent] =
+        verdictRuns_.value_or(std::pair(scoreboard_.PLAYER_GAME_SCORE(), scoreboard_.OPPONENT_GAME_SCORE()));
+    view.player.show(PlayerSummary::local(), own);
+    view.opponent.show(players_.opponent(), opponent);
+}
+
 MatchResult MatchResults::onRuns() const {
     return resultOf(scoreboard_.PLAYER_GAME_SCORE(), scoreboard_.OPPONENT_GAME_SCORE());
 }
@@ -72,7 +101,9 @@ Task MatchResults::GameOverAnimationPlay() {
     wrappedUp.raise();
 }
 
-Task MatchResults::present(MatchResult result) {
+Task MatchResults::present(MatchResult seen) {
+    const MatchResult result = verdict_.value_or(seen);
+    shown_ = result;
     const MatchResultView& view = match_.view.result;
     view.open(result == Win ? kButtonsAfterWin : kButtonsOtherwise);
     switch (result) {
@@ -120,8 +151,7 @@ void MatchResults::fillPanel(MatchResult result) {
     players_.previewOpponentXp(xpFor(reversed(result)));
 
     const MatchResultView& view = match_.view.result;
-    view.player.show(PlayerSummary::local(), scoreboard_.PLAYER_GAME_SCORE());
-    view.opponent.show(players_.opponent(), scoreboard_.OPPONENT_GAME_SCORE());
+    showScores();
     view.rewardCoinsText.setNumber(match_.lobby.prizeCoins);
     view.decorate(result);
     match_.view.hud.layer.hide();

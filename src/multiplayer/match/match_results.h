@@ -2,6 +2,7 @@
 
 #include "multiplayer/match/match_players.h"
 #include "multiplayer/match/match_scoreboard.h"
+#include "multiplayer/match/match_settlement.h"
 #include "services/ads/ad_states.h"
 
 namespace tallowby {
@@ -9,8 +10,7 @@ namespace tallowby {
 /// The result screen's sequence, for a match that was played out and for a forfeit alike.
 class MatchResults : public Owner {
 public:
-    MatchResults(Match& match, const MatchScoreboard& scoreboard, MatchPlayers& players)
-        : match_(match), scoreboard_(scoreboard), players_(players) {}
+    MatchResults(Match& match, const MatchScoreboard& scoreboard, MatchPlayers& players);
 
     /// The match is decided on this device, by its balls or a forfeit: it asks for the server's
     /// verdict at once, unless it did already, since the game may be closed or killed before the
@@ -29,17 +29,26 @@ public:
 
 private:
     MatchResult onRuns() const;
+    /// The screen says what the server judged, also where this side saw the match end otherwise.
+    void onVerdict(const Settlement& settlement);
     void GoAheadAfterAdGameoverMultiPlayer() { start(GameOverAnimationPlay()); }
     Task GameOverAnimationPlay();
     void WinPanel();
     void LosePanel();
     void DrawPanel();
     void fillPanel(MatchResult result);
+    void showScores() const;
     void flyPrize(MatchResult result);
 
     Match& match_;
     const MatchScoreboard& scoreboard_;
     MatchPlayers& players_;
+    /// What the server's verdict gives this side, once it has come.
+    std::optional<MatchResult> verdict_;
+    /// The runs of the balls that the server booked, where they decided.
+    std::optional<std::pair<int, int>> verdictRuns_;
+    /// What the screen shows, once it is open.
+    std::optional<MatchResult> shown_;
 };
 
 }  // namespace tallowby

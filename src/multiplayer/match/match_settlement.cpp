@@ -96,6 +96,10 @@ bool settleByVerdict(const MatchVerdict& given) {
         return false;
     }
     Settlement settlement{.matchId = match.id, .whoWinner = given.whoWinner, .result = *result};
+    if (given.whoWinner == verdict::kBallsDecide) {
+        settlement.runs = std::pair(runsOfBookedBalls(given.ownBalls, given.ballsPerSide),
+                                    runsOfBookedBalls(given.opponentBalls, given.ballsPerSide));
+    }
     logDebug("Match {} is settled by the verdict {}", match.id, given.whoWinner);
     closeMatchRecord();
     if (!*result) {

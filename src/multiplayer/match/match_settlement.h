@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "backend/rooms/match_verdict.h"
 #include "engine/event.h"
@@ -19,6 +20,8 @@ struct Settlement {
     std::optional<MatchResult> result;
     /// Whether anything was paid: a side that left a match it lost gets nothing.
     bool paid = false;
+    /// Where the balls decided: the runs of this side's booked balls, and of the opponent's.
+    std::optional<std::pair<int, int>> runs{};
 };
 
 /// From now on, for the rest of the run, a verdict that comes settles the match on record.

@@ -172,6 +172,11 @@ void MatchResultView::decorate(MatchResult result) const {
     winParticale.play();
 }
 
+void MatchResultView::redecorate(MatchResult result) const {
+    for (Node* heading : headings) heading->hide();
+    decorate(result);
+}
+
 void MatchResultView::showXpGain(int xp) const {
     XpIncreaseText.setText(fmt::format("+{} XP", xp));
     XpIncreaseText.show();

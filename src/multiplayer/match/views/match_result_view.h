@@ -30,6 +30,8 @@ struct MatchResultView {
     /// Opens the screen. The row of buttons follows after that many seconds.
     void open(double buttonDelay) const;
     void decorate(MatchResult result) const;
+    /// The heading and the crowns of another result, in place of those shown.
+    void redecorate(MatchResult result) const;
     void showXpGain(int xp) const;
     /// The prize takes the middle of the sheet while it shows.
     void showPrize(bool shown) const;
