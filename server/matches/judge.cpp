@@ -53,6 +53,18 @@ bool hasBallsToBat(const MatchRecord& match, const MatchSide& side) {
     return static_cast<int>(side.balls.size()) < match.ballsPerSide;
 }
 
+bool owesTurn(const MatchRecord& match, const MatchSide& side) {
+    if (!side.ready) return true;
+    const MatchSide& other = match.opponentOf(side);
+    if (!other.ready || !hasBallsToBat(match, side)) return false;
+    return side.batsFirst ? side.balls.size() == other.balls.size() : side.balls.size() < other.balls.size();
+}
+
+bool mayBeClaimedFrom(const MatchRecord& match, const MatchSide& side, double now) {
+    if (!hasBallsToBat(match, side)) return false;
+    return side.awaySince || (owesTurn(match, side) && now - match.turnSince >= kOverdueSeconds);
+}
+
 Verdict judge(const MatchRecord& match, double now) {
     if (match.isOver()) return match.verdict;
     if (match.isDecided()) return Verdict::BallsDecide;

@@ -81,6 +81,7 @@ Json toJson(const MatchRecord& record) {
             {"ballsPerSide", record.ballsPerSide},
             {"sides", {toJson(record.sides[0]), toJson(record.sides[1])}},
             {"verdict", static_cast<int>(record.verdict)},
+            {"turnSince", record.turnSince},
             {"followed", record.followed}};
 }
 
@@ -96,6 +97,7 @@ MatchRecord matchRecordOf(const Json& json) {
             .ballsPerSide = json.at("ballsPerSide").get<int>(),
             .sides = {sideOf(sides.at(0)), sideOf(sides.at(1))},
             .verdict = static_cast<Verdict>(verdict),
+            .turnSince = json.at("turnSince").get<double>(),
             .followed = json.at("followed").get<bool>()};
 }
 

@@ -58,6 +58,8 @@ struct MatchRecord {
     int ballsPerSide = 0;
     std::array<MatchSide, 2> sides{};
     Verdict verdict = Verdict::Open;
+    /// Since when the side to bat has owed its next ball, or both their ready packets.
+    double turnSince = 0;
     /// A rematch of this one has begun.
     bool followed = false;
 

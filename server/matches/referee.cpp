@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -77,6 +78,8 @@ void Referee::loadCurrent() {
                 }
                 events_ = std::max(events_, side.awayOrder);
             }
+            // Nobody kept the match waiting while the relay was gone.
+            match.turnSince = std::max(match.turnSince, now());
             current_[match.room] = std::move(match);
         } catch (const std::exception& error) {
             logError("server: a match on record cannot be read: {}", error.what());
@@ -94,7 +97,8 @@ std::string Referee::paired(const Pairing& pairing) {
     MatchRecord match{.id = matchIdOf(pairing.room, 0),
                       .room = pairing.room,
                       .lobby = pairing.lobby,
-                      .ballsPerSide = ballsPerSideOfLobby(pairing.lobby)};
+                      .ballsPerSide = ballsPerSideOfLobby(pairing.lobby),
+                      .turnSince = now()};
     match.sides[0] = {.user = pairing.first, .batsFirst = pairing.firstBatsFirst, .lastHeard = now()};
     match.sides[1] = {.user = pairing.second, .batsFirst = !pairing.firstBatsFirst, .lastHeard = now()};
     save(match);
@@ -128,7 +132,9 @@ std::optional<std::string> Referee::heard(const std::string& room, UserId user, 
 
 void Referee::take(MatchRecord& match, MatchSide& side, const Json& packet) {
     switch (packet.at("messegeID").get<int>()) {
-        case kReady: side.ready = true; return;
+        case kReady:
+            if (!std::exchange(side.ready, true)) match.turnSince = now();
+            return;
         case kPause:
             if (!flagOf(packet, "isGameLeft")) {
                 side.awaySince.reset();
@@ -153,12 +159,13 @@ void Referee::bookBall(MatchRecord& match, MatchSide& side, std::string_view fra
     const MatchSide& other = match.opponentOf(side);
     const std::size_t own = side.balls.size();
     const bool inTurn = side.batsFirst ? own == other.balls.size() : own < other.balls.size();
-    if (inTurn && static_cast<int>(own) < match.ballsPerSide) side.balls.emplace_back(frame);
+    if (!inTurn || static_cast<int>(own) >= match.ballsPerSide) return;
+    side.balls.emplace_back(frame);
+    match.turnSince = now();
 }
 
 void Referee::claim(MatchRecord& match, MatchSide& side) {
-    const MatchSide& other = match.opponentOf(side);
-    if (match.isOver() || !other.awaySince || !hasBallsToBat(match, other)) return;
+    if (match.isOver() || !mayBeClaimedFrom(match, match.opponentOf(side), now())) return;
     side.claimed = true;
 }
 
@@ -179,7 +186,8 @@ std::optional<std::string> Referee::noteRematchWish(MatchRecord& match, MatchSid
                      .room = match.room,
                      .number = match.number + 1,
                      .lobby = match.lobby,
-                     .ballsPerSide = match.ballsPerSide};
+                     .ballsPerSide = match.ballsPerSide,
+                     .turnSince = now()};
     for (std::size_t seat = 0; seat < next.sides.size(); ++seat) {
         const MatchSide& was = match.sides[seat];
         next.sides[seat] = {.user = was.user, .batsFirst = !was.batsFirst, .lastHeard = now()};
