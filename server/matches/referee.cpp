@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "server/matches/ball_check.h"
 #include "server/matches/judge.h"
 #include "server/store/database.h"
 
@@ -159,7 +160,7 @@ void Referee::bookBall(MatchRecord& match, MatchSide& side, std::string_view fra
     const MatchSide& other = match.opponentOf(side);
     const std::size_t own = side.balls.size();
     const bool inTurn = side.batsFirst ? own == other.balls.size() : own < other.balls.size();
-    if (!inTurn || static_cast<int>(own) >= match.ballsPerSide) return;
+    if (!inTurn || static_cast<int>(own) >= match.ballsPerSide || !isReplayableBall(frame)) return;
     side.balls.emplace_back(frame);
     match.turnSince = now();
 }

@@ -18,6 +18,19 @@ constexpr double kVanish = server::kVanishSeconds;
 
 enum Say { kWon = 1, kLost = 2, kVoid = 4, kBallsDecide = 5 };
 
+/// A ball missed, as the game sends it.
+const Json kBall = {{"messegeID", 1},
+                    {"ballNumber", 1},
+                    {"ballHitForceX", 0},
+                    {"ballHitForceY", 0},
+                    {"ballHitType", "Zero"},
+                    {"ballPosX", -100},
+                    {"ballHit", false},
+                    {"playerCatch", false},
+                    {"rotationHandZ", 0},
+                    {"isBallBouns", false},
+                    {"handRotationZ", Json::object()}};
+
 /// One thing that happens in a match, to Ann (0) or Ben (1), as the relay sees it.
 struct Step {
     enum Kind {
@@ -169,7 +182,7 @@ protected:
     }
 
     void ball(int side) {
-        send(side, {{"messegeID", 1}, {"ballNumber", 1}, {"ballHitType", "Six"}});
+        send(side, kBall);
         ++balls_[side];
         // The peer bats only once this ball has reached it.
         settle();
@@ -184,7 +197,7 @@ protected:
             case Balls:
                 for (int count = 0; count < step.amount; ++count) ball(nextBatter());
                 return;
-            case BallOutOfTurn: return send(step.side, {{"messegeID", 1}, {"ballNumber", 1}});
+            case BallOutOfTurn: return send(step.side, kBall);
             case ResendAll:
                 for (const std::string& text : sent_[step.side]) socket(step.side).send(text);
                 return;
