@@ -3,8 +3,10 @@
 #include <set>
 
 #include "backend/rooms/room_contracts.h"
+#include "frame/toast.h"
 #include "multiplayer/match/match.h"
 #include "multiplayer/match/multi_player_gameplay_controller.h"
+#include "platform/text.h"
 #include "support/match_test.h"
 #include "support/match_verdicts.h"
 #include "support/pairwise.h"
@@ -295,6 +297,11 @@ protected:
                 seen.push_back({.matchId = game->run([] { return roomState().matchId; })});
             }
             inMatchBefore_[game] = now;
+            // A result that the server judged void is withdrawn, with the notice of any void.
+            if (now && !seen.empty() && game->sees("toastText") &&
+                game->text("toastText") == std::string(toast::kMatchVoid)) {
+                seen.back().result.clear();
+            }
             if (!now || seen.empty() || !game->sees("GameOverPanel")) continue;
             if (const std::string result = resultShownOn(*game); !result.empty()) {
                 seen.back().result = result;
@@ -587,6 +594,12 @@ protected:
             // "0" is no verdict at all: the profile has not been judged.
             if (profile.matchId.empty() && (profile.whoWinner.empty() || profile.whoWinner == "0")) continue;
             const auto verdict = verdicts_[game].find(profile.matchId);
+            if (verdict == verdicts_[game].end() && profile.whoWinner == std::to_string(kVoid) &&
+                followsANoticedMatch(profile.matchId)) {
+                // A rematch that the relay saw agreed, of which neither game heard before it went:
+                // void, and the wallets show that it took nothing.
+                continue;
+            }
             if (verdict == verdicts_[game].end()) {
                 ADD_FAILURE() << who << "'s profile holds \"WhoWinner\" " << profile.whoWinner << " for \""
                               << profile.matchId << "\", which is no match of this sweep";
@@ -595,6 +608,15 @@ protected:
             EXPECT_EQ(profile.whoWinner, std::to_string(verdict->second))
                 << who << "'s profile on " << profile.matchId;
         }
+    }
+
+    /// The id of the next match in the room of one that a game was told of.
+    bool followsANoticedMatch(const std::string& matchId) const {
+        const std::size_t slash = matchId.rfind('/');
+        if (slash == std::string::npos) return false;
+        const std::optional<int> number = parseInt(matchId.substr(slash + 1));
+        return number && *number > 0 &&
+               noticed_.contains(matchId.substr(0, slash + 1) + std::to_string(*number - 1));
     }
 
     void expectNothingPaidAgain() {

@@ -37,9 +37,13 @@ MatchForfeits::MatchForfeits(Match& match, const MatchTurns& turns, MatchResults
 }
 
 void MatchForfeits::showVerdict(const Settlement& settlement) {
+    // A result that this side saw, where the server saw that one of them never came in.
+    if (!match_.isOpen()) {
+        if (settlement.whoWinner == verdict::kVoid) withdrawResult();
+        return;
+    }
     // The server has judged a match that this side still plays: the opponent has gone, or this side
     // was away, and the room reply asked. The balls decide only a match that is decided here too.
-    if (!match_.isOpen()) return;
     switch (settlement.whoWinner) {
         case verdict::kWon: return PlayerLeftGameOver();
         case verdict::kLost: return OpenGamePanelUserLoseGame();
@@ -100,6 +104,14 @@ void MatchForfeits::voidMatch() {
     FacebookLoginScript::instance().OpponentProfileSprite = {};
     match_.view.notices.waittingForOpponentpopup.hide();
     match_.view.hud.homeButton.hide();
+    ToastMessageHandler::instance().Show_ToastMessage(toast::kMatchVoid);
+    after(kVoidNoticeSeconds, [] { app().scenes().load(scene::kMainMenu); });
+}
+
+/// The screen said a result that nobody is paid: as for any void, the fee is back and the menu follows.
+void MatchForfeits::withdrawResult() {
+    match_.view.result.GameOverPanel.hide();
+    match_.view.result.TopBarPanel.hide();
     ToastMessageHandler::instance().Show_ToastMessage(toast::kMatchVoid);
     after(kVoidNoticeSeconds, [] { app().scenes().load(scene::kMainMenu); });
 }

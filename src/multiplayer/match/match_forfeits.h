@@ -26,6 +26,7 @@ private:
     bool hasReachedPeer() const;
     /// The opponent never came into the match: no one wins it, and both fees come back.
     void voidMatch();
+    void withdrawResult();
     void leaveRoom();
     /// A verdict that came while this side still plays shows its screen.
     void showVerdict(const Settlement& settlement);

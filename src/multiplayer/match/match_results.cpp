@@ -44,7 +44,10 @@ MatchResults::MatchResults(Match& match, const MatchScoreboard& scoreboard, Matc
 /// A void has a notice of its own; a result that differs from the screen's is rare, as when this
 /// side was away while the opponent quit, or the relay was down as both went.
 void MatchResults::onVerdict(const Settlement& settlement) {
-    if (!settlement.result) return;
+    if (!settlement.result) {
+        voided_ = true;
+        return;
+    }
     verdict_ = *settlement.result;
     verdictRuns_ = settlement.runs;
     if (!shown_) return;
@@ -55,8 +58,9 @@ void MatchResults::onVerdict(const Settlement& settlement) {
     match_.view.result.showXpGain(xpFor(*verdict_));
 }
 
-/// Those of the balls that the server booked, where they decided: a ball that never reached this
-/// side, as when it was away as the opponent batted his last, still counts.
+/// Those of the balls that the server booked, once it has judged: a ball that never reached this side,
+/// as when it was away as the opponent batted his last, still counts, and one batted after the
+/// verdict does not.
 void MatchResults::showScores() const {
     const MatchResultView& view = match_.view.result;
     const auto [own, opponent] =
@@ -102,6 +106,8 @@ Task MatchResults::GameOverAnimationPlay() {
 }
 
 Task MatchResults::present(MatchResult seen) {
+    // Its notice is up, and the menu follows.
+    if (voided_) co_return;
     const MatchResult result = verdict_.value_or(seen);
     shown_ = result;
     const MatchResultView& view = match_.view.result;

@@ -45,7 +45,9 @@ private:
     MatchPlayers& players_;
     /// What the server's verdict gives this side, once it has come.
     std::optional<MatchResult> verdict_;
-    /// The runs of the balls that the server booked, where they decided.
+    /// The server judged the match void: no result is shown.
+    bool voided_ = false;
+    /// The runs of the balls that the server booked, once its verdict has come.
     std::optional<std::pair<int, int>> verdictRuns_;
     /// What the screen shows, once it is open.
     std::optional<MatchResult> shown_;

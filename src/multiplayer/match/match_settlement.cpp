@@ -96,7 +96,8 @@ bool settleByVerdict(const MatchVerdict& given) {
         return false;
     }
     Settlement settlement{.matchId = match.id, .whoWinner = given.whoWinner, .result = *result};
-    if (given.whoWinner == verdict::kBallsDecide) {
+    // The screens show the runs of what the relay booked, so that both tell one match.
+    if (*result) {
         settlement.runs = std::pair(runsOfBookedBalls(given.ownBalls, given.ballsPerSide),
                                     runsOfBookedBalls(given.opponentBalls, given.ballsPerSide));
     }

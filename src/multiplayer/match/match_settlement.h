@@ -20,7 +20,7 @@ struct Settlement {
     std::optional<MatchResult> result;
     /// Whether anything was paid: a side that left a match it lost gets nothing.
     bool paid = false;
-    /// Where the balls decided: the runs of this side's booked balls, and of the opponent's.
+    /// But for a void: the runs of this side's booked balls, and of the opponent's.
     std::optional<std::pair<int, int>> runs{};
 };
 
