@@ -299,7 +299,7 @@ protected:
             inMatchBefore_[game] = now;
             // A result that the server judged void is withdrawn, with the notice of any void.
             if (now && !seen.empty() && game->sees("toastText") &&
-                game->text("toastText") == std::string(toast::kMatchVoid)) {
+                game->text("toastText").starts_with(toast::kMatchVoid)) {
                 seen.back().result.clear();
             }
             if (!now || seen.empty() || !game->sees("GameOverPanel")) continue;
